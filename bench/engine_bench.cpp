@@ -1,0 +1,166 @@
+// Question-bank loading and the Classic answer cycle on generated banks.
+#include "Bundle.h"
+#include "CategoryProgress.h"
+#include "DebugLog.h"
+#include "QuestionManager.h"
+#include "UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const QStringList categories = {
+    QStringLiteral("science"),   QStringLiteral("sports"),  QStringLiteral("entertainment"),
+    QStringLiteral("geography"), QStringLiteral("history"), QStringLiteral("literature"),
+    QStringLiteral("music"),     QStringLiteral("general"),
+};
+
+// A bank of `size` questions spread evenly over the main file and the eight
+// category files, written once per size into a temporary directory.
+class GeneratedBank
+{
+public:
+    explicit GeneratedBank(int size)
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("resources"));
+        const QStringList files = QStringList{QStringLiteral("questions")} + categories;
+        qint64 id = 1;
+        for (int f = 0; f < files.size(); ++f) {
+            QJsonArray array;
+            const int count = size / files.size() + (f < size % files.size() ? 1 : 0);
+            for (int i = 0; i < count; ++i, ++id) {
+                const QString category = categories.at((f == 0 ? i : f - 1) % categories.size());
+                array.append(QJsonObject{
+                    {QStringLiteral("id"), id},
+                    {QStringLiteral("category"), category},
+                    {QStringLiteral("questionText"),
+                     QStringLiteral("Which of these is the right answer to question %1?").arg(id)},
+                    {QStringLiteral("options"),
+                     QJsonArray{QStringLiteral("First option"), QStringLiteral("Second option"),
+                                QStringLiteral("Third option"), QStringLiteral("Fourth option")}},
+                    {QStringLiteral("correctAnswerIndex"), id % 4},
+                    {QStringLiteral("explanation"),
+                     QStringLiteral("A sentence or two that explains why, like a real bank.")}});
+            }
+            const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Indented);
+            m_files.append(bytes);
+            QFile file(resourceDirectory() + u'/' + files.at(f) + QStringLiteral(".json"));
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+        }
+    }
+
+    QString resourceDirectory() const { return m_dir.filePath(QStringLiteral("resources")); }
+    QString storePath() const { return m_dir.filePath(QStringLiteral("store.ini")); }
+    const QList<QByteArray>& files() const { return m_files; }
+
+private:
+    QTemporaryDir m_dir;
+    QList<QByteArray> m_files;
+};
+
+GeneratedBank& bankOfSize(int size)
+{
+    static std::map<int, std::unique_ptr<GeneratedBank>> banks;
+    auto& bank = banks[size];
+    if (!bank)
+        bank = std::make_unique<GeneratedBank>(size);
+    return *bank;
+}
+
+struct SilentLog
+{
+    SilentLog() { setDebugLogSink([](const QString&) {}); }
+    ~SilentLog() { setDebugLogSink({}); }
+};
+
+// The yardstick: parsing the same nine files with QJsonDocument alone.
+void BM_ParseBankJsonOnly(benchmark::State& state)
+{
+    const GeneratedBank& bank = bankOfSize(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        for (const QByteArray& bytes : bank.files())
+            benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Building the manager: reading and decoding all nine files, and the
+// progress reads and writes that follow each category file, on a first run.
+void BM_ConstructQuestionManager(benchmark::State& state)
+{
+    const GeneratedBank& bank = bankOfSize(static_cast<int>(state.range(0)));
+    const Bundle bundle(bank.resourceDirectory());
+    SilentLog silent;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(bank.storePath());
+        UserDefaults store(bank.storePath());
+        state.ResumeTiming();
+        QuestionManager manager(store, bundle);
+        benchmark::DoNotOptimize(manager.allQuestions().size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// One Classic answer: select the category (three quarters answered), show the
+// question, score it, mark it, move on. The stored progress is put back before
+// each cycle so every cycle starts from the same place.
+void BM_ClassicAnswerCycle(benchmark::State& state)
+{
+    const GeneratedBank& bank = bankOfSize(static_cast<int>(state.range(0)));
+    const Bundle bundle(bank.resourceDirectory());
+    SilentLog silent;
+    QFile::remove(bank.storePath());
+    UserDefaults store(bank.storePath());
+    QuestionManager manager(store, bundle);
+
+    const QString category = QStringLiteral("history");
+    const QList<Question>& list = manager.questionsInCategory(category);
+    ProgressMap progress = manager.categoryProgress();
+    CategoryProgress& record = progress[category];
+    for (qsizetype i = 0; i < list.size() * 3 / 4; ++i)
+        record.attemptedQuestions.insert(list.at(i).id);
+    const QByteArray threeQuartersAnswered = encodeProgressMap(progress);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.setObject(threeQuartersAnswered, QStringLiteral("CategoryProgress"));
+        store.synchronize();
+        state.ResumeTiming();
+
+        manager.setCategory(category, QuizMode::normal);
+        benchmark::DoNotOptimize(manager.getCurrentQuestion());
+        manager.updateScore(category, 10, QuizMode::normal);
+        manager.markQuestionAsAttempted(category, QuizMode::normal);
+        manager.moveToNextQuestion(QuizMode::normal);
+    }
+    state.counters["category_size"] = static_cast<double>(list.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_ParseBankJsonOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConstructQuestionManager)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassicAnswerCycle)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

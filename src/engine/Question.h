@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One multiple-choice question of the bank. Two questions are the same
+// question when their ids are equal, whatever their texts say.
+struct Question
+{
+    qint64 id = 0;
+    QString category;
+    QString questionText;
+    QStringList options;
+    qint64 correctAnswerIndex = 0;
+    QString explanation;
+
+    friend bool operator==(const Question& a, const Question& b) { return a.id == b.id; }
+};

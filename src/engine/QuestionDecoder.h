@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Question.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Why a question file could not be decoded. Line and column (1-based) are
+// set when the JSON itself is malformed; they are 0 for a structural fault.
+struct DecodeError
+{
+    QString description;
+    int line = 0;
+    int column = 0;
+};
+
+struct DecodedQuestions
+{
+    QList<Question> questions;
+    bool ok = false;
+    DecodeError error;
+};
+
+// Reads a question file: a JSON array of objects with exactly typed "id",
+// "category", "questionText", "options", "correctAnswerIndex" and
+// "explanation" (further keys ignored). All or nothing: one bad object fails
+// the whole file.
+DecodedQuestions decodeQuestions(const QByteArray& bytes);

@@ -1,0 +1,351 @@
+#include "QuestionManager.h"
+
+#include "Bundle.h"
+#include "DebugLog.h"
+#include "LogFormat.h"
+#include "QuestionDecoder.h"
+#include "UserDefaults.h"
+
+#include <QFile>
+#include <QSet>
+
+namespace {
+
+const QString progressKey = QStringLiteral("CategoryProgress");
+
+// The category files, in the order their questions join the bank.
+const QStringList categoryFiles = {
+    QStringLiteral("science"),    QStringLiteral("sports"), QStringLiteral("entertainment"),
+    QStringLiteral("geography"),  QStringLiteral("history"), QStringLiteral("literature"),
+    QStringLiteral("music"),      QStringLiteral("general"),
+};
+
+// Stored values are not trusted: arithmetic on them stops at the ends of the
+// range instead of overflowing.
+qint64 saturatingAdd(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return sum;
+}
+
+bool isValidPosition(qint64 position, qsizetype length)
+{
+    return position >= 0 && position < length;
+}
+
+} // namespace
+
+QuestionManager::QuestionManager(UserDefaults& store, const Bundle& bundle)
+    : m_store(store)
+    , m_bundle(bundle)
+{
+    loadQuestions();
+    loadProgress();
+}
+
+QuestionManager& QuestionManager::shared()
+{
+    static QuestionManager manager(UserDefaults::standard(), Bundle::main());
+    return manager;
+}
+
+// MARK: - Bank
+
+std::optional<QByteArray> QuestionManager::readResource(const QString& name) const
+{
+    const auto path = m_bundle.pathForResource(name, QStringLiteral("json"));
+    if (!path)
+        return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+void QuestionManager::loadQuestions()
+{
+    const auto bytes = readResource(QStringLiteral("questions"));
+    if (!bytes) {
+        debugLog(QStringLiteral("Could not find or load questions.json"));
+    } else {
+        DecodedQuestions decoded = decodeQuestions(*bytes);
+        if (!decoded.ok) {
+            debugLog(QStringLiteral("Error decoding questions: ") + decoded.error.description);
+        } else {
+            m_allQuestions = std::move(decoded.questions);
+            m_questionsByCategory.clear();
+            indexQuestions(m_allQuestions);
+            debugLog(QStringLiteral("Successfully loaded %1 questions").arg(m_allQuestions.size()));
+            initializeCategoryProgress();
+        }
+    }
+    for (const QString& name : categoryFiles)
+        loadCategoryFile(name);
+}
+
+void QuestionManager::loadCategoryFile(const QString& name)
+{
+    const auto bytes = readResource(name);
+    if (!bytes) {
+        debugLog(QStringLiteral("Could not find or load ") + name + QStringLiteral(".json"));
+        return;
+    }
+    const DecodedQuestions decoded = decodeQuestions(*bytes);
+    if (!decoded.ok) {
+        debugLog(QStringLiteral("Error decoding ") + name + QStringLiteral(": ")
+                 + decoded.error.description);
+        return;
+    }
+    m_allQuestions.append(decoded.questions);
+    indexQuestions(decoded.questions);
+    debugLog(QStringLiteral("Successfully loaded %1 questions from ").arg(decoded.questions.size())
+             + name + QStringLiteral(".json"));
+
+    loadProgress();
+    updateCategoryProgress();
+    saveProgress();
+}
+
+void QuestionManager::indexQuestions(const QList<Question>& questions)
+{
+    for (const Question& question : questions)
+        m_questionsByCategory[question.category].append(question);
+}
+
+const QList<Question>& QuestionManager::questionsInCategory(const QString& category) const
+{
+    static const QList<Question> none;
+    const auto found = m_questionsByCategory.constFind(category);
+    return found == m_questionsByCategory.constEnd() ? none : found.value();
+}
+
+qint64 QuestionManager::questionCount(const QString& category) const
+{
+    return questionsInCategory(category).size();
+}
+
+// MARK: - Stored progress
+
+void QuestionManager::loadProgress()
+{
+    const auto data = m_store.dataForKey(progressKey);
+    if (!data)
+        return;
+    auto decoded = decodeProgressMap(*data);
+    if (!decoded)
+        return; // unreadable stored data: the map in memory stands, the next save replaces it
+    const QString description = describeProgress(*decoded);
+    m_categoryProgress = std::move(*decoded);
+    m_categoryProgress.remove(QStringLiteral("arts"));
+    m_categoryProgress.remove(QStringLiteral("technology"));
+    debugLog(QStringLiteral("Debug - Loaded progress: ") + description);
+}
+
+void QuestionManager::saveProgress()
+{
+    if (m_currentMode != QuizMode::normal)
+        return;
+    m_store.setObject(encodeProgressMap(m_categoryProgress), progressKey);
+    if (!m_store.synchronize()) {
+        debugLog(QStringLiteral("Debug - Could not write progress to UserDefaults"));
+        return;
+    }
+    debugLog(QStringLiteral("Debug - Progress saved to UserDefaults"));
+}
+
+void QuestionManager::initializeCategoryProgress()
+{
+    const QSet<QString> keys(m_questionsByCategory.keyBegin(), m_questionsByCategory.keyEnd());
+    debugLog(QStringLiteral("Debug - Found categories: ") + describeKeys(keys));
+    for (auto group = m_questionsByCategory.cbegin(); group != m_questionsByCategory.cend();
+         ++group) {
+        const qint64 count = group.value().size();
+        debugLog(QStringLiteral("Debug - Category '") + group.key()
+                 + QStringLiteral("' has %1 questions").arg(count));
+        m_categoryProgress.insert(group.key(), CategoryProgress::fresh(count));
+    }
+}
+
+void QuestionManager::updateCategoryProgress()
+{
+    for (auto group = m_questionsByCategory.cbegin(); group != m_questionsByCategory.cend();
+         ++group) {
+        const qint64 count = group.value().size();
+        const auto existing = m_categoryProgress.find(group.key());
+        if (existing != m_categoryProgress.end())
+            existing->totalQuestions = count;
+        else
+            m_categoryProgress.insert(group.key(), CategoryProgress::fresh(count));
+        debugLog(QStringLiteral("Category progress updated."));
+    }
+}
+
+void QuestionManager::startFreshRound(const QString& category)
+{
+    if (m_originalProgress.isEmpty())
+        m_originalProgress = m_categoryProgress;
+    const auto existing = m_categoryProgress.constFind(category);
+    const qint64 total = existing != m_categoryProgress.constEnd() ? existing->totalQuestions : 0;
+    m_categoryProgress.insert(category, CategoryProgress::fresh(total));
+}
+
+void QuestionManager::restoreOriginalProgress()
+{
+    if (m_originalProgress.isEmpty())
+        return;
+    m_categoryProgress = std::exchange(m_originalProgress, ProgressMap());
+}
+
+void QuestionManager::resetProgress(const QString& category)
+{
+    const qint64 count = m_currentCategory ? questionCount(*m_currentCategory) : 0;
+    m_categoryProgress.insert(category, CategoryProgress::fresh(count));
+    saveProgress();
+}
+
+// MARK: - Play
+
+CategoryProgress* QuestionManager::currentRecord()
+{
+    if (!m_currentCategory)
+        return nullptr;
+    const auto found = m_categoryProgress.find(*m_currentCategory);
+    return found == m_categoryProgress.end() ? nullptr : &found.value();
+}
+
+const CategoryProgress* QuestionManager::currentRecord() const
+{
+    return const_cast<QuestionManager*>(this)->currentRecord();
+}
+
+void QuestionManager::setCategory(const QString& category, QuizMode mode)
+{
+    m_currentCategory = category;
+    m_currentMode = mode;
+    debugLog(QStringLiteral("Debug - Setting category: ") + category
+             + QStringLiteral(", Mode: ") + quizModeName(mode));
+
+    if (mode != QuizMode::normal) {
+        // The round plays on a scratch record; the snapshot puts everything
+        // back when the round is left.
+        m_originalProgress = m_categoryProgress;
+        const auto existing = m_categoryProgress.constFind(category);
+        const qint64 total =
+            existing != m_categoryProgress.constEnd() ? existing->totalQuestions : 0;
+        m_categoryProgress.insert(category, CategoryProgress::fresh(total));
+        return;
+    }
+
+    restoreOriginalProgress();
+    loadProgress();
+    CategoryProgress* record = currentRecord();
+    if (!record)
+        return;
+
+    // Resume after the last answered question, even if earlier ones were skipped.
+    const QList<Question>& list = questionsInCategory(category);
+    std::optional<qint64> lastAttempted;
+    for (qsizetype position = list.size() - 1; position >= 0; --position) {
+        if (record->attemptedQuestions.contains(list.at(position).id)) {
+            lastAttempted = position;
+            break;
+        }
+    }
+    const qint64 start = lastAttempted ? *lastAttempted + 1 : 0;
+    record->currentQuestionIndex = start;
+    debugLog(QStringLiteral("Debug - Normal mode: Last attempted index: ")
+             + describeOptionalPosition(lastAttempted));
+    debugLog(QStringLiteral("Debug - Normal mode: Starting from index: %1").arg(start));
+}
+
+std::optional<Question> QuestionManager::getCurrentQuestion()
+{
+    CategoryProgress* record = currentRecord();
+    if (!record) {
+        debugLog(QStringLiteral("Debug - No category or progress found"));
+        return std::nullopt;
+    }
+    const QList<Question>& list = questionsInCategory(*m_currentCategory);
+    debugLog(QStringLiteral("Debug - Category: ") + *m_currentCategory);
+    debugLog(QStringLiteral("Debug - Current index: %1").arg(record->currentQuestionIndex));
+    debugLog(QStringLiteral("Debug - Attempted questions: ")
+             + describeIds(record->attemptedQuestions));
+
+    // A stored index may be anything; a negative one counts as out of bounds.
+    if (!isValidPosition(record->currentQuestionIndex, list.size())) {
+        debugLog(QStringLiteral("Debug - Current index out of bounds"));
+        return std::nullopt;
+    }
+    const Question& current = list.at(record->currentQuestionIndex);
+    if (!record->attemptedQuestions.contains(current.id))
+        return current;
+
+    for (qsizetype position = 0; position < list.size(); ++position) {
+        if (!record->attemptedQuestions.contains(list.at(position).id)) {
+            record->currentQuestionIndex = position;
+            return list.at(position);
+        }
+    }
+    debugLog(QStringLiteral("Debug - All questions have been attempted"));
+    return std::nullopt;
+}
+
+void QuestionManager::moveToNextQuestion(QuizMode mode)
+{
+    CategoryProgress* record = currentRecord();
+    if (!record)
+        return;
+    const QList<Question>& list = questionsInCategory(*m_currentCategory);
+    const qint64 index = record->currentQuestionIndex;
+    if (mode == QuizMode::normal && isValidPosition(index, list.size())) {
+        record->attemptedQuestions.insert(list.at(index).id);
+        saveProgress(); // stored with the index still on the answered question
+    }
+    record->currentQuestionIndex = saturatingAdd(index, 1);
+}
+
+qint64 QuestionManager::getCurrentQuestionNumber() const
+{
+    const CategoryProgress* record = currentRecord();
+    if (!record)
+        return 0;
+    if (m_currentMode == QuizMode::normal)
+        return saturatingAdd(record->currentQuestionIndex, 1);
+    const qint64 last = questionCount(*m_currentCategory) - 1;
+    return saturatingAdd(std::min(record->currentQuestionIndex, last), 1);
+}
+
+void QuestionManager::updateScore(const QString& category, qint64 points, QuizMode mode)
+{
+    if (mode != QuizMode::normal)
+        return;
+    const auto record = m_categoryProgress.find(category);
+    if (record == m_categoryProgress.end())
+        return;
+    record->score = saturatingAdd(record->score, points);
+    const qint64 newScore = record->score;
+    saveProgress();
+    debugLog(QStringLiteral("Debug - Updated score for ") + category
+             + QStringLiteral(": %1").arg(newScore));
+}
+
+void QuestionManager::markQuestionAsAttempted(const QString& category, QuizMode mode)
+{
+    if (mode != QuizMode::normal || !m_categoryProgress.contains(category))
+        return;
+    const CategoryProgress before = m_categoryProgress.value(category);
+    const std::optional<Question> question = getCurrentQuestion();
+    if (!question)
+        return;
+
+    CategoryProgress updated = before;
+    updated.attemptedQuestions.insert(question->id);
+    const qsizetype attemptedCount = updated.attemptedQuestions.size();
+    m_categoryProgress.insert(category, std::move(updated));
+    saveProgress();
+    debugLog(QStringLiteral("Debug - Marked question %1 as attempted for ").arg(question->id)
+             + category);
+    debugLog(QStringLiteral("Debug - Total attempted questions: %1").arg(attemptedCount));
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "CategoryProgress.h"
+#include "Question.h"
+#include "QuizMode.h"
+
+#include <QMap>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class Bundle;
+class UserDefaults;
+
+// The one owner of the question bank and of every category's progress.
+// Screens read its fields and change them only through its operations; only
+// normal play changes what is stored.
+class QuestionManager
+{
+public:
+    using CategoryProgress = ::CategoryProgress;
+
+    // Loads the whole bank from `bundle` and the progress from `store`.
+    QuestionManager(UserDefaults& store, const Bundle& bundle);
+    QuestionManager(const QuestionManager&) = delete;
+    QuestionManager& operator=(const QuestionManager&) = delete;
+
+    // The instance of the running game, built on first use from the standard
+    // store and the main bundle.
+    static QuestionManager& shared();
+
+    const QList<Question>& allQuestions() const { return m_allQuestions; }
+    const ProgressMap& categoryProgress() const { return m_categoryProgress; }
+    const std::optional<QString>& currentCategory() const { return m_currentCategory; }
+    QuizMode currentMode() const { return m_currentMode; }
+    const ProgressMap& originalProgress() const { return m_originalProgress; }
+
+    // The bank by category, in bank order; empty for a key no question carries.
+    const QList<Question>& questionsInCategory(const QString& category) const;
+    qint64 questionCount(const QString& category) const;
+
+    // Stored progress.
+    void loadProgress();
+    void saveProgress();
+    void initializeCategoryProgress();
+    void updateCategoryProgress();
+    void startFreshRound(const QString& category);
+    void restoreOriginalProgress();
+    void resetProgress(const QString& category);
+
+    // Play.
+    void setCategory(const QString& category, QuizMode mode);
+    std::optional<Question> getCurrentQuestion();
+    void moveToNextQuestion(QuizMode mode);
+    qint64 getCurrentQuestionNumber() const;
+    void updateScore(const QString& category, qint64 points, QuizMode mode);
+    void markQuestionAsAttempted(const QString& category, QuizMode mode);
+
+private:
+    void loadQuestions();
+    void loadCategoryFile(const QString& name);
+    std::optional<QByteArray> readResource(const QString& name) const;
+    void indexQuestions(const QList<Question>& questions);
+    CategoryProgress* currentRecord();
+    const CategoryProgress* currentRecord() const;
+
+    UserDefaults& m_store;
+    const Bundle& m_bundle;
+
+    QList<Question> m_allQuestions;
+    ProgressMap m_categoryProgress;
+    std::optional<QString> m_currentCategory;
+    QuizMode m_currentMode = QuizMode::normal;
+    ProgressMap m_originalProgress;
+
+    // Each category's questions in bank order, kept in step with the bank so
+    // that queries never filter the whole bank; ordered by key so that the
+    // loading lines come out the same on every run.
+    QMap<QString, QList<Question>> m_questionsByCategory;
+};

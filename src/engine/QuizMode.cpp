@@ -1,0 +1,14 @@
+#include "QuizMode.h"
+
+QString quizModeName(QuizMode mode)
+{
+    switch (mode) {
+    case QuizMode::normal:
+        return QStringLiteral("normal");
+    case QuizMode::survival:
+        return QStringLiteral("survival");
+    case QuizMode::rapidFire:
+        return QStringLiteral("rapidFire");
+    }
+    return QString();
+}

@@ -1,0 +1,503 @@
+#include "BankFixture.h"
+#include "LogCapture.h"
+#include "QuestionManager.h"
+
+#include <QTest>
+
+namespace {
+const QString science = QStringLiteral("science");
+const QString history = QStringLiteral("history");
+
+QList<qint64> idsOf(const QList<Question>& questions)
+{
+    QList<qint64> ids;
+    for (const Question& q : questions)
+        ids.append(q.id);
+    return ids;
+}
+
+QList<qint64> sortedIds(const QJsonArray& array)
+{
+    QList<qint64> ids;
+    for (const QJsonValue& v : array)
+        ids.append(v.toInteger());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+} // namespace
+
+class TestQuestionManager : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QuestionManager> build(BankFixture& bank)
+    {
+        return std::make_unique<QuestionManager>(bank.store(), bank.bundle());
+    }
+
+    // Science has ten questions (ids 1..10) in science.json; history three in the main file.
+    void writeStandardBank(BankFixture& bank)
+    {
+        bank.writeFile(QStringLiteral("questions"), BankFixture::questions(history, 100, 3));
+        bank.writeFile(science, BankFixture::questions(science, 1, 10));
+    }
+
+private Q_SLOTS:
+    void loadingWritesItsLinesInOrder()
+    {
+        BankFixture bank;
+        QJsonArray main = BankFixture::questions(science, 1, 2);
+        main.append(BankFixture::question(100, history));
+        bank.writeFile(QStringLiteral("questions"), main);
+        bank.writeFile(science, BankFixture::questions(science, 3, 3));
+        bank.writeFile(QStringLiteral("sports"), QByteArray("{\"not\": \"an array\"}"));
+        bank.writeFile(QStringLiteral("general"), BankFixture::questions(QStringLiteral("general"), 50, 1));
+
+        LogCapture log;
+        auto manager = build(bank);
+        const QStringList expected = {
+            QStringLiteral("Successfully loaded 3 questions"),
+            QStringLiteral("Debug - Found categories: [\"history\", \"science\"]"),
+            QStringLiteral("Debug - Category 'history' has 1 questions"),
+            QStringLiteral("Debug - Category 'science' has 2 questions"),
+            QStringLiteral("Successfully loaded 3 questions from science.json"),
+            QStringLiteral("Category progress updated."),
+            QStringLiteral("Category progress updated."),
+            QStringLiteral("Debug - Progress saved to UserDefaults"),
+            QStringLiteral("Error decoding sports: the top level must be an array of questions, "
+                           "found an object"),
+            QStringLiteral("Could not find or load entertainment.json"),
+            QStringLiteral("Could not find or load geography.json"),
+            QStringLiteral("Could not find or load history.json"),
+            QStringLiteral("Could not find or load literature.json"),
+            QStringLiteral("Could not find or load music.json"),
+            QStringLiteral("Successfully loaded 1 questions from general.json"),
+            QStringLiteral("Debug - Loaded progress: [\"history\": CategoryProgress(currentQuestionIndex: 0, "
+                           "score: 0, totalQuestions: 1, attemptedQuestions: []), \"science\": "
+                           "CategoryProgress(currentQuestionIndex: 0, score: 0, totalQuestions: 5, "
+                           "attemptedQuestions: [])]"),
+            QStringLiteral("Category progress updated."),
+            QStringLiteral("Category progress updated."),
+            QStringLiteral("Category progress updated."),
+            QStringLiteral("Debug - Progress saved to UserDefaults"),
+            QStringLiteral("Debug - Loaded progress: [\"general\": CategoryProgress(currentQuestionIndex: 0, "
+                           "score: 0, totalQuestions: 1, attemptedQuestions: []), \"history\": "
+                           "CategoryProgress(currentQuestionIndex: 0, score: 0, totalQuestions: 1, "
+                           "attemptedQuestions: []), \"science\": CategoryProgress(currentQuestionIndex: 0, "
+                           "score: 0, totalQuestions: 5, attemptedQuestions: [])]"),
+        };
+        QCOMPARE(log.lines(), expected);
+        QCOMPARE(idsOf(manager->allQuestions()), QList<qint64>({1, 2, 100, 3, 4, 5, 50}));
+        QCOMPARE(idsOf(manager->questionsInCategory(science)), QList<qint64>({1, 2, 3, 4, 5}));
+        QCOMPARE(manager->questionCount(QStringLiteral("general")), 1);
+    }
+
+    void aFailedMainFileLeavesTheCategoryFilesLoading_data()
+    {
+        QTest::addColumn<QByteArray>("mainFile");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("Could not find or load questions.json");
+        QTest::newRow("empty") << QByteArray("") << QStringLiteral("Error decoding questions: the data is not valid JSON");
+        QTest::newRow("object") << QByteArray("{}") << QStringLiteral("Error decoding questions: the top level");
+        QTest::newRow("missing key")
+            << QByteArray(R"([{"id":1,"category":"science","questionText":"Q","options":[],"correctAnswerIndex":0}])")
+            << QStringLiteral("Error decoding questions: question 0: key \"explanation\" is missing");
+        QTest::newRow("invalid UTF-8") << QByteArray("[\"\xff\"]") << QStringLiteral("Error decoding questions: the data is not valid JSON");
+    }
+    void aFailedMainFileLeavesTheCategoryFilesLoading()
+    {
+        QFETCH(QByteArray, mainFile);
+        QFETCH(QString, line);
+        BankFixture bank;
+        if (!mainFile.isNull())
+            bank.writeFile(QStringLiteral("questions"), mainFile);
+        bank.writeFile(QStringLiteral("music"), BankFixture::questions(QStringLiteral("music"), 7, 2));
+        LogCapture log;
+        auto manager = build(bank);
+        QVERIFY2(log.lines().first().startsWith(line), qPrintable(log.lines().first()));
+        QVERIFY(!log.lines().join(u'\n').contains(QStringLiteral("Found categories")));
+        QVERIFY(log.lines().contains(QStringLiteral("Successfully loaded 2 questions from music.json")));
+        QCOMPARE(idsOf(manager->allQuestions()), QList<qint64>({7, 8}));
+        QCOMPARE(manager->categoryProgress().value(QStringLiteral("music")).totalQuestions, 2);
+    }
+
+    void anEmptyBankAnswersNothing()
+    {
+        BankFixture bank;
+        auto manager = build(bank);
+        QVERIFY(manager->allQuestions().isEmpty());
+        QVERIFY(manager->categoryProgress().isEmpty());
+        QVERIFY(bank.storedProgress().isEmpty()); // nothing stored until a category file loads
+        manager->setCategory(science, QuizMode::normal);
+        LogCapture log;
+        QVERIFY(!manager->getCurrentQuestion());
+        QCOMPARE(log.lines(), QStringList{QStringLiteral("Debug - No category or progress found")});
+        QCOMPARE(manager->getCurrentQuestionNumber(), 0);
+    }
+
+    void categoriesFollowLoadOrderAndCompareExactly()
+    {
+        BankFixture bank;
+        bank.writeFile(QStringLiteral("questions"), BankFixture::questions(science, 900, 1));
+        bank.writeFile(QStringLiteral("general"), BankFixture::questions(science, 800, 1));
+        bank.writeFile(science, BankFixture::questions(science, 1, 2));
+        auto manager = build(bank);
+        QCOMPARE(idsOf(manager->questionsInCategory(science)), QList<qint64>({900, 1, 2, 800}));
+        QVERIFY(manager->questionsInCategory(QStringLiteral("Science")).isEmpty());
+        QCOMPARE(manager->questionCount(QStringLiteral("Science")), 0);
+    }
+
+    void storedProgressKeepsItsFieldsAndDropsRetiredCategories()
+    {
+        BankFixture bank;
+        writeStandardBank(bank);
+        bank.writeFile(QStringLiteral("general"), BankFixture::questions(QStringLiteral("arts"), 500, 2));
+        bank.storeProgress(
+            R"({"science":{"currentQuestionIndex":4,"score":30,"totalQuestions":99,"attemptedQuestions":[1,2,3]},)"
+            R"("geology":{"currentQuestionIndex":2,"score":5,"totalQuestions":77,"attemptedQuestions":[9]},)"
+            R"("arts":{"currentQuestionIndex":0,"score":0,"totalQuestions":1,"attemptedQuestions":[]},)"
+            R"("technology":{"currentQuestionIndex":0,"score":0,"totalQuestions":1,"attemptedQuestions":[]}})");
+        LogCapture log;
+        auto manager = build(bank);
+
+        const ProgressMap& map = manager->categoryProgress();
+        QCOMPARE(map.value(science), (CategoryProgress{4, 30, 10, {1, 2, 3}}));
+        QCOMPARE(map.value(QStringLiteral("geology")), (CategoryProgress{2, 5, 77, {9}}));
+        QVERIFY(!map.contains(QStringLiteral("arts")));
+        QVERIFY(!map.contains(QStringLiteral("technology")));
+        // The first read shows the map as stored, retired categories included;
+        // "arts" comes back from the bank but is dropped again by the last read.
+        const QStringList reads = log.lines().filter(QStringLiteral("Debug - Loaded progress: "));
+        QVERIFY(reads.first().startsWith(QStringLiteral("Debug - Loaded progress: [\"arts\":")));
+        QVERIFY(reads.first().contains(QStringLiteral("\"technology\":")));
+        QVERIFY(reads.last().startsWith(QStringLiteral("Debug - Loaded progress: [\"arts\":")));
+        QVERIFY(!reads.last().contains(QStringLiteral("\"technology\":")));
+    }
+
+    void unreadableStoredProgressIsReplacedByTheBanksRecords_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("not JSON") << QByteArray("\x01\x02 not json");
+        QTest::newRow("lacks a member") << QByteArray(R"({"science":{"currentQuestionIndex":1,"score":2,"attemptedQuestions":[]}})");
+        QTest::newRow("wrong type") << QByteArray(R"({"science":{"currentQuestionIndex":"1","score":2,"totalQuestions":3,"attemptedQuestions":[]}})");
+        QTest::newRow("array") << QByteArray("[1,2,3]");
+    }
+    void unreadableStoredProgressIsReplacedByTheBanksRecords()
+    {
+        QFETCH(QByteArray, stored);
+        BankFixture bank;
+        writeStandardBank(bank);
+        bank.storeProgress(stored);
+        LogCapture log;
+        auto manager = build(bank);
+        QVERIFY(!log.lines().join(u'\n').contains(QStringLiteral("Loaded progress: [\"science\": CategoryProgress(currentQuestionIndex: 1")));
+        QCOMPARE(manager->categoryProgress().value(science), CategoryProgress::fresh(10));
+        // The first save replaced the unreadable value with a readable one.
+        QCOMPARE(decodeProgressMap(bank.storedProgress()), manager->categoryProgress());
+    }
+
+    void resumesAfterTheLastAnsweredQuestion_data()
+    {
+        QTest::addColumn<QList<qint64>>("attemptedPositions");
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("gap before the last answer") << QList<qint64>{0, 1, 2, 7} << qint64(8) << QStringLiteral("Optional(7)");
+        QTest::newRow("nothing answered") << QList<qint64>{} << qint64(0) << QStringLiteral("nil");
+        QTest::newRow("only the last") << QList<qint64>{9} << qint64(10) << QStringLiteral("Optional(9)");
+        QTest::newRow("first only") << QList<qint64>{0} << qint64(1) << QStringLiteral("Optional(0)");
+    }
+    void resumesAfterTheLastAnsweredQuestion()
+    {
+        QFETCH(QList<qint64>, attemptedPositions);
+        QFETCH(qint64, start);
+        QFETCH(QString, last);
+        BankFixture bank;
+        writeStandardBank(bank);
+        QList<qint64> ids;
+        for (qint64 position : attemptedPositions)
+            ids.append(position + 1); // science ids are 1..10 in list order
+        ProgressMap stored;
+        stored.insert(science, {0, 20, 10, IdSet::fromUnsorted(ids)});
+        bank.storeProgress(encodeProgressMap(stored));
+        auto manager = build(bank);
+
+        LogCapture log;
+        manager->setCategory(science, QuizMode::normal);
+        const QStringList lines = log.take();
+        QCOMPARE(lines.first(), QStringLiteral("Debug - Setting category: science, Mode: normal"));
+        QVERIFY(lines.at(1).startsWith(QStringLiteral("Debug - Loaded progress: ")));
+        QCOMPARE(lines.mid(2), QStringList({QStringLiteral("Debug - Normal mode: Last attempted index: ") + last,
+                                            QStringLiteral("Debug - Normal mode: Starting from index: %1").arg(start)}));
+        QCOMPARE(manager->categoryProgress().value(science).currentQuestionIndex, start);
+        QCOMPARE(manager->getCurrentQuestionNumber(), start + 1);
+    }
+
+    void aFinishedCategoryHasNoCurrentQuestion()
+    {
+        BankFixture bank;
+        writeStandardBank(bank);
+        ProgressMap stored;
+        stored.insert(science, {3, 100, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});
+        bank.storeProgress(encodeProgressMap(stored));
+        auto manager = build(bank);
+        manager->setCategory(science, QuizMode::normal);
+        LogCapture log;
+        QVERIFY(!manager->getCurrentQuestion());
+        QCOMPARE(log.lines(), QStringList({QStringLiteral("Debug - Category: science"),
+                                           QStringLiteral("Debug - Current index: 10"),
+                                           QStringLiteral("Debug - Attempted questions: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]"),
+                                           QStringLiteral("Debug - Current index out of bounds")}));
+        QCOMPARE(manager->getCurrentQuestionNumber(), 11);
+    }
+
+    void anAnsweredCurrentQuestionGivesTheEarliestOpenOne()
+    {
+        BankFixture bank;
+        writeStandardBank(bank);
+        auto manager = build(bank);
+        manager->setCategory(science, QuizMode::normal);
+        manager->moveToNextQuestion(QuizMode::normal); // id 1 answered, index 1
+        manager->moveToNextQuestion(QuizMode::normal); // id 2 answered, index 2
+        // Back on index 1 (answered) with index 2.. open: a restart of normal play would resume at 2;
+        // a stored index pointing at an answered question falls back to the first open one.
+        bank.storeProgress(R"({"science":{"currentQuestionIndex":1,"score":0,"totalQuestions":10,"attemptedQuestions":[2,3]}})");
+        manager->loadProgress();
+        LogCapture log;
+        const auto question = manager->getCurrentQuestion();
+        QVERIFY(question);
+        QCOMPARE(question->id, 1);
+        QCOMPARE(manager->categoryProgress().value(science).currentQuestionIndex, 0);
+        QVERIFY(!log.lines().contains(QStringLiteral("Debug - Progress saved to UserDefaults")));
+    }
+
+    void everyQuestionAttemptedIsReported()
+    {
+        BankFixture bank;
+        writeStandardBank(bank);
+        auto manager = build(bank);
+        manager->setCategory(science, QuizMode::normal);
+        bank.storeProgress(R"({"science":{"currentQuestionIndex":4,"score":0,"totalQuestions":10,"attemptedQuestions":[1,2,3,4,5,6,7,8,9,10]}})");
+        manager->loadProgress();
+        LogCapture log;
+        QVERIFY(!manager->getCurrentQuestion());
+        QCOMPARE(log.lines().last(), QStringLiteral("Debug - All questions have been attempted"));
+    }
+
+    void aCorrectAnswerIsScoredMarkedAndStored()
+    {
+        BankFixture bank;
+        writeStandardBank(bank);
+        auto manager = build(bank);
+        manager->setCategory(science, QuizMode::normal);
+        LogCapture log;
+        manager->updateScore(science, 10, QuizMode::normal);
+        manager->markQuestionAsAttempted(science, QuizMode::normal);
+        QCOMPARE(log.lines(), QStringList({
+                                  QStringLiteral("Debug - Progress saved to UserDefaults"),
+                                  QStringLiteral("Debug - Updated score for science: 10"),
+                                  QStringLiteral("Debug - Category: science"),
+                                  QStringLiteral("Debug - Current index: 0"),
+                                  QStringLiteral("Debug - Attempted questions: []"),
+                                  QStringLiteral("Debug - Progress saved to UserDefaults"),
+                                  QStringLiteral("Debug - Marked question 1 as attempted for science"),
+                                  QStringLiteral("Debug - Total attempted questions: 1"),
+                              }));
+        manager->moveToNextQuestion(QuizMode::normal);
+
+        const QJsonObject stored = bank.progressOnDiskObject().value(science).toObject();
+        QCOMPARE(stored.value(QStringLiteral("score")).toInteger(), 10);
+        QCOMPARE(stored.value(QStringLiteral("totalQuestions")).toInteger(), 10);
+        QCOMPARE(stored.value(QStringLiteral("currentQuestionIndex")).toInteger(), 0); // the +1 is not stored
+        QCOMPARE(sortedIds(stored.value(QStringLiteral("attemptedQuestions")).toArray()), QList<qint64>({1}));
+        QCOMPARE(manager->categoryProgress().value(science).currentQuestionIndex, 1);
+        QCOMPARE(manager->getCurrentQuestion()->id, 2);
+    }
+
+    void aWrongAnswerCountsWhenThePlayerMovesOn()
+    {
+        BankFixture bank;
+        writeStandardBank(bank);
+        auto manager = build(bank);
+        manager->setCategory(science, QuizMode::normal);
+        manager->moveToNextQuestion(QuizMode::normal);
+        auto restarted = build(bank);
+        LogCapture log;
+        restarted->setCategory(science, QuizMode::normal);
+        QCOMPARE(log.lines().last(), QStringLiteral("Debug - Normal mode: Starting from index: 1"));
+        QCOMPARE(restarted->categoryProgress().value(science).score, 0);
+    }
+
+    void survivalAndRapidFireLeaveTheStoreUntouched_data()
+    {
+        QTest::addColumn<QuizMode>("mode");
+        QTest::newRow("survival") << QuizMode::survival;
+        QTest::newRow("rapidFire") << QuizMode::rapidFire;
+    }
+    void survivalAndRapidFireLeaveTheStoreUntouched()
+    {
+        QFETCH(QuizMode, mode);
+        BankFixture bank;
+        writeStandardBank(bank);
+        bank.storeProgress(R"({"science":{"currentQuestionIndex":3,"score":30,"totalQuestions":10,"attemptedQuestions":[1,2,3]}})");
+        auto manager = build(bank);
+        const QByteArray before = bank.storedProgress();
+        const CategoryProgress beforeRecord = manager->categoryProgress().value(science);
+
+        LogCapture log;
+        manager->setCategory(science, mode);
+        QCOMPARE(log.take(), QStringList{QStringLiteral("Debug - Setting category: science, Mode: ") + quizModeName(mode)});
+        QCOMPARE(manager->categoryProgress().value(science), CategoryProgress::fresh(10));
+        QCOMPARE(manager->getCurrentQuestion()->id, 1);
+        manager->updateScore(science, 10, mode);
+        manager->markQuestionAsAttempted(science, mode);
+        manager->moveToNextQuestion(mode);
+        manager->saveProgress();
+        QCOMPARE(manager->categoryProgress().value(science).currentQuestionIndex, 1);
+        QVERIFY(manager->categoryProgress().value(science).attemptedQuestions.isEmpty());
+        QVERIFY(!log.lines().join(u'\n').contains(QStringLiteral("saved")));
+        QVERIFY(!log.lines().join(u'\n').contains(QStringLiteral("Updated score")));
+        QCOMPARE(bank.progressOnDisk(), before);
+
+        manager->setCategory(science, QuizMode::normal);
+        QCOMPARE(manager->originalProgress(), ProgressMap());
+        QCOMPARE(manager->categoryProgress().value(science).score, beforeRecord.score);
+        QCOMPARE(manager->categoryProgress().value(science).attemptedQuestions, beforeRecord.attemptedQuestions);
+    }
+
+    void aRoundOnACategoryWithoutRecordStartsAtZero()
+    {
+        BankFixture bank;
+        writeStandardBank(bank);
+        auto manager = build(bank);
+        manager->setCategory(QStringLiteral("poetry"), QuizMode::survival);
+        QCOMPARE(manager->categoryProgress().value(QStringLiteral("poetry")), CategoryProgress::fresh(0));
+        QCOMPARE(manager->getCurrentQuestionNumber(), 0);
+        LogCapture log;
+        QVERIFY(!manager->getCurrentQuestion());
+        QCOMPARE(log.lines().last(), QStringLiteral("Debug - Current index out of bounds"));
+    }
+
+    void questionNumbers_data()
+    {
+        QTest::addColumn<QuizMode>("mode");
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("normal first") << QuizMode::normal << 0 << qint64(1);
+        QTest::newRow("normal seventh") << QuizMode::normal << 6 << qint64(7);
+        QTest::newRow("normal past the end") << QuizMode::normal << 12 << qint64(13);
+        QTest::newRow("rapid fire last") << QuizMode::rapidFire << 9 << qint64(10);
+        QTest::newRow("rapid fire past the end") << QuizMode::rapidFire << 14 << qint64(10);
+        QTest::newRow("survival past the end") << QuizMode::survival << 11 << qint64(10);
+    }
+    void questionNumbers()
+    {
+        QFETCH(QuizMode, mode);
+        QFETCH(int, moves);
+        QFETCH(qint64, number);
+        BankFixture bank;
+        writeStandardBank(bank);
+        auto manager = build(bank);
+        manager->setCategory(science, mode);
+        for (int i = 0; i < moves; ++i)
+            manager->moveToNextQuestion(mode);
+        QCOMPARE(manager->getCurrentQuestionNumber(), number);
+    }
+
+    void operationsWithoutARecordDoNothing()
+    {
+        BankFixture bank;
+        writeStandardBank(bank);
+        auto manager = build(bank);
+        const ProgressMap before = manager->categoryProgress();
+        LogCapture log;
+        manager->updateScore(QStringLiteral("poetry"), 10, QuizMode::normal);
+        manager->markQuestionAsAttempted(QStringLiteral("poetry"), QuizMode::normal);
+        manager->moveToNextQuestion(QuizMode::normal); // no category selected
+        QVERIFY(log.lines().isEmpty());
+        QCOMPARE(manager->categoryProgress(), before);
+        QCOMPARE(manager->getCurrentQuestionNumber(), 0);
+    }
+
+    void snapshotsAndResets()
+    {
+        BankFixture bank;
+        writeStandardBank(bank);
+        auto manager = build(bank);
+        manager->setCategory(science, QuizMode::normal);
+        manager->updateScore(science, 10, QuizMode::normal);
+        const ProgressMap original = manager->categoryProgress();
+
+        manager->restoreOriginalProgress(); // no snapshot: nothing changes
+        QCOMPARE(manager->categoryProgress(), original);
+
+        manager->startFreshRound(science);
+        manager->updateScore(science, 10, QuizMode::normal); // still normal: scratch score grows
+        manager->startFreshRound(science);                   // second call keeps the first snapshot
+        QCOMPARE(manager->originalProgress(), original);
+        manager->restoreOriginalProgress();
+        QCOMPARE(manager->categoryProgress(), original);
+        QVERIFY(manager->originalProgress().isEmpty());
+
+        manager->initializeCategoryProgress();
+        QCOMPARE(manager->categoryProgress().value(science), CategoryProgress::fresh(10));
+
+        manager->updateScore(science, 10, QuizMode::normal);
+        manager->resetProgress(science);
+        QCOMPARE(manager->categoryProgress().value(science), CategoryProgress::fresh(10));
+        QCOMPARE(decodeProgressMap(bank.storedProgress())->value(science), CategoryProgress::fresh(10));
+    }
+
+    void hostileStoredIndicesNeverCrash_data()
+    {
+        QTest::addColumn<qint64>("index");
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("negative") << qint64(-3) << qint64(-2);
+        QTest::newRow("far past the end") << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::max();
+        QTest::newRow("most negative") << std::numeric_limits<qint64>::min() << std::numeric_limits<qint64>::min() + 1;
+    }
+    void hostileStoredIndicesNeverCrash()
+    {
+        QFETCH(qint64, index);
+        QFETCH(qint64, number);
+        BankFixture bank;
+        writeStandardBank(bank);
+        auto manager = build(bank);
+        manager->setCategory(science, QuizMode::normal);
+        bank.storeProgress(QByteArray(R"({"science":{"currentQuestionIndex":)") + QByteArray::number(index)
+                           + R"(,"score":9223372036854775800,"totalQuestions":10,"attemptedQuestions":[]}})");
+        manager->loadProgress();
+        QCOMPARE(manager->getCurrentQuestionNumber(), number);
+        LogCapture log;
+        QVERIFY(!manager->getCurrentQuestion());
+        QCOMPARE(log.lines().last(), QStringLiteral("Debug - Current index out of bounds"));
+        manager->markQuestionAsAttempted(science, QuizMode::normal);
+        manager->moveToNextQuestion(QuizMode::normal);
+        manager->updateScore(science, 10, QuizMode::normal);
+        QCOMPARE(manager->categoryProgress().value(science).score, std::numeric_limits<qint64>::max());
+        QVERIFY(manager->categoryProgress().value(science).attemptedQuestions.isEmpty());
+        // Normal play resumes from the attempted set, whatever index was stored.
+        manager->setCategory(science, QuizMode::normal);
+        QCOMPARE(manager->getCurrentQuestion()->id, 1);
+    }
+
+    void aHundredThousandAttemptedIdsResumeCorrectly()
+    {
+        BankFixture bank;
+        writeStandardBank(bank);
+        QList<qint64> ids;
+        for (qint64 id = 1; id <= 100000; ++id)
+            if (id != 4) // science id 4 (position 3) is still open; ids 1-3 and 5-10 answered
+                ids.append(id);
+        ProgressMap stored;
+        stored.insert(science, {0, 0, 10, IdSet::fromUnsorted(ids)});
+        bank.storeProgress(encodeProgressMap(stored));
+        auto manager = build(bank);
+        manager->setCategory(science, QuizMode::normal);
+        QCOMPARE(manager->categoryProgress().value(science).currentQuestionIndex, 10);
+        QVERIFY(!manager->getCurrentQuestion()); // resumes after the last answer, as stored
+        QCOMPARE(manager->categoryProgress().value(science).attemptedQuestions.size(), 99999);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuestionManager)
+#include "tst_questionmanager.moc"
