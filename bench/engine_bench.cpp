@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -62,11 +63,16 @@ public:
     }
 
     QString resourceDirectory() const { return m_dir.filePath(QStringLiteral("resources")); }
-    QString storePath() const { return m_dir.filePath(QStringLiteral("store.ini")); }
+    // The store lives in memory-backed /dev/shm where there is one, so that the
+    // figures measure the game's own work rather than the disk's flush.
+    QString storePath() const { return m_storeDir.filePath(QStringLiteral("store.dat")); }
     const QList<QByteArray>& files() const { return m_files; }
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_storeDir{QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                 ? QStringLiteral("/dev/shm/trivora-bench-XXXXXX")
+                                 : QString()};
     QList<QByteArray> m_files;
 };
 

@@ -17,6 +17,24 @@ void appendInteger(QByteArray& out, qint64 value)
     out.append(buffer, result.ptr - buffer);
 }
 
+// "1,2,3": written straight into the buffer, since the list of a long-played
+// category has thousands of ids.
+void appendIdList(QByteArray& out, const IdSet& ids)
+{
+    const qsizetype start = out.size();
+    out.resize(start + ids.size() * 21);
+    char* cursor = out.data() + start;
+    char* const end = out.data() + out.size();
+    bool first = true;
+    for (const qint64 id : ids) {
+        if (!first)
+            *cursor++ = ',';
+        first = false;
+        cursor = std::to_chars(cursor, end, id).ptr;
+    }
+    out.truncate(cursor - out.constData());
+}
+
 // A JSON string literal; control characters are escaped, the rest is UTF-8.
 void appendJsonString(QByteArray& out, const QString& text)
 {
@@ -50,8 +68,8 @@ std::optional<CategoryProgress> decodeRecord(const QJsonValue& value)
     const QJsonArray array = attempted.toArray();
     QList<qint64> ids;
     ids.reserve(array.size());
-    for (const QJsonValue& element : array) {
-        const auto id = strictInteger(element);
+    for (auto element = array.cbegin(); element != array.cend(); ++element) {
+        const auto id = strictInteger(*element);
         if (!id)
             return std::nullopt;
         ids.append(*id);
@@ -65,7 +83,11 @@ QByteArray encodeProgressMap(const ProgressMap& map)
 {
     // Written by hand rather than through QJsonDocument: this runs after every
     // answer and the attempted sets of a long-played category are large.
+    qsizetype idCount = 0;
+    for (const CategoryProgress& record : map)
+        idCount += record.attemptedQuestions.size();
     QByteArray out;
+    out.reserve(2 + map.size() * 160 + idCount * 21);
     out.append('{');
     bool firstEntry = true;
     for (auto entry = map.cbegin(); entry != map.cend(); ++entry) {
@@ -81,13 +103,7 @@ QByteArray encodeProgressMap(const ProgressMap& map)
         out.append(",\"totalQuestions\":");
         appendInteger(out, record.totalQuestions);
         out.append(",\"attemptedQuestions\":[");
-        bool firstId = true;
-        for (const qint64 id : record.attemptedQuestions) {
-            if (!firstId)
-                out.append(',');
-            firstId = false;
-            appendInteger(out, id);
-        }
+        appendIdList(out, record.attemptedQuestions);
         out.append("]}");
     }
     out.append('}');

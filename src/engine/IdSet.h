@@ -44,7 +44,8 @@ public:
 private:
     void normalize()
     {
-        std::sort(m_ids.begin(), m_ids.end());
+        if (!std::is_sorted(m_ids.cbegin(), m_ids.cend())) // the stored form is sorted already
+            std::sort(m_ids.begin(), m_ids.end());
         m_ids.erase(std::unique(m_ids.begin(), m_ids.end()), m_ids.end());
     }
 

@@ -1,18 +1,17 @@
 #include "JsonValues.h"
 
-#include <QMetaType>
-#include <QVariant>
 
 std::optional<qint64> strictInteger(const QJsonValue& value)
 {
     if (!value.isDouble())
         return std::nullopt;
-    // The JSON reader keeps numbers with an integral value that fit in 64 bits
-    // (7, 7.0, 7e2) as integers, and fractions and huge values as doubles.
-    const QVariant variant = value.toVariant();
-    if (variant.typeId() != QMetaType::LongLong)
-        return std::nullopt;
-    return variant.toLongLong();
+    // toInteger() gives the exact value of an integral number that fits in 64
+    // bits (the reader keeps those as integers) and the fallback otherwise, so
+    // two different fallbacks tell a fraction or a huge value apart from 0.
+    const qint64 integer = value.toInteger(0);
+    if (integer != 0 || value.toInteger(1) == 0)
+        return integer;
+    return std::nullopt;
 }
 
 TextPosition textPositionOf(const QByteArray& bytes, qsizetype offset)

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -51,18 +52,23 @@ QString describeKeys(const QSet<QString>& keys)
 
 QString describeIds(const IdSet& ids)
 {
-    QString out;
-    out.reserve(2 + ids.size() * 8);
-    out += u'[';
+    // Written straight into a byte buffer: the set of a long-played category
+    // has thousands of ids and this line is written on every question.
+    QByteArray out(2 + ids.size() * 22, Qt::Uninitialized);
+    char* cursor = out.data();
+    char* const end = cursor + out.size();
+    *cursor++ = '[';
     bool first = true;
     for (const qint64 id : ids) {
-        if (!first)
-            out += QStringLiteral(", ");
+        if (!first) {
+            *cursor++ = ',';
+            *cursor++ = ' ';
+        }
         first = false;
-        out += QString::number(id);
+        cursor = std::to_chars(cursor, end, id).ptr;
     }
-    out += u']';
-    return out;
+    *cursor++ = ']';
+    return QString::fromLatin1(out.constData(), cursor - out.constData());
 }
 
 QString describeProgress(const ProgressMap& map)

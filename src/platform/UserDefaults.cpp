@@ -1,18 +1,56 @@
 #include "UserDefaults.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QStandardPaths>
 
 namespace {
+
 QString& configuredStandardPath()
 {
     static QString path;
     return path;
 }
+
+// The store file is a versioned QDataStream of the key-value map. The INI
+// format would escape every byte of the progress JSON on each save, which
+// costs several times more than the save itself once a category has
+// thousands of answered questions.
+constexpr quint32 storeMagic = 0x54525644; // "TRVD"
+constexpr quint32 storeVersion = 1;
+
+bool readStore(QIODevice& device, QSettings::SettingsMap& map)
+{
+    QDataStream stream(&device);
+    stream.setVersion(QDataStream::Qt_6_4);
+    quint32 magic = 0;
+    quint32 version = 0;
+    stream >> magic >> version;
+    if (magic != storeMagic || version != storeVersion)
+        return false;
+    stream >> map;
+    return stream.status() == QDataStream::Ok;
+}
+
+bool writeStore(QIODevice& device, const QSettings::SettingsMap& map)
+{
+    QDataStream stream(&device);
+    stream.setVersion(QDataStream::Qt_6_4);
+    stream << storeMagic << storeVersion << map;
+    return stream.status() == QDataStream::Ok;
+}
+
+QSettings::Format storeFormat()
+{
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("store"), readStore, writeStore);
+    return format;
+}
+
 } // namespace
 
 UserDefaults::UserDefaults(const QString& filePath)
-    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+    : m_settings(std::make_unique<QSettings>(filePath, storeFormat()))
 {
 }
 
@@ -30,7 +68,7 @@ QString UserDefaults::standardFilePath()
         return fromEnvironment;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
-    return folder + QStringLiteral("/defaults.ini");
+    return folder + QStringLiteral("/defaults.store");
 }
 
 UserDefaults& UserDefaults::standard()

@@ -17,7 +17,7 @@ public:
     explicit UserDefaults(const QString& filePath);
 
     // The store of the running game: the file chosen with --store or
-    // TRIVORA_STORE, else defaults.ini in the user's data folder.
+    // TRIVORA_STORE, else defaults.store in the user's data folder.
     static UserDefaults& standard();
     static void setStandardFilePath(const QString& filePath);
     static QString standardFilePath();

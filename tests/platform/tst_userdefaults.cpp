@@ -1,5 +1,6 @@
 #include "UserDefaults.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,7 +12,7 @@ private Q_SLOTS:
     void absentKeysReadAsNothingOrZero()
     {
         QTemporaryDir dir;
-        UserDefaults store(dir.filePath(QStringLiteral("store.ini")));
+        UserDefaults store(dir.filePath(QStringLiteral("store.dat")));
         QVERIFY(!store.dataForKey(QStringLiteral("CategoryProgress")).has_value());
         QVERIFY(!store.objectForKey(QStringLiteral("fiftyFiftyRemainingCount")).has_value());
         QCOMPARE(store.integerForKey(QStringLiteral("CompletedCategoriesCount")), 0);
@@ -20,7 +21,7 @@ private Q_SLOTS:
     void valuesSurviveARestartAfterSynchronize()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("store.ini"));
+        const QString path = dir.filePath(QStringLiteral("store.dat"));
         const QByteArray json = R"({"science":{"currentQuestionIndex":1}})";
         {
             UserDefaults store(path);
@@ -41,9 +42,35 @@ private Q_SLOTS:
     void aNonNumberReadsAsZero()
     {
         QTemporaryDir dir;
-        UserDefaults store(dir.filePath(QStringLiteral("store.ini")));
+        UserDefaults store(dir.filePath(QStringLiteral("store.dat")));
         store.setObject(QStringLiteral("many"), QStringLiteral("fiftyFiftyRemainingCount"));
         QCOMPARE(store.integerForKey(QStringLiteral("fiftyFiftyRemainingCount")), 0);
+    }
+
+    void aDamagedFileReadsAsEmptyAndIsReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("text") << QByteArray("[General]\nCategoryProgress=oops\n");
+        QTest::newRow("truncated") << QByteArray("\x54\x52\x56\x44\x00\x00\x00\x01\x00\x00\xff", 11);
+        QTest::newRow("empty") << QByteArray();
+    }
+    void aDamagedFileReadsAsEmptyAndIsReplaced()
+    {
+        QFETCH(QByteArray, contents);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.dat"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+        {
+            UserDefaults store(path);
+            QVERIFY(!store.dataForKey(QStringLiteral("CategoryProgress")).has_value());
+            QCOMPARE(store.integerForKey(QStringLiteral("CompletedCategoriesCount")), 0);
+            store.setInteger(2, QStringLiteral("CompletedCategoriesCount"));
+            store.synchronize();
+        }
+        QCOMPARE(UserDefaults(path).integerForKey(QStringLiteral("CompletedCategoriesCount")), 2);
     }
 
     void synchronizeReportsAFileThatCannotBeWritten()

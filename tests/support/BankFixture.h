@@ -17,7 +17,7 @@ class BankFixture
 {
 public:
     BankFixture()
-        : m_store(std::make_unique<UserDefaults>(m_dir.filePath(QStringLiteral("store.ini"))))
+        : m_store(std::make_unique<UserDefaults>(m_dir.filePath(QStringLiteral("store.dat"))))
         , m_bundle(m_dir.filePath(QStringLiteral("resources")))
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("resources"));
@@ -75,7 +75,7 @@ public:
     // What a restarted game would read: the progress as written to the file.
     QByteArray progressOnDisk() const
     {
-        const UserDefaults reopened(m_dir.filePath(QStringLiteral("store.ini")));
+        const UserDefaults reopened(m_dir.filePath(QStringLiteral("store.dat")));
         return reopened.dataForKey(QStringLiteral("CategoryProgress")).value_or(QByteArray());
     }
 
