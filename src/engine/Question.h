@@ -16,3 +16,4 @@ struct Question
 
     friend bool operator==(const Question& a, const Question& b) { return a.id == b.id; }
 };
+Q_DECLARE_TYPEINFO(Question, Q_RELOCATABLE_TYPE);

@@ -1,5 +1,6 @@
 #include "QuestionManager.h"
 
+#include "BankFiles.h"
 #include "Bundle.h"
 #include "DebugLog.h"
 #include "LogFormat.h"
@@ -12,13 +13,6 @@
 namespace {
 
 const QString progressKey = QStringLiteral("CategoryProgress");
-
-// The category files, in the order their questions join the bank.
-const QStringList categoryFiles = {
-    QStringLiteral("science"),    QStringLiteral("sports"), QStringLiteral("entertainment"),
-    QStringLiteral("geography"),  QStringLiteral("history"), QStringLiteral("literature"),
-    QStringLiteral("music"),      QStringLiteral("general"),
-};
 
 // Stored values are not trusted: arithmetic on them stops at the ends of the
 // range instead of overflowing.
@@ -66,7 +60,7 @@ std::optional<QByteArray> QuestionManager::readResource(const QString& name) con
 
 void QuestionManager::loadQuestions()
 {
-    const auto bytes = readResource(QStringLiteral("questions"));
+    const auto bytes = readResource(mainQuestionFile());
     if (!bytes) {
         debugLog(QStringLiteral("Could not find or load questions.json"));
     } else {
@@ -81,7 +75,7 @@ void QuestionManager::loadQuestions()
             initializeCategoryProgress();
         }
     }
-    for (const QString& name : categoryFiles)
+    for (const QString& name : categoryQuestionFiles())
         loadCategoryFile(name);
 }
 
@@ -98,6 +92,7 @@ void QuestionManager::loadCategoryFile(const QString& name)
                  + decoded.error.description);
         return;
     }
+    m_allQuestions.reserve(m_allQuestions.size() + decoded.questions.size());
     m_allQuestions.append(decoded.questions);
     indexQuestions(decoded.questions);
     debugLog(QStringLiteral("Successfully loaded %1 questions from ").arg(decoded.questions.size())
@@ -110,8 +105,16 @@ void QuestionManager::loadCategoryFile(const QString& name)
 
 void QuestionManager::indexQuestions(const QList<Question>& questions)
 {
-    for (const Question& question : questions)
-        m_questionsByCategory[question.category].append(question);
+    // A file mostly holds one category: look a key up only when it changes.
+    const QString* lastKey = nullptr;
+    QList<Question>* list = nullptr;
+    for (const Question& question : questions) {
+        if (!lastKey || question.category != *lastKey) {
+            lastKey = &question.category;
+            list = &m_questionsByCategory[question.category];
+        }
+        list->append(question);
+    }
 }
 
 const QList<Question>& QuestionManager::questionsInCategory(const QString& category) const
