@@ -25,5 +25,8 @@ test: build
 bench: build
 	$(BUILD)/bench/trivora-bench $(ARGS)
 
+screenshots: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/trivora-screenshots screenshots
+
 clean:
 	rm -rf $(BUILD)

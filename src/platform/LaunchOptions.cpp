@@ -1,10 +1,14 @@
 #include "LaunchOptions.h"
 
 #include "Bundle.h"
+#include "Device.h"
 #include "UserDefaults.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
 
 LaunchOptions parseLaunchOptions(const QCoreApplication& application)
 {
@@ -22,13 +26,37 @@ LaunchOptions parseLaunchOptions(const QCoreApplication& application)
     const QCommandLineOption resourcesOption(
         QStringLiteral("resources"),
         QStringLiteral("Play the question bank and sounds in <dir>."), QStringLiteral("dir"));
+    const QCommandLineOption deviceOption(
+        QStringLiteral("device"), QStringLiteral("Run as a phone or a tablet (default: phone)."),
+        QStringLiteral("phone|tablet"), QStringLiteral("phone"));
+    const QCommandLineOption appearanceOption(
+        QStringLiteral("appearance"),
+        QStringLiteral("Light or dark colours (default: follow the system)."),
+        QStringLiteral("light|dark"));
     parser.addOption(storeOption);
     parser.addOption(resourcesOption);
+    parser.addOption(deviceOption);
+    parser.addOption(appearanceOption);
     parser.process(application);
+
+    const QString device = parser.value(deviceOption);
+    if (device != u"phone" && device != u"tablet") {
+        std::fprintf(stderr, "trivora: --device takes phone or tablet, not \"%s\"\n",
+                     qPrintable(device));
+        std::exit(2);
+    }
+    Device::setIdiom(device == u"tablet" ? Device::Idiom::tablet : Device::Idiom::phone);
 
     LaunchOptions options;
     options.storeFile = parser.value(storeOption);
     options.resourceDirectory = parser.value(resourcesOption);
+    options.appearance = parser.value(appearanceOption);
+    if (!options.appearance.isEmpty() && options.appearance != u"light"
+        && options.appearance != u"dark") {
+        std::fprintf(stderr, "trivora: --appearance takes light or dark, not \"%s\"\n",
+                     qPrintable(options.appearance));
+        std::exit(2);
+    }
     if (!options.storeFile.isEmpty())
         UserDefaults::setStandardFilePath(options.storeFile);
     if (!options.resourceDirectory.isEmpty())

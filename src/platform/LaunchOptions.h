@@ -10,8 +10,10 @@ struct LaunchOptions
 {
     QString storeFile;         // --store FILE: the key-value store to use
     QString resourceDirectory; // --resources DIR: the bank and sounds to play
+    QString appearance;        // --appearance light|dark; empty: follow the system
 };
 
 // Parses the command line (--help and --version print and exit) and applies
-// the store and resource choices to UserDefaults::standard() and Bundle::main().
+// the store, resource and device choices to UserDefaults::standard(),
+// Bundle::main() and Device. A bad value ends the program with a message.
 LaunchOptions parseLaunchOptions(const QCoreApplication& application);

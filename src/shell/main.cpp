@@ -1,10 +1,16 @@
+#include "AppDelegate.h"
 #include "LaunchOptions.h"
-#include "QuestionManager.h"
+#include "SceneDelegate.h"
+#include "Theme.h"
 
 #include <QGuiApplication>
-#include <QQuickWindow>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstring>
+
+Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraMenusPlugin)
 
 namespace {
 
@@ -39,13 +45,16 @@ int main(int argc, char* argv[])
 
     QGuiApplication application(argc, argv);
     describeApplication();
-    parseLaunchOptions(application);
+    const LaunchOptions options = parseLaunchOptions(application);
+    if (!options.appearance.isEmpty())
+        Theme::instance()->setAppearance(options.appearance == u"dark" ? Theme::Appearance::dark
+                                                                       : Theme::Appearance::light);
 
-    QQuickWindow window;
-    window.setTitle(QStringLiteral("Trivora"));
-    window.resize(393, 852);
-    window.show();
+    AppDelegate appDelegate;
+    appDelegate.didFinishLaunching();
 
-    QuestionManager::shared();
+    QQmlEngine engine;
+    SceneDelegate sceneDelegate;
+    sceneDelegate.sceneWillConnect(engine);
     return application.exec();
 }

@@ -1,0 +1,73 @@
+#include "CategoryMenuViewController.h"
+
+#include "CategoryDetails.h"
+#include "DebugLog.h"
+#include "QuestionManager.h"
+#include "QuizModeViewController.h"
+
+CategoryMenuViewController::CategoryMenuViewController(QObject* parent)
+    : ViewController(parent)
+{
+}
+
+QUrl CategoryMenuViewController::viewSource() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Trivora/Menus/CategoryMenuScreen.qml"));
+}
+
+void CategoryMenuViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    loadCategories();
+}
+
+void CategoryMenuViewController::loadCategories()
+{
+    // The progress map is ordered by key, comparing character codes, so
+    // upper-case keys come before lower-case ones.
+    const ProgressMap& progress = QuestionManager::shared().categoryProgress();
+    m_categories.clear();
+    for (auto entry = progress.cbegin(); entry != progress.cend(); ++entry)
+        m_categories.append({entry.key(), entry.value()});
+
+    m_cards.clear();
+    for (int i = 0; i < m_categories.size(); ++i) {
+        const auto& [key, record] = m_categories.at(i);
+        m_cards.append(createCategoryCard(key, record.score, record.totalQuestions,
+                                          record.attemptedQuestions.size(), i));
+    }
+    Q_EMIT cardsChanged();
+}
+
+QVariantMap CategoryMenuViewController::createCategoryCard(const QString& key, qint64 score,
+                                                           qint64 total, qint64 attempted,
+                                                           int index)
+{
+    const CategoryDetails details = categoryDetails(key);
+    // An empty category has nothing to fill: its bar stays empty.
+    const float fraction = total > 0 ? static_cast<float>(attempted) / static_cast<float>(total) : 0.0f;
+    return {
+        {QStringLiteral("key"), key},
+        {QStringLiteral("tag"), index},
+        {QStringLiteral("identifier"), QStringLiteral("category_") + key.toLower()},
+        {QStringLiteral("icon"), details.icon},
+        {QStringLiteral("title"), details.title},
+        {QStringLiteral("description"), details.description},
+        {QStringLiteral("gradientStart"), details.gradient.at(0)},
+        {QStringLiteral("gradientEnd"), details.gradient.at(1)},
+        {QStringLiteral("scoreText"), QStringLiteral("Score: %1").arg(score)},
+        {QStringLiteral("progressText"), QStringLiteral("%1/%2").arg(attempted).arg(total)},
+        {QStringLiteral("progress"), std::clamp(fraction, 0.0f, 1.0f)},
+    };
+}
+
+void CategoryMenuViewController::categoryTapped(int tag)
+{
+    if (tag < 0 || tag >= m_categories.size())
+        return;
+    const QString key = m_categories.at(tag).first;
+    debugLog(QStringLiteral("Debug - Selected category: ") + key);
+    auto* picker = new QuizModeViewController(key);
+    picker->setModalPresentationStyle(PresentationStyle::fullScreen);
+    present(picker, true);
+}

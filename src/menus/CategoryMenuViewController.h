@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CategoryProgress.h"
+#include "ViewController.h"
+
+#include <QList>
+#include <QPair>
+#include <QVariantList>
+
+// The first screen: one card per category with stored progress, sorted by
+// key; a tap opens the mode picker for that category.
+class CategoryMenuViewController : public ViewController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY cardsChanged)
+
+public:
+    explicit CategoryMenuViewController(QObject* parent = nullptr);
+
+    const QList<QPair<QString, CategoryProgress>>& categories() const { return m_categories; }
+    QVariantList cards() const { return m_cards; }
+
+    // Rebuilds the cards from the stored progress.
+    void loadCategories();
+    // What one card shows; its tag is `index`.
+    static QVariantMap createCategoryCard(const QString& key, qint64 score, qint64 total,
+                                          qint64 attempted, int index);
+
+    Q_INVOKABLE void categoryTapped(int tag);
+
+Q_SIGNALS:
+    void cardsChanged();
+
+protected:
+    QUrl viewSource() const override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    QList<QPair<QString, CategoryProgress>> m_categories;
+    QVariantList m_cards;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "QuizMode.h"
+#include "ViewController.h"
+
+#include <QVariantList>
+
+// Picks how to play one category: Classic, Survival or Rapid Fire.
+class QuizModeViewController : public ViewController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+    Q_PROPERTY(QString category READ category CONSTANT)
+    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+
+public:
+    explicit QuizModeViewController(const QString& category, QObject* parent = nullptr);
+
+    QString category() const { return m_category; }
+    const QList<QuizMode>& modes() const { return m_modes; }
+    QVariantList rows() const;
+
+    // The row of one mode: title, description, icon, colour and tag.
+    QVariantMap createModeButton(QuizMode mode) const;
+
+    Q_INVOKABLE void modeSelected(int tag);
+    Q_INVOKABLE void closeButtonTapped();
+    Q_INVOKABLE void openSettings();
+
+Q_SIGNALS:
+    // A mode was chosen for this screen's category.
+    void modeChosen(QuizMode mode);
+
+protected:
+    QUrl viewSource() const override;
+
+private:
+    QString m_category;
+    QList<QuizMode> m_modes;
+};

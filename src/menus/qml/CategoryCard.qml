@@ -1,0 +1,137 @@
+import QtQuick
+import Trivora.Platform
+
+// One category on the menu: icon, title, description, score and progress on
+// a diagonal gradient. One accessible button named by the category key.
+Item {
+    id: card
+    required property var info
+    required property bool isIPad
+    signal tapped()
+
+    objectName: info.identifier
+    implicitHeight: isIPad ? 200 : 160
+    activeFocusOnTab: true
+    scale: area.pressed ? 0.98 : 1
+    Behavior on scale { NumberAnimation { duration: 100 } }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: info.key
+    Accessible.onPressAction: card.tapped()
+    Keys.onReturnPressed: card.tapped()
+    Keys.onEnterPressed: card.tapped()
+    Keys.onSpacePressed: card.tapped()
+
+    DiagonalGradient {
+        anchors.fill: parent
+        radius: 15
+        startColor: card.info.gradientStart
+        endColor: card.info.gradientEnd
+        gradientHeight: card.isIPad ? 250 : 160
+    }
+
+    SymbolImage {
+        id: icon
+        objectName: "cardIcon"
+        x: 20; y: 20
+        width: card.isIPad ? 70 : 40
+        height: width
+        name: card.info.icon
+        pointSize: card.isIPad ? 60 : 30
+        weight: Font.Bold
+        tint: "white"
+        fontSizeMode: Text.Fit
+    }
+
+    Column {
+        id: textColumn
+        anchors { left: icon.right; leftMargin: 16; top: icon.top; right: parent.right; rightMargin: 20 }
+        spacing: 4
+        Text {
+            objectName: "cardTitle"
+            width: parent.width
+            text: card.info.title
+            font.pixelSize: card.isIPad ? 35 : 24
+            font.bold: true
+            color: "white"
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: card.isIPad ? 26 : 18
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+        Text {
+            objectName: "cardDescription"
+            width: parent.width
+            text: card.info.description
+            font.pixelSize: card.isIPad ? 22 : 14
+            font.weight: Font.Medium
+            color: Qt.rgba(1, 1, 1, 0.9)
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+    }
+
+    Text {
+        objectName: "cardScore"
+        anchors { left: textColumn.left; top: textColumn.bottom; topMargin: card.isIPad ? 32 : 16 }
+        text: card.info.scoreText
+        font.pixelSize: card.isIPad ? 25 : 16
+        font.weight: Font.DemiBold
+        color: "white"
+        textFormat: Text.PlainText
+    }
+
+    Row {
+        id: bottomRow
+        anchors { left: textColumn.left; right: parent.right; rightMargin: 20
+                  bottom: parent.bottom; bottomMargin: card.isIPad ? 15 : 20 }
+        height: progressLabel.height
+        spacing: 12
+
+        Rectangle {
+            id: track
+            objectName: "progressTrack"
+            anchors.verticalCenter: parent.verticalCenter
+            width: bottomRow.width * 0.7
+            height: card.isIPad ? 8 : 4
+            radius: 2
+            color: Qt.rgba(1, 1, 1, 0.3)
+            clip: true
+            Rectangle {
+                objectName: "progressFill"
+                width: track.width * card.info.progress
+                height: parent.height
+                radius: 2
+                color: "white"
+            }
+        }
+        Text {
+            id: progressLabel
+            objectName: "cardProgress"
+            anchors.verticalCenter: parent.verticalCenter
+            text: card.info.progressText
+            font.pixelSize: card.isIPad ? 25 : 16
+            font.weight: Font.Medium
+            color: Qt.rgba(1, 1, 1, 0.9)
+            textFormat: Text.PlainText
+        }
+    }
+
+    // Keyboard focus ring.
+    Rectangle {
+        anchors.fill: parent
+        radius: 15
+        color: "transparent"
+        border.color: "white"
+        border.width: 3
+        visible: card.activeFocus
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: card.tapped()
+    }
+}

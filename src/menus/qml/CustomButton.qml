@@ -1,0 +1,70 @@
+import QtQuick
+import Trivora.Platform
+
+// A coloured button with a white symbol and a white title; 50 points tall on
+// phones and 80 on tablets whatever its font.
+Item {
+    id: button
+    required property string title
+    required property string symbol
+    required property color backgroundColor
+    required property font titleFont
+    required property bool isIPad
+    signal tapped()
+
+    implicitWidth: content.implicitWidth + 60
+    height: isIPad ? 80 : 50
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.onPressAction: button.tapped()
+    Keys.onReturnPressed: button.tapped()
+    Keys.onEnterPressed: button.tapped()
+    Keys.onSpacePressed: button.tapped()
+
+    Shadow {
+        anchors.fill: parent
+        radius: 12
+        blur: 4
+        shadowOpacity: 0.3
+    }
+    Rectangle {
+        objectName: "customButtonBackground"
+        anchors.fill: parent
+        radius: 12
+        color: button.backgroundColor
+        border.color: "white"
+        border.width: button.activeFocus ? 3 : 0
+        opacity: area.pressed ? 0.7 : 1
+    }
+
+    // The icon sits 10 points left of its place and 20 points before the title.
+    Row {
+        id: content
+        anchors.centerIn: parent
+        anchors.horizontalCenterOffset: -5
+        spacing: 10
+        SymbolImage {
+            objectName: "customButtonIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            name: button.symbol
+            pointSize: 24
+            weight: Font.Bold
+            tint: "white"
+        }
+        Text {
+            objectName: "customButtonTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.title
+            font: button.titleFont
+            color: "white"
+            textFormat: Text.PlainText
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: button.tapped()
+    }
+}

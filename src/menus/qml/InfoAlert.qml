@@ -1,0 +1,91 @@
+import QtQuick
+import Trivora.Platform
+import Trivora.Menus
+
+// The game's alert card: title, message, one or two buttons (secondary left).
+Rectangle {
+    id: card
+    required property InfoAlertView alert
+    readonly property bool isIPad: alert.isIPad
+
+    objectName: "infoAlert"
+    anchors.centerIn: parent
+    width: parent.width * 0.85
+    height: Math.min(content.implicitHeight + 48, parent.height * 0.7)
+    radius: 20
+    clip: true
+    color: Theme.systemBackground
+    z: 1001
+    opacity: 0
+    Component.onCompleted: { opacity = 1; primaryButton.forceActiveFocus() }
+    Behavior on opacity { NumberAnimation { duration: 300 } }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: 24
+        contentHeight: content.implicitHeight
+        interactive: contentHeight > height
+        clip: true
+
+        Column {
+            id: content
+            width: parent.width
+            spacing: 16
+
+            Text {
+                objectName: "alertTitle"
+                width: parent.width
+                text: card.alert.title
+                font.pixelSize: card.isIPad ? 35 : 24
+                font.bold: true
+                color: Theme.label
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+            }
+            Text {
+                objectName: "alertMessage"
+                width: parent.width
+                text: card.alert.message
+                font.pixelSize: card.isIPad ? 25 : 16
+                color: Theme.secondaryLabel
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+            }
+            Row {
+                id: buttonRow
+                width: parent.width
+                spacing: 16
+                readonly property int count: card.alert.hasSecondaryButton ? 2 : 1
+                readonly property real buttonWidth: (width - spacing * (count - 1)) / count
+                readonly property real buttonHeight: Math.max(card.isIPad ? 70 : 50,
+                    secondaryButton.contentHeight, primaryButton.contentHeight)
+
+                AlertButton {
+                    id: secondaryButton
+                    objectName: "secondaryButton"
+                    visible: card.alert.hasSecondaryButton
+                    width: buttonRow.buttonWidth
+                    height: buttonRow.buttonHeight
+                    title: card.alert.secondaryButtonTitle
+                    primary: false
+                    isIPad: card.isIPad
+                    onTapped: card.alert.secondaryButtonTapped()
+                    KeyNavigation.right: primaryButton
+                }
+                AlertButton {
+                    id: primaryButton
+                    objectName: "primaryButton"
+                    width: buttonRow.buttonWidth
+                    height: buttonRow.buttonHeight
+                    title: card.alert.primaryButtonTitle
+                    primary: true
+                    isIPad: card.isIPad
+                    onTapped: card.alert.primaryButtonTapped()
+                    KeyNavigation.left: secondaryButton
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,98 @@
+import QtQuick
+import Trivora.Platform
+
+// One mode on the mode picker: icon, title and description on the mode's colour.
+Item {
+    id: button
+    required property var row
+    required property bool isIPad
+    signal tapped()
+
+    objectName: "mode_" + row.tag
+    implicitHeight: Math.max(isIPad ? 180 : 120, content.implicitHeight + 48)
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: row.title
+    Accessible.onPressAction: button.tapped()
+    Keys.onReturnPressed: button.tapped()
+    Keys.onEnterPressed: button.tapped()
+    Keys.onSpacePressed: button.tapped()
+
+    // Pressed: 0.95 scale, 0.9 alpha, shadow 0.1; released: back, shadow 0.2
+    // (a row starts at 0.3 until its first press).
+    property real shadowOpacity: 0.3
+    scale: area.pressed ? 0.95 : 1
+    opacity: area.pressed ? 0.9 : 1
+    Behavior on scale { NumberAnimation { duration: 100 } }
+    Behavior on opacity { NumberAnimation { duration: 100 } }
+    Behavior on shadowOpacity { NumberAnimation { duration: 100 } }
+
+    Shadow {
+        anchors.fill: parent
+        radius: 16
+        blur: 8
+        shadowOpacity: button.shadowOpacity
+    }
+
+    Rectangle {
+        objectName: "modeBackground"
+        anchors.fill: parent
+        radius: 16
+        color: button.row.colour
+        border.width: button.activeFocus ? 3 : 1
+        border.color: button.activeFocus ? "white" : Qt.rgba(1, 1, 1, 0.3)
+    }
+
+    Row {
+        id: content
+        anchors { left: parent.left; right: parent.right; margins: 24; verticalCenter: parent.verticalCenter }
+        spacing: 20
+
+        SymbolImage {
+            anchors.verticalCenter: parent.verticalCenter
+            width: button.isIPad ? 65 : 45
+            height: width
+            name: button.row.icon
+            pointSize: button.isIPad ? 70 : 35
+            weight: Font.Bold
+            tint: "white"
+            fontSizeMode: Text.Fit
+        }
+
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: content.width - (button.isIPad ? 65 : 45) - content.spacing
+            spacing: 8
+            Text {
+                objectName: "modeTitle"
+                width: parent.width
+                text: button.row.title
+                font.pixelSize: button.isIPad ? 40 : 24
+                font.bold: true
+                color: "white"
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+            }
+            Text {
+                objectName: "modeDescription"
+                width: parent.width
+                text: button.row.description
+                font.pixelSize: button.isIPad ? 25 : 16
+                font.weight: Font.Medium
+                color: "white"
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+            }
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        // A release outside the row only ends the press.
+        onPressed: button.shadowOpacity = 0.1
+        onReleased: button.shadowOpacity = 0.2
+        onCanceled: button.shadowOpacity = 0.2
+        onClicked: button.tapped()
+    }
+}

@@ -1,0 +1,143 @@
+import QtQuick
+import Trivora.Platform
+import Trivora.Menus
+
+// The mode picker: close button, "Select Mode", three mode rows, Settings.
+FocusScope {
+    id: screen
+    required property QuizModeViewController controller
+    readonly property bool isIPad: controller.isIPad
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.systemBlue
+    }
+    DiagonalGradient {
+        anchors.fill: parent
+        startColor: Theme.systemBlue
+        endColor: Theme.systemIndigo
+    }
+
+    SymbolImage {
+        id: closeButton
+        objectName: "closeButton"
+        x: 20
+        y: screen.isIPad ? 50 : 20
+        width: screen.isIPad ? 70 : 30
+        height: width
+        name: "xmark.circle.fill"
+        pointSize: width / 1.2
+        tint: "white"
+        opacity: closeArea.pressed ? 0.5 : 1
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: "Close"
+        Keys.onReturnPressed: screen.controller.closeButtonTapped()
+        Keys.onSpacePressed: screen.controller.closeButtonTapped()
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: width / 2
+            color: "transparent"
+            border.color: "white"
+            border.width: 2
+            visible: closeButton.activeFocus
+        }
+        MouseArea {
+            id: closeArea
+            anchors.fill: parent
+            onClicked: screen.controller.closeButtonTapped()
+        }
+    }
+
+    Text {
+        id: titleLabel
+        objectName: "titleLabel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: screen.isIPad ? 62 : 20
+        text: "Select Mode"
+        font.pixelSize: screen.isIPad ? 40 : 28
+        font.bold: true
+        color: "white"
+    }
+
+    Column {
+        id: stackView
+        objectName: "stackView"
+        anchors { top: titleLabel.bottom; topMargin: screen.isIPad ? 60 : 40
+                  left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20 }
+        spacing: 20
+        Repeater {
+            model: screen.controller.rows
+            delegate: ModeButton {
+                required property var modelData
+                width: stackView.width
+                row: modelData
+                isIPad: screen.isIPad
+                onTapped: screen.controller.modeSelected(modelData.tag)
+            }
+        }
+    }
+
+    Item {
+        id: settingsButton
+        objectName: "settingsButton"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
+        width: screen.isIPad ? 300 : 200
+        height: screen.isIPad ? 80 : 50
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: "Settings"
+        Keys.onReturnPressed: screen.controller.openSettings()
+        Keys.onSpacePressed: screen.controller.openSettings()
+
+        property real shadowOpacity: 0.2
+        scale: settingsArea.pressed ? 0.95 : 1
+        opacity: settingsArea.pressed ? 0.9 : 1
+        Behavior on scale { NumberAnimation { duration: 100 } }
+        Behavior on opacity { NumberAnimation { duration: 100 } }
+
+        // The shadow keeps the phone's 200 x 50 shape on tablets too.
+        Shadow {
+            width: 200; height: 50
+            radius: 12
+            blur: 6
+            shadowOpacity: settingsButton.shadowOpacity
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 12
+            color: Theme.systemBlue
+            border.color: "white"
+            border.width: settingsButton.activeFocus ? 3 : 0
+        }
+        Row {
+            anchors.centerIn: parent
+            SymbolImage {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "gearshape.fill"
+                pointSize: screen.isIPad ? 35 : 24
+                weight: Font.Bold
+                tint: "white"
+            }
+            Text {
+                objectName: "settingsTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "  Settings"
+                font.pixelSize: screen.isIPad ? 30 : 18
+                font.weight: Font.DemiBold
+                color: "white"
+            }
+        }
+        MouseArea {
+            id: settingsArea
+            anchors.fill: parent
+            onPressed: settingsButton.shadowOpacity = 0.1
+            onReleased: settingsButton.shadowOpacity = 0.2
+            onCanceled: settingsButton.shadowOpacity = 0.2
+            onClicked: screen.controller.openSettings()
+        }
+    }
+
+    Keys.onEscapePressed: screen.controller.closeButtonTapped()
+}

@@ -1,0 +1,24 @@
+#include "Device.h"
+
+namespace {
+Device::Idiom& currentIdiom()
+{
+    static Device::Idiom idiom = Device::Idiom::phone;
+    return idiom;
+}
+} // namespace
+
+Device::Idiom Device::idiom()
+{
+    return currentIdiom();
+}
+
+void Device::setIdiom(Idiom idiom)
+{
+    currentIdiom() = idiom;
+}
+
+QSize Device::screenSize()
+{
+    return isIPad() ? QSize(820, 1180) : QSize(393, 852);
+}

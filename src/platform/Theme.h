@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The platform's adaptive system colours, resolved for the current
+// appearance (--appearance light|dark, else the system palette).
+class Theme : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(bool dark READ isDark NOTIFY appearanceChanged)
+#define TRIVORA_THEME_COLOUR(name) Q_PROPERTY(QColor name READ name NOTIFY appearanceChanged)
+    TRIVORA_THEME_COLOUR(systemBlue)
+    TRIVORA_THEME_COLOUR(systemIndigo)
+    TRIVORA_THEME_COLOUR(systemOrange)
+    TRIVORA_THEME_COLOUR(systemPurple)
+    TRIVORA_THEME_COLOUR(systemRed)
+    TRIVORA_THEME_COLOUR(systemGreen)
+    TRIVORA_THEME_COLOUR(systemYellow)
+    TRIVORA_THEME_COLOUR(systemGray)
+    TRIVORA_THEME_COLOUR(systemGray2)
+    TRIVORA_THEME_COLOUR(systemGray3)
+    TRIVORA_THEME_COLOUR(systemGray4)
+    TRIVORA_THEME_COLOUR(systemGray5)
+    TRIVORA_THEME_COLOUR(systemGray6)
+    TRIVORA_THEME_COLOUR(label)
+    TRIVORA_THEME_COLOUR(secondaryLabel)
+    TRIVORA_THEME_COLOUR(separator)
+    TRIVORA_THEME_COLOUR(systemBackground)
+    TRIVORA_THEME_COLOUR(secondarySystemBackground)
+#undef TRIVORA_THEME_COLOUR
+
+public:
+    enum class Appearance { light, dark };
+
+    static Theme* instance();
+    static Theme* create(class QQmlEngine*, class QJSEngine*);
+
+    // Follows the system palette until an appearance is chosen.
+    void setAppearance(Appearance appearance);
+    bool isDark() const { return m_appearance == Appearance::dark; }
+
+    QColor systemBlue() const { return pick(0x007AFF, 0x0A84FF); }
+    QColor systemIndigo() const { return pick(0x5856D6, 0x5E5CE6); }
+    QColor systemOrange() const { return pick(0xFF9500, 0xFF9F0A); }
+    QColor systemPurple() const { return pick(0xAF52DE, 0xBF5AF2); }
+    QColor systemRed() const { return pick(0xFF3B30, 0xFF453A); }
+    QColor systemGreen() const { return pick(0x34C759, 0x30D158); }
+    QColor systemYellow() const { return pick(0xFFCC00, 0xFFD60A); }
+    QColor systemGray() const { return pick(0x8E8E93, 0x8E8E93); }
+    QColor systemGray2() const { return pick(0xAEAEB2, 0x636366); }
+    QColor systemGray3() const { return pick(0xC7C7CC, 0x48484A); }
+    QColor systemGray4() const { return pick(0xD1D1D6, 0x3A3A3C); }
+    QColor systemGray5() const { return pick(0xE5E5EA, 0x2C2C2E); }
+    QColor systemGray6() const { return pick(0xF2F2F7, 0x1C1C1E); }
+    QColor label() const { return pick(0x000000, 0xFFFFFF); }
+    QColor secondaryLabel() const
+    {
+        return isDark() ? QColor(235, 235, 245, 153) : QColor(60, 60, 67, 153);
+    }
+    QColor separator() const { return isDark() ? QColor(84, 84, 88, 153) : QColor(60, 60, 67, 74); }
+    QColor systemBackground() const { return pick(0xFFFFFF, 0x000000); }
+    QColor secondarySystemBackground() const { return pick(0xF2F2F7, 0x1C1C1E); }
+
+Q_SIGNALS:
+    void appearanceChanged();
+
+private:
+    Theme();
+    QColor pick(QRgb light, QRgb dark) const { return QColor::fromRgb(isDark() ? dark : light); }
+    static Appearance systemAppearance();
+
+    Appearance m_appearance;
+};

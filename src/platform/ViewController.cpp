@@ -1,0 +1,126 @@
+#include "ViewController.h"
+
+#include "Device.h"
+#include "Window.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace {
+QPointer<QQmlEngine>& engineSlot()
+{
+    static QPointer<QQmlEngine> engine;
+    return engine;
+}
+} // namespace
+
+ViewController::ViewController(QObject* parent)
+    : QObject(parent)
+    , m_isIPad(Device::isIPad())
+{
+}
+
+ViewController::~ViewController()
+{
+    delete m_view;
+}
+
+void ViewController::setQmlEngine(QQmlEngine* engine)
+{
+    engineSlot() = engine;
+}
+
+QQmlEngine* ViewController::qmlEngine()
+{
+    return engineSlot();
+}
+
+QVariantMap ViewController::viewProperties()
+{
+    return {{QStringLiteral("controller"), QVariant::fromValue(this)}};
+}
+
+QQuickItem* ViewController::view()
+{
+    if (m_view)
+        return m_view;
+    QQmlEngine* engine = qmlEngine();
+    Q_ASSERT_X(engine, "ViewController::view", "no QML engine: build the Window first");
+    QQmlComponent component(engine, viewSource());
+    if (component.isError()) // creating from a broken component would crash
+        qFatal("Cannot build the view %s: %s", qPrintable(viewSource().toString()),
+               qPrintable(component.errorString()));
+    QObject* object = component.createWithInitialProperties(viewProperties());
+    m_view = qobject_cast<QQuickItem*>(object);
+    if (!m_view) {
+        qFatal("Cannot build the view %s: %s", qPrintable(viewSource().toString()),
+               qPrintable(component.errorString()));
+    }
+    QQmlEngine::setObjectOwnership(m_view, QQmlEngine::CppOwnership);
+    viewDidLoad();
+    return m_view;
+}
+
+void ViewController::setTitle(const QString& title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    Q_EMIT titleChanged();
+}
+
+void ViewController::setLeftBarButton(const QString& title, std::function<void()> action)
+{
+    m_leftBarButtonTitle = title;
+    m_leftBarButtonAction = std::move(action);
+    Q_EMIT titleChanged();
+}
+
+void ViewController::leftBarButtonTapped()
+{
+    if (m_leftBarButtonAction)
+        m_leftBarButtonAction();
+}
+
+Window* ViewController::window() const
+{
+    for (const ViewController* controller = this; controller;) {
+        if (controller->m_window)
+            return controller->m_window;
+        controller = controller->m_presenting ? controller->m_presenting.data()
+                                              : controller->m_parentController.data();
+    }
+    return nullptr;
+}
+
+void ViewController::present(ViewController* controller, bool animated)
+{
+    Window* host = window();
+    if (!controller || m_presented || !host) {
+        qWarning("Trivora: a controller can present only one screen at a time, from a window");
+        return;
+    }
+    controller->setParent(this);
+    controller->m_presenting = this;
+    m_presented = controller;
+    host->presentController(this, controller, animated);
+}
+
+void ViewController::dismiss(bool animated)
+{
+    if (m_presented) {
+        if (Window* host = window())
+            host->dismissController(m_presented, animated);
+    } else if (m_presenting) {
+        m_presenting->dismiss(animated);
+    } else if (m_parentController) {
+        m_parentController->dismiss(animated);
+    }
+}
+
+void ViewController::adoptChild(ViewController* child)
+{
+    child->setParent(this);
+    child->m_parentController = this;
+}

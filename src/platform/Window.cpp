@@ -1,0 +1,183 @@
+#include "Window.h"
+
+#include "ViewController.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+
+const QUrl sceneSource(QStringLiteral("qrc:/qt/qml/Trivora/Platform/Scene.qml"));
+
+// Runs a function when a signal declared in QML fires, once.
+class SignalCallback : public QObject
+{
+    Q_OBJECT
+public:
+    SignalCallback(QObject* sender, std::function<void()> callback)
+        : QObject(sender)
+        , m_callback(std::move(callback))
+    {
+    }
+public Q_SLOTS:
+    void fire()
+    {
+        auto callback = std::exchange(m_callback, nullptr);
+        deleteLater();
+        if (callback)
+            callback();
+    }
+
+private:
+    std::function<void()> m_callback;
+};
+
+void onSignal(QObject* sender, const char* signal, std::function<void()> callback)
+{
+    auto* receiver = new SignalCallback(sender, std::move(callback));
+    QObject::connect(sender, signal, receiver, SLOT(fire()));
+}
+
+} // namespace
+
+Window::Window(QQmlEngine& engine, QSize size)
+    : m_engine(engine)
+    , m_window(std::make_unique<QQuickWindow>())
+{
+    // Inter is close to the system font of phones; DejaVu stands in without it.
+    QFont font(QStringLiteral("Inter"));
+    font.setStyleHint(QFont::SansSerif);
+    QGuiApplication::setFont(font);
+
+    ViewController::setQmlEngine(&engine);
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_window->setTitle(QStringLiteral("Trivora"));
+    m_window->resize(size);
+    m_window->setMinimumSize(QSize(320, 480));
+
+    QQmlComponent component(&m_engine, sceneSource);
+    m_scene = qobject_cast<QQuickItem*>(component.create());
+    if (!m_scene)
+        qFatal("Cannot build the window scene: %s", qPrintable(component.errorString()));
+    m_scene->setParentItem(m_window->contentItem());
+    m_scene->setParent(m_window->contentItem());
+}
+
+Window::~Window()
+{
+    delete m_root; // its presented controllers are its children
+}
+
+void Window::setRootViewController(ViewController* controller)
+{
+    if (m_root)
+        m_root->deleteLater();
+    m_root = controller;
+    controller->setParent(this);
+    controller->m_window = this;
+    QMetaObject::invokeMethod(m_scene, "showRoot",
+                              Q_ARG(QVariant, QVariant::fromValue(controller->view())));
+    if (m_window->isVisible())
+        controller->beginAppearance(false);
+}
+
+void Window::makeKeyAndVisible()
+{
+    m_isKey = true;
+    const bool wasVisible = m_window->isVisible();
+    m_window->show();
+    m_window->requestActivate();
+    if (!wasVisible && m_root)
+        m_root->beginAppearance(false);
+    focusTop();
+}
+
+ViewController* Window::topViewController() const
+{
+    ViewController* top = m_root;
+    while (top && top->presentedViewController())
+        top = top->presentedViewController();
+    return top;
+}
+
+void Window::presentController(ViewController* presenter, ViewController* presented, bool animated)
+{
+    QQuickItem* view = presented->view();
+    const auto style = presented->modalPresentationStyle();
+    presented->beginAppearance(animated);
+    if (style == ViewController::PresentationStyle::fullScreen)
+        presenter->beginDisappearance(animated);
+
+    QVariant host;
+    QMetaObject::invokeMethod(m_scene, "present", Q_RETURN_ARG(QVariant, host),
+                              Q_ARG(QVariant, QVariant::fromValue(view)),
+                              Q_ARG(QVariant, static_cast<int>(style)),
+                              Q_ARG(QVariant, presented->isIPad()),
+                              Q_ARG(QVariant, animated));
+    auto* hostItem = host.value<QQuickItem*>();
+    m_hosts.insert(presented, hostItem);
+    if (animated) {
+        ++m_transitions;
+        onSignal(hostItem, SIGNAL(presented()), [this] { endTransition(); });
+    }
+    focusTop();
+}
+
+void Window::dismissController(ViewController* presented, bool animated)
+{
+    // Whatever the dismissed screen presented goes with it, at once.
+    if (ViewController* above = presented->presentedViewController())
+        dismissController(above, false);
+
+    QPointer<QQuickItem> host = m_hosts.value(presented);
+    if (!host || host->property("dismissing").toBool())
+        return;
+    host->setProperty("dismissing", true);
+    presented->beginDisappearance(animated);
+    if (presented->modalPresentationStyle() == ViewController::PresentationStyle::fullScreen
+        && presented->presentingViewController())
+        presented->presentingViewController()->beginAppearance(animated);
+
+    if (animated)
+        ++m_transitions;
+    QPointer<ViewController> guard(presented);
+    onSignal(host, SIGNAL(dismissed()), [this, guard, animated] {
+        if (guard)
+            finishDismissal(guard);
+        if (animated)
+            endTransition();
+    });
+    QMetaObject::invokeMethod(host.data(), "hide", Q_ARG(QVariant, animated));
+}
+
+void Window::finishDismissal(ViewController* presented)
+{
+    if (QPointer<QQuickItem> host = m_hosts.take(presented)) {
+        if (presented->isViewLoaded())
+            presented->view()->setParentItem(nullptr);
+        host->deleteLater();
+    }
+    if (ViewController* presenter = presented->presentingViewController())
+        presenter->m_presented = nullptr;
+    presented->m_presenting = nullptr;
+    presented->deleteLater();
+    focusTop();
+}
+
+void Window::focusTop()
+{
+    if (ViewController* top = topViewController(); top && top->isViewLoaded())
+        top->view()->forceActiveFocus();
+}
+
+void Window::endTransition()
+{
+    if (m_transitions > 0 && --m_transitions == 0)
+        Q_EMIT transitionsFinished();
+}
+
+#include "Window.moc"

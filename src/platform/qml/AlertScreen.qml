@@ -1,0 +1,99 @@
+import QtQuick
+import Trivora.Platform
+
+// A system-style alert over a dimmed screen.
+FocusScope {
+    id: screen
+    required property AlertController controller
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.3)
+        MouseArea { anchors.fill: parent }
+    }
+
+    Rectangle {
+        id: card
+        objectName: "alertCard"
+        anchors.centerIn: parent
+        width: 270
+        height: column.height
+        radius: 14
+        color: Theme.dark ? "#2c2c2e" : "#f2f2f7"
+        clip: true
+
+        Column {
+            id: column
+            width: parent.width
+
+            Item { width: 1; height: 19 }
+            Text {
+                objectName: "alertTitle"
+                width: parent.width - 32
+                x: 16
+                text: screen.controller.title
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+                color: Theme.label
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+            }
+            Item { width: 1; height: 4 }
+            Text {
+                objectName: "alertMessage"
+                width: parent.width - 32
+                x: 16
+                text: screen.controller.message
+                font.pixelSize: 13
+                color: Theme.label
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+            }
+            Item { width: 1; height: 20 }
+
+            Repeater {
+                model: screen.controller.actionTitles
+                delegate: Item {
+                    id: action
+                    required property int index
+                    required property string modelData
+                    width: column.width
+                    height: 44
+                    activeFocusOnTab: true
+                    focus: index === 0
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData
+                    Keys.onReturnPressed: screen.controller.actionTapped(index)
+                    Keys.onEnterPressed: screen.controller.actionTapped(index)
+                    Keys.onSpacePressed: screen.controller.actionTapped(index)
+
+                    Rectangle { width: parent.width; height: 1; color: Theme.separator }
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.topMargin: 1
+                        color: Theme.label
+                        opacity: actionArea.pressed ? 0.1 : (action.activeFocus ? 0.05 : 0)
+                    }
+                    Text {
+                        objectName: "alertAction_" + action.index
+                        anchors.centerIn: parent
+                        text: action.modelData
+                        font.pixelSize: 17
+                        font.weight: screen.controller.preferredActions[action.index] ? Font.DemiBold : Font.Normal
+                        color: Theme.systemBlue
+                        textFormat: Text.PlainText
+                    }
+                    MouseArea {
+                        id: actionArea
+                        anchors.fill: parent
+                        onClicked: screen.controller.actionTapped(action.index)
+                    }
+                }
+            }
+        }
+    }
+
+    Keys.onEscapePressed: screen.controller.actionTapped(0)
+}

@@ -1,0 +1,7 @@
+#include "AppDelegate.h"
+
+bool AppDelegate::didFinishLaunching()
+{
+    // The display-ad SDK starts here once the advertising owners exist.
+    return true;
+}

@@ -1,0 +1,76 @@
+#include "SceneDelegate.h"
+
+#include "CategoryMenuViewController.h"
+#include "DebugLog.h"
+#include "Device.h"
+#include "PlatformServices.h"
+#include "ViewController.h"
+#include "Window.h"
+
+#include <QQuickWindow>
+#include <QTimer>
+
+SceneDelegate::SceneDelegate(QObject* parent)
+    : QObject(parent)
+{
+    // The scene's own advertising owners join here with the advertising SDKs.
+}
+
+SceneDelegate::~SceneDelegate()
+{
+    m_lifecycle.reset(); // reports the last callbacks while the window still exists
+}
+
+void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
+{
+    m_window = std::make_unique<Window>(engine, Device::screenSize());
+    m_window->setRootViewController(new CategoryMenuViewController);
+    m_window->makeKeyAndVisible();
+    m_lifecycle = std::make_unique<SceneLifecycle>(*m_window->quickWindow(), *this);
+
+    QTimer::singleShot(2000, this, &SceneDelegate::requestTrackingAuthorization);
+}
+
+void SceneDelegate::requestTrackingAuthorization()
+{
+    PlatformServices::shared().tracking->requestAuthorization(
+        [](int status) { debugLog(trackingLogLine(status)); });
+}
+
+QString SceneDelegate::trackingLogLine(int status)
+{
+    switch (static_cast<TrackingAuthorization::Status>(status)) {
+    case TrackingAuthorization::Status::notDetermined:
+        return QStringLiteral("Tracking not determined.");
+    case TrackingAuthorization::Status::restricted:
+        return QStringLiteral("Tracking restricted.");
+    case TrackingAuthorization::Status::denied:
+        return QStringLiteral("Tracking denied.");
+    case TrackingAuthorization::Status::authorized:
+        return QStringLiteral("Tracking authorized");
+    }
+    return QStringLiteral("Unknown tracking status.");
+}
+
+ViewController* SceneDelegate::topViewController() const
+{
+    if (!m_window || !m_window->isKeyWindow())
+        return nullptr;
+    return m_window->topViewController();
+}
+
+void SceneDelegate::sceneDidBecomeActive()
+{
+    // An interstitial starts loading here once the advertising owners exist.
+}
+
+void SceneDelegate::sceneWillEnterForeground()
+{
+    // An interstitial starts loading here once the advertising owners exist.
+}
+
+void SceneDelegate::sceneDidEnterBackground()
+{
+    // An interstitial loads and is shown over topViewController() here once
+    // the advertising owners exist.
+}

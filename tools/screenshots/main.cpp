@@ -1,0 +1,109 @@
+// trivora-screenshots: draws every screen, phone and tablet, light and dark,
+// into PNG files, so that a change can be looked at before it ships.
+#include "Bundle.h"
+#include "CategoryMenuViewController.h"
+#include "DebugLog.h"
+#include "Device.h"
+#include "PlatformServices.h"
+#include "QuestionManager.h"
+#include "QuizModeViewController.h"
+#include "SettingsViewController.h"
+#include "NavigationController.h"
+#include "Theme.h"
+#include "UserDefaults.h"
+#include "Window.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraMenusPlugin)
+
+namespace {
+
+// Mail is never configured here, so "Contact Us" shows its alert.
+class NoMail : public MailComposer
+{
+public:
+    bool canSendMail() override { return false; }
+    void compose(const QStringList&, const QString&, std::function<void()>) override {}
+};
+
+void settle(Window& window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while ((window.isTransitioning() || timer.elapsed() < 150) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool save(Window& window, const QString& directory, const QString& name)
+{
+    settle(window);
+    const QString path = directory + u'/' + name + QStringLiteral(".png");
+    const bool ok = window.quickWindow()->grabWindow().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication application(argc, argv);
+    const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(directory);
+
+    QTemporaryDir storeDir;
+    UserDefaults::setStandardFilePath(storeDir.filePath(QStringLiteral("store.dat")));
+    setDebugLogSink([](const QString&) {});
+    PlatformServices::shared().mail = std::make_shared<NoMail>();
+
+    // Some progress, so the cards show scores and bars.
+    QuestionManager& manager = QuestionManager::shared();
+    manager.setCategory(QStringLiteral("science"), QuizMode::normal);
+    for (int i = 0; i < 12; ++i) {
+        manager.updateScore(QStringLiteral("science"), 10, QuizMode::normal);
+        manager.markQuestionAsAttempted(QStringLiteral("science"), QuizMode::normal);
+        manager.moveToNextQuestion(QuizMode::normal);
+    }
+
+    bool ok = true;
+    QQmlEngine engine;
+    for (const auto idiom : {Device::Idiom::phone, Device::Idiom::tablet}) {
+        for (const auto appearance : {Theme::Appearance::light, Theme::Appearance::dark}) {
+            Device::setIdiom(idiom);
+            Theme::instance()->setAppearance(appearance);
+            const QString suffix = QStringLiteral("-%1-%2").arg(
+                idiom == Device::Idiom::tablet ? QStringLiteral("tablet") : QStringLiteral("phone"),
+                appearance == Theme::Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light"));
+
+            Window window(engine, Device::screenSize());
+            auto* menu = new CategoryMenuViewController;
+            window.setRootViewController(menu);
+            window.makeKeyAndVisible();
+            ok &= save(window, directory, QStringLiteral("category-menu") + suffix);
+
+            menu->categoryTapped(6); // science
+            ok &= save(window, directory, QStringLiteral("mode-picker") + suffix);
+
+            auto* picker = qobject_cast<QuizModeViewController*>(menu->presentedViewController());
+            picker->openSettings();
+            ok &= save(window, directory, QStringLiteral("settings") + suffix);
+
+            auto* navigation = qobject_cast<NavigationController*>(picker->presentedViewController());
+            qobject_cast<SettingsViewController*>(navigation->rootViewController())->contactUs();
+            ok &= save(window, directory, QStringLiteral("settings-mail-alert") + suffix);
+        }
+    }
+    return ok ? 0 : 1;
+}
