@@ -1,0 +1,190 @@
+#include "CategoryDetails.h"
+#include "CategoryMenuViewController.h"
+#include "Device.h"
+#include "LogCapture.h"
+#include "QuizModeViewController.h"
+#include "SharedGame.h"
+#include "Theme.h"
+#include "UiHarness.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraMenusPlugin)
+
+namespace {
+QQuickItem* childOf(QQuickItem* item, const char* name)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == QLatin1String(name))
+            return child;
+        if (QQuickItem* found = childOf(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QString textOf(QQuickItem* card, const char* name)
+{
+    auto* item = childOf(card, name);
+    return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+} // namespace
+
+class TestCategoryMenu : public QObject
+{
+    Q_OBJECT
+
+    QList<QQuickItem*> cardsOf(UiHarness& ui)
+    {
+        QList<QQuickItem*> cards;
+        auto* stack = ui.find(QStringLiteral("categoryStackView"));
+        for (QQuickItem* child : stack->childItems())
+            if (child->objectName().startsWith(QStringLiteral("category_")))
+                cards.append(child);
+        return cards;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        prepareSharedGame(
+            R"({"science":{"currentQuestionIndex":3,"score":40,"totalQuestions":10,"attemptedQuestions":[1,2,3]},)"
+            R"("pop culture":{"currentQuestionIndex":0,"score":0,"totalQuestions":50,"attemptedQuestions":[1,2,3,4,5,6,7,8,9,10,11,12]},)"
+            R"("Science":{"currentQuestionIndex":0,"score":0,"totalQuestions":0,"attemptedQuestions":[]}})");
+        Theme::instance()->setAppearance(Theme::Appearance::light);
+    }
+
+    void cardsAreSortedByKeyWithTheTableOrItsFallback()
+    {
+        UiHarness ui;
+        ui.show(new CategoryMenuViewController);
+        QCOMPARE(ui.find(QStringLiteral("titleLabel"))->property("text").toString(),
+                 QStringLiteral("Quiz Categories"));
+        const QList<QQuickItem*> cards = cardsOf(ui);
+        QCOMPARE(cards.size(), 4);
+        QStringList titles;
+        for (QQuickItem* card : cards)
+            titles.append(textOf(card, "cardTitle"));
+        // Character codes: "Science" < "history" < "pop culture" < "science".
+        QCOMPARE(titles, QStringList({QStringLiteral("Science & Technology"), QStringLiteral("History"),
+                                      QStringLiteral("Pop Culture"), QStringLiteral("Science & Technology")}));
+        QCOMPARE(cards.at(0)->objectName(), QStringLiteral("category_science"));
+        QCOMPARE(cards.at(2)->objectName(), QStringLiteral("category_pop culture"));
+
+        QQuickItem* popCulture = cards.at(2);
+        QCOMPARE(textOf(popCulture, "cardDescription"), QStringLiteral("Test your knowledge"));
+        QCOMPARE(childOf(popCulture, "cardIcon")->property("name").toString(),
+                 QStringLiteral("questionmark.circle.fill"));
+        QCOMPARE(textOf(popCulture, "cardScore"), QStringLiteral("Score: 0"));
+        QCOMPARE(textOf(popCulture, "cardProgress"), QStringLiteral("12/50"));
+        auto* track = childOf(popCulture, "progressTrack");
+        auto* fill = childOf(popCulture, "progressFill");
+        QCOMPARE(static_cast<float>(fill->width() / track->width()), 0.24f); // a single-precision fraction
+
+        const CategoryDetails fallback = categoryDetails(QStringLiteral("pop culture"));
+        QCOMPARE(fallback.gradient, (QList<QColor>{Theme::instance()->systemGray(), Theme::instance()->systemGray2()}));
+
+        QQuickItem* science = cards.at(3);
+        QCOMPARE(textOf(science, "cardScore"), QStringLiteral("Score: 40"));
+        QCOMPARE(textOf(science, "cardProgress"), QStringLiteral("3/10"));
+        // A category without questions shows 0/0 and an empty bar.
+        QCOMPARE(textOf(cards.at(0), "cardProgress"), QStringLiteral("0/0"));
+        QCOMPARE(childOf(cards.at(0), "progressFill")->width(), 0.0);
+    }
+
+    void theTableDecoratesKeysOfAnyCase_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("science") << "science" << "Science & Technology" << "atom";
+        QTest::newRow("upper case") << "HISTORY" << "History" << "book.closed.fill";
+        QTest::newRow("general") << "general" << "General Knowledge" << "globe";
+        QTest::newRow("unknown, two words") << "pop CULTURE" << "Pop Culture" << "questionmark.circle.fill";
+    }
+    void theTableDecoratesKeysOfAnyCase()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, title);
+        QFETCH(QString, icon);
+        const CategoryDetails details = categoryDetails(key);
+        QCOMPARE(details.title, title);
+        QCOMPARE(details.icon, icon);
+    }
+
+    void aTapOpensTheModePickerWithTheKeyAsStored()
+    {
+        UiHarness ui;
+        auto* menu = new CategoryMenuViewController;
+        ui.show(menu);
+        LogCapture log;
+        ui.tap(cardsOf(ui).at(0));
+        QCOMPARE(log.lines(), QStringList{QStringLiteral("Debug - Selected category: Science")});
+        auto* picker = qobject_cast<QuizModeViewController*>(menu->presentedViewController());
+        QVERIFY(picker);
+        QCOMPARE(picker->category(), QStringLiteral("Science"));
+        QCOMPARE(picker->modalPresentationStyle(), ViewController::PresentationStyle::fullScreen);
+        QVERIFY(ui.settle());
+        QCOMPARE(ui.window().topViewController(), picker);
+    }
+
+    void cardsAreRebuiltWhenTheMenuAppearsAgain()
+    {
+        UiHarness ui;
+        auto* menu = new CategoryMenuViewController;
+        ui.show(menu);
+        menu->categoryTapped(3); // science
+        QVERIFY(ui.settle());
+
+        QuestionManager& manager = QuestionManager::shared();
+        manager.setCategory(QStringLiteral("science"), QuizMode::normal);
+        manager.updateScore(QStringLiteral("science"), 10, QuizMode::normal);
+        manager.markQuestionAsAttempted(QStringLiteral("science"), QuizMode::normal);
+
+        ui.tap(ui.findVisible(QStringLiteral("closeButton")));
+        QVERIFY(ui.settle());
+        QVERIFY(!menu->presentedViewController());
+        QCOMPARE(textOf(cardsOf(ui).at(3), "cardScore"), QStringLiteral("Score: 50"));
+        QCOMPARE(textOf(cardsOf(ui).at(3), "cardProgress"), QStringLiteral("4/10"));
+    }
+
+    void keyboardReachesAndOpensACard()
+    {
+        UiHarness ui;
+        auto* menu = new CategoryMenuViewController;
+        ui.show(menu);
+        ui.key(Qt::Key_Tab);
+        QCOMPARE(ui.quickWindow()->activeFocusItem(), cardsOf(ui).at(0));
+        ui.key(Qt::Key_Tab);
+        QCOMPARE(ui.quickWindow()->activeFocusItem(), cardsOf(ui).at(1));
+        ui.key(Qt::Key_Return);
+        auto* picker = qobject_cast<QuizModeViewController*>(menu->presentedViewController());
+        QVERIFY(picker);
+        QCOMPARE(picker->category(), QStringLiteral("history"));
+        QVERIFY(ui.settle());
+        ui.key(Qt::Key_Escape);
+        QVERIFY(ui.settle());
+        QVERIFY(!menu->presentedViewController());
+    }
+
+    void tabletTakesTheTabletSizes()
+    {
+        Device::setIdiom(Device::Idiom::tablet);
+        UiHarness ui(Device::screenSize());
+        ui.show(new CategoryMenuViewController);
+        Device::setIdiom(Device::Idiom::phone);
+        auto* title = ui.find(QStringLiteral("titleLabel"));
+        QCOMPARE(title->property("font").value<QFont>().pixelSize(), 36);
+        QCOMPARE(title->y(), 20.0);
+        QCOMPARE(ui.find(QStringLiteral("scrollView"))->y(), 20.0 + 50 + 40);
+        QCOMPARE(ui.find(QStringLiteral("categoryStackView"))->property("spacing").toReal(), 40.0);
+        QQuickItem* card = cardsOf(ui).at(1);
+        QCOMPARE(card->height(), 200.0);
+        QCOMPARE(childOf(card, "cardIcon")->width(), 70.0);
+        QCOMPARE(childOf(card, "cardTitle")->property("font").value<QFont>().pixelSize(), 35);
+    }
+};
+
+QTEST_MAIN(TestCategoryMenu)
+#include "tst_categorymenu.moc"
