@@ -120,10 +120,20 @@ void Window::presentController(ViewController* presenter, ViewController* presen
                               Q_ARG(QVariant, animated));
     auto* hostItem = host.value<QQuickItem*>();
     m_hosts.insert(presented, hostItem);
-    if (animated) {
+
+    // What lies underneath takes no touch and no keyboard focus; a screen
+    // covered completely is not drawn either.
+    QPointer<QQuickItem> covered = screenViewOf(presenter);
+    covered->setEnabled(false);
+    const bool coversAll = style == ViewController::PresentationStyle::fullScreen;
+    if (animated)
         ++m_transitions;
-        onSignal(hostItem, SIGNAL(presented()), [this] { endTransition(); });
-    }
+    onSignal(hostItem, SIGNAL(presented()), [this, covered, coversAll, animated] {
+        if (covered && coversAll)
+            covered->setVisible(false);
+        if (animated)
+            endTransition();
+    });
     focusTop();
 }
 
@@ -137,6 +147,11 @@ void Window::dismissController(ViewController* presented, bool animated)
     if (!host || host->property("dismissing").toBool())
         return;
     host->setProperty("dismissing", true);
+    if (ViewController* presenter = presented->presentingViewController()) {
+        QQuickItem* uncovered = screenViewOf(presenter);
+        uncovered->setVisible(true);
+        uncovered->setEnabled(true);
+    }
     presented->beginDisappearance(animated);
     if (presented->modalPresentationStyle() == ViewController::PresentationStyle::fullScreen
         && presented->presentingViewController())
@@ -166,6 +181,13 @@ void Window::finishDismissal(ViewController* presented)
     presented->m_presenting = nullptr;
     presented->deleteLater();
     focusTop();
+}
+
+QQuickItem* Window::screenViewOf(ViewController* controller)
+{
+    while (controller->parentViewController())
+        controller = controller->parentViewController();
+    return controller->view();
 }
 
 void Window::focusTop()

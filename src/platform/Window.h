@@ -46,6 +46,8 @@ Q_SIGNALS:
 private:
     void finishDismissal(ViewController* presented);
     void focusTop();
+    // The view that fills the screen or sheet: a container's when it has one.
+    static QQuickItem* screenViewOf(ViewController* controller);
     void endTransition();
 
     QQmlEngine& m_engine;

@@ -1,0 +1,211 @@
+#include "AlertController.h"
+#include "CategoryMenuViewController.h"
+#include "Device.h"
+#include "FakeServices.h"
+#include "NavigationController.h"
+#include "QuizModeViewController.h"
+#include "SettingsViewController.h"
+#include "SharedGame.h"
+#include "UiHarness.h"
+
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraMenusPlugin)
+
+// The mode picker and the settings screen it opens.
+class TestModePicker : public QObject
+{
+    Q_OBJECT
+
+    // The menu with the picker presented over it for `category`.
+    QuizModeViewController* openPicker(UiHarness& ui, const QString& category)
+    {
+        auto* menu = new CategoryMenuViewController;
+        ui.show(menu);
+        auto* picker = new QuizModeViewController(category);
+        menu->present(picker, false);
+        return picker;
+    }
+
+    SettingsViewController* openSettings(UiHarness& ui, QuizModeViewController* picker)
+    {
+        ui.tap(ui.findVisible(QStringLiteral("settingsButton")));
+        [&] { QVERIFY(ui.settle()); }();
+        auto* navigation = qobject_cast<NavigationController*>(picker->presentedViewController());
+        return navigation ? qobject_cast<SettingsViewController*>(navigation->rootViewController()) : nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { prepareSharedGame(); }
+
+    void rowsComeInModeOrder()
+    {
+        UiHarness ui;
+        auto* picker = openPicker(ui, QStringLiteral("science"));
+        QCOMPARE(picker->modes(), (QList<QuizMode>{QuizMode::normal, QuizMode::survival, QuizMode::rapidFire}));
+        QCOMPARE(ui.findVisible(QStringLiteral("titleLabel"))->property("text").toString(), QStringLiteral("Select Mode"));
+        const QStringList titles = {QStringLiteral("Classic Mode"), QStringLiteral("Survival Mode"), QStringLiteral("Rapid Fire")};
+        const QStringList descriptions = {QStringLiteral("Answer questions at your own pace with lifelines"),
+                                          QStringLiteral("Continue until you get a question wrong"),
+                                          QStringLiteral("Answer as many questions as possible in 60 seconds")};
+        const QList<QColor> colours = {QColor::fromRgbF(0.4f, 0.6f, 1.0f), QColor::fromRgbF(1.0f, 0.4f, 0.4f),
+                                       QColor::fromRgbF(1.0f, 0.6f, 0.2f)};
+        QQuickItem* previous = nullptr;
+        for (int tag = 0; tag < 3; ++tag) {
+            QQuickItem* row = ui.findVisible(QStringLiteral("mode_%1").arg(tag));
+            QVERIFY(row);
+            QCOMPARE(ui.find(QStringLiteral("modeTitle"), row)->property("text").toString(), titles.at(tag));
+            QCOMPARE(ui.find(QStringLiteral("modeDescription"), row)->property("text").toString(), descriptions.at(tag));
+            QCOMPARE(ui.find(QStringLiteral("modeBackground"), row)->property("color").value<QColor>(), colours.at(tag));
+            QVERIFY(row->height() >= 120);
+            if (previous)
+                QVERIFY(row->y() > previous->y());
+            previous = row;
+        }
+    }
+
+    void aRowChoosesItsModeForTheCategoryAsReceived()
+    {
+        UiHarness ui;
+        auto* picker = openPicker(ui, QStringLiteral("Science"));
+        QSignalSpy chosen(picker, &QuizModeViewController::modeChosen);
+        ui.tap(ui.findVisible(QStringLiteral("mode_1")));
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().first().value<QuizMode>(), QuizMode::survival);
+        QCOMPARE(picker->category(), QStringLiteral("Science"));
+    }
+
+    void draggingOffARowOnlyReleasesIt()
+    {
+        UiHarness ui;
+        auto* picker = openPicker(ui, QStringLiteral("science"));
+        QSignalSpy chosen(picker, &QuizModeViewController::modeChosen);
+        QQuickItem* row = ui.findVisible(QStringLiteral("mode_0"));
+        const QPoint inside = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+        QTest::mousePress(ui.quickWindow(), Qt::LeftButton, {}, inside);
+        QTRY_COMPARE(row->scale(), 0.95);
+        QCOMPARE(row->opacity(), 0.9);
+        QTest::mouseMove(ui.quickWindow(), QPoint(inside.x(), 800));
+        QTest::mouseRelease(ui.quickWindow(), Qt::LeftButton, {}, QPoint(inside.x(), 800));
+        QTRY_COMPARE(row->scale(), 1.0);
+        QCOMPARE(row->opacity(), 1.0);
+        QCOMPARE(row->property("shadowOpacity").toReal(), 0.2);
+        QCOMPARE(chosen.size(), 0);
+    }
+
+    void settingsOpensAsASheetAndCloses()
+    {
+        UiHarness ui;
+        auto* picker = openPicker(ui, QStringLiteral("science"));
+        auto* settings = openSettings(ui, picker);
+        QVERIFY(settings);
+        QCOMPARE(picker->presentedViewController()->modalPresentationStyle(),
+                 ViewController::PresentationStyle::formSheet);
+        QCOMPARE(settings->title(), QStringLiteral("Settings"));
+        QCOMPARE(settings->leftBarButtonTitle(), QStringLiteral("Close"));
+        QStringList titles;
+        for (int i = 0; i < 3; ++i)
+            titles.append(ui.find(QStringLiteral("customButtonTitle"), ui.findVisible(QStringLiteral("settingsButton_%1").arg(i)))->property("text").toString());
+        QCOMPARE(titles, QStringList({QStringLiteral("Contact Us"), QStringLiteral("Rate the App"), QStringLiteral("Top Apps")}));
+        QCOMPARE(ui.findVisible(QStringLiteral("settingsButton_0"))->height(), 50.0);
+
+        ui.tap(ui.findVisible(QStringLiteral("leftBarButton")));
+        QVERIFY(ui.settle());
+        QVERIFY(!picker->presentedViewController());
+        QCOMPARE(ui.window().topViewController(), picker);
+    }
+
+    void contactUsWithoutMailShowsTheAlert()
+    {
+        FakeServices services;
+        UiHarness ui;
+        auto* settings = openSettings(ui, openPicker(ui, QStringLiteral("science")));
+        ui.tap(ui.findVisible(QStringLiteral("settingsButton_0")));
+        auto* alert = qobject_cast<AlertController*>(settings->presentedViewController());
+        QVERIFY(alert);
+        QVERIFY(ui.settle());
+        QCOMPARE(ui.findVisible(QStringLiteral("alertTitle"))->property("text").toString(), QStringLiteral("Mail Not Configured"));
+        QCOMPARE(ui.findVisible(QStringLiteral("alertMessage"))->property("text").toString(),
+                 QStringLiteral("Please configure your mail account to send emails."));
+        QCOMPARE(alert->actionTitles(), QStringList{QStringLiteral("OK")});
+        ui.tap(ui.findVisible(QStringLiteral("alertAction_0")));
+        QVERIFY(ui.settle());
+        QVERIFY(!settings->presentedViewController());
+        QVERIFY(services.mail->composed.isEmpty());
+    }
+
+    void contactUsWritesToSupport()
+    {
+        FakeServices services;
+        services.mail->canSend = true;
+        UiHarness ui;
+        auto* settings = openSettings(ui, openPicker(ui, QStringLiteral("science")));
+        settings->contactUs();
+        QCOMPARE(services.mail->composed.size(), 1);
+        QCOMPARE(services.mail->composed.first().first, QStringList{SettingsViewController::supportEmailAddress()});
+        QCOMPARE(services.mail->composed.first().second, QStringLiteral("App Feedback"));
+        QVERIFY(!settings->presentedViewController());
+    }
+
+    void rateAndTopAppsAskThePlatform()
+    {
+        FakeServices services;
+        UiHarness ui;
+        auto* settings = openSettings(ui, openPicker(ui, QStringLiteral("science")));
+        ui.tap(ui.findVisible(QStringLiteral("settingsButton_1")));
+        QCOMPARE(services.storeReview->requests, 1);
+        ui.tap(ui.findVisible(QStringLiteral("settingsButton_2")));
+        QCOMPARE(services.urls->opened, QList<QUrl>{QUrl(SettingsViewController::developerPageAddress())});
+        services.urls->canOpen = false;
+        settings->showMoreApps();
+        QCOMPARE(services.urls->opened.size(), 1);
+    }
+
+    void tabletTakesTheTabletSizes()
+    {
+        Device::setIdiom(Device::Idiom::tablet);
+        UiHarness ui(Device::screenSize());
+        auto* picker = openPicker(ui, QStringLiteral("science"));
+        QQuickItem* close = ui.findVisible(QStringLiteral("closeButton"));
+        QCOMPARE(QSizeF(close->width(), close->height()), QSizeF(70, 70));
+        QCOMPARE(close->y(), 50.0);
+        QCOMPARE(ui.findVisible(QStringLiteral("titleLabel"))->y(), 62.0);
+        QVERIFY(ui.findVisible(QStringLiteral("mode_0"))->height() >= 180);
+        QQuickItem* settingsButton = ui.findVisible(QStringLiteral("settingsButton"));
+        QCOMPARE(QSizeF(settingsButton->width(), settingsButton->height()), QSizeF(300, 80));
+        openSettings(ui, picker);
+        Device::setIdiom(Device::Idiom::phone);
+        QQuickItem* contact = ui.findVisible(QStringLiteral("settingsButton_0"));
+        QCOMPARE(contact->height(), 80.0);
+        QCOMPARE(ui.find(QStringLiteral("customButtonTitle"), contact)->property("font").value<QFont>().pixelSize(), 30);
+    }
+
+    void keyboardWalksThePicker()
+    {
+        UiHarness ui;
+        auto* picker = openPicker(ui, QStringLiteral("science"));
+        QSignalSpy chosen(picker, &QuizModeViewController::modeChosen);
+        ui.key(Qt::Key_Tab); // close button
+        ui.key(Qt::Key_Tab); // Classic
+        ui.key(Qt::Key_Tab); // Survival
+        ui.key(Qt::Key_Tab); // Rapid Fire
+        ui.key(Qt::Key_Space);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().first().value<QuizMode>(), QuizMode::rapidFire);
+        ui.key(Qt::Key_Tab); // Settings
+        ui.key(Qt::Key_Return);
+        QVERIFY(ui.settle());
+        QVERIFY(qobject_cast<NavigationController*>(picker->presentedViewController()));
+        ui.key(Qt::Key_Escape); // closes the settings
+        QVERIFY(ui.settle());
+        QVERIFY(!picker->presentedViewController());
+        ui.key(Qt::Key_Escape); // closes the picker
+        QVERIFY(ui.settle());
+        QVERIFY(!ui.window().rootViewController()->presentedViewController());
+    }
+};
+
+QTEST_MAIN(TestModePicker)
+#include "tst_modepicker.moc"
