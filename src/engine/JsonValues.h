@@ -17,6 +17,3 @@ struct TextPosition
     int column = 1;
 };
 TextPosition textPositionOf(const QByteArray& bytes, qsizetype offset);
-
-// The JSON type name of a value, for error messages ("an object", "a string").
-const char* jsonTypeName(const QJsonValue& value);

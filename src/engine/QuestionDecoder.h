@@ -24,6 +24,6 @@ struct DecodedQuestions
 
 // Reads a question file: a JSON array of objects with exactly typed "id",
 // "category", "questionText", "options", "correctAnswerIndex" and
-// "explanation" (further keys ignored). All or nothing: one bad object fails
-// the whole file.
+// "explanation" (further keys ignored; a key given twice counts with its last
+// value). All or nothing: one bad object fails the whole file.
 DecodedQuestions decodeQuestions(const QByteArray& bytes);
