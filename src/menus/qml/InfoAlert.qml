@@ -10,8 +10,9 @@ Rectangle {
 
     objectName: "infoAlert"
     anchors.centerIn: parent
-    width: parent.width * 0.85
-    height: Math.min(content.implicitHeight + 48, parent.height * 0.7)
+    // Removed from the screen, it keeps its size until it is deleted.
+    width: parent ? parent.width * 0.85 : width
+    height: parent ? Math.min(content.implicitHeight + 48, parent.height * 0.7) : height
     radius: 20
     clip: true
     color: Theme.systemBackground
@@ -21,6 +22,7 @@ Rectangle {
     Behavior on opacity { NumberAnimation { duration: 300 } }
 
     Flickable {
+        id: scroller
         anchors.fill: parent
         anchors.margins: 24
         contentHeight: content.implicitHeight
@@ -29,7 +31,7 @@ Rectangle {
 
         Column {
             id: content
-            width: parent.width
+            width: scroller.width
             spacing: 16
 
             Text {
