@@ -114,8 +114,11 @@ void BM_ConstructQuestionManager(benchmark::State& state)
         QFile::remove(bank.storePath());
         UserDefaults store(bank.storePath());
         state.ResumeTiming();
-        QuestionManager manager(store, bundle);
-        benchmark::DoNotOptimize(manager.allQuestions().size());
+        auto manager = std::make_unique<QuestionManager>(store, bundle);
+        benchmark::DoNotOptimize(manager->allQuestions().size());
+        state.PauseTiming();
+        manager.reset(); // freeing the bank is not part of loading it
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
