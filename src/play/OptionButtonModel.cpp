@@ -1,0 +1,50 @@
+#include "OptionButtonModel.h"
+
+void OptionButtonModel::reset(const QStringList& texts)
+{
+    beginResetModel();
+    m_buttons.clear();
+    for (const QString& text : texts)
+        m_buttons.append(Button{text});
+    endResetModel();
+}
+
+int OptionButtonModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_buttons.size());
+}
+
+QVariant OptionButtonModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !contains(index.row()))
+        return {};
+    const Button& b = m_buttons.at(index.row());
+    switch (role) {
+    case TextRole:
+        return b.text;
+    case TagRole:
+        return index.row();
+    case BackgroundRole:
+        return QVariant::fromValue(b.background);
+    case TintRole:
+        return QVariant::fromValue(b.tint);
+    case IconRole:
+        return QVariant::fromValue(b.icon);
+    case EnabledRole:
+        return b.enabled;
+    }
+    return {};
+}
+
+QHash<int, QByteArray> OptionButtonModel::roleNames() const
+{
+    return {{TextRole, "text"},   {TagRole, "tag"},   {BackgroundRole, "background"},
+            {TintRole, "tint"},   {IconRole, "icon"}, {EnabledRole, "optionEnabled"}};
+}
+
+void OptionButtonModel::update(qint64 index, const std::function<void(Button&)>& change)
+{
+    change(m_buttons[index]);
+    const QModelIndex changed = this->index(static_cast<int>(index));
+    Q_EMIT dataChanged(changed, changed);
+}

@@ -1,0 +1,117 @@
+#include "QuestionView.h"
+
+#include "Device.h"
+#include "RandomSource.h"
+
+using Background = OptionButtonModel::Background;
+using Tint = OptionButtonModel::Tint;
+using Icon = OptionButtonModel::Icon;
+
+QuestionView::QuestionView(QObject* parent)
+    : QObject(parent)
+    , m_isIPad(Device::isIPad())
+{
+}
+
+void QuestionView::setDelegate(QObject* owner, QuestionViewDelegate* delegate)
+{
+    m_delegateOwner = owner;
+    m_delegate = delegate;
+}
+
+void QuestionView::configure(const Question& question)
+{
+    m_question = question;
+    m_hasAnswered = false;
+    m_options.reset(question.options);
+    setExplanationShown(false);
+    Q_EMIT questionChanged();
+}
+
+void QuestionView::optionTapped(int tag)
+{
+    if (m_hasAnswered || !m_delegateOwner || !m_delegate || !m_options.contains(tag))
+        return;
+    if (!m_options.button(tag).enabled)
+        return; // an eliminated option takes no touch
+    m_delegate->didSelectOption(tag);
+}
+
+void QuestionView::buttonTouchDown(int tag)
+{
+    if (m_options.contains(tag) && m_options.button(tag).enabled)
+        m_options.update(tag, [](auto& b) { b.background = Background::Pressed; });
+}
+
+void QuestionView::buttonTouchUp(int tag)
+{
+    // The released button keeps the plain grey, whatever it showed before.
+    if (m_options.contains(tag) && m_options.button(tag).enabled)
+        m_options.update(tag, [](auto& b) { b.background = Background::Released; });
+}
+
+void QuestionView::mark(qint64 index, bool green)
+{
+    m_options.update(index, [green](auto& b) {
+        b.background = green ? Background::MarkedGreen : Background::MarkedRed;
+        b.tint = green ? Tint::Green : Tint::Red;
+    });
+}
+
+void QuestionView::showAnswer(qint64 selectedIndex, bool isCorrect)
+{
+    if (m_hasAnswered)
+        return;
+    m_hasAnswered = true;
+    if (!m_options.contains(selectedIndex)) {
+        Q_EMIT explanationShownChanged();
+        return;
+    }
+    mark(selectedIndex, isCorrect);
+    m_options.update(selectedIndex, [isCorrect](auto& b) { b.icon = isCorrect ? Icon::Check : Icon::Cross; });
+    if (!isCorrect && m_question)
+        highlightCorrectAnswer(m_question->correctAnswerIndex);
+    setExplanationShown(true);
+}
+
+void QuestionView::highlightCorrectAnswer(qint64 index)
+{
+    if (!m_options.contains(index))
+        return;
+    mark(index, true);
+    if (m_options.button(index).icon == Icon::NoIcon)
+        m_options.update(index, [](auto& b) { b.icon = Icon::Check; });
+}
+
+void QuestionView::disableWrongOptions(qint64 correctIndex, qint64 numberOfOptions)
+{
+    // Only options that have a button can go; the count never exceeds them in play.
+    const qint64 count = std::min<qint64>(numberOfOptions, m_options.rowCount());
+    QList<qint64> candidates;
+    for (qint64 i = 0; i < count; ++i)
+        if (i != correctIndex)
+            candidates.append(i);
+    RandomSource::shared().shuffle(candidates);
+    const qsizetype keep = std::min<qsizetype>(count / 2, candidates.size());
+    for (qsizetype k = 0; k < keep; ++k) {
+        m_options.update(candidates.at(k), [](auto& b) {
+            b.enabled = false;
+            b.background = Background::Eliminated;
+        });
+    }
+}
+
+void QuestionView::markWrongAttempt(qint64 index)
+{
+    if (!m_options.contains(index))
+        return;
+    m_options.update(index, [](auto& b) { b.enabled = false; });
+    mark(index, false);
+    m_options.update(index, [](auto& b) { b.icon = Icon::Cross; });
+}
+
+void QuestionView::setExplanationShown(bool shown)
+{
+    m_explanationShown = shown;
+    Q_EMIT explanationShownChanged();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "OptionButtonModel.h"
+#include "Question.h"
+#include "QuestionViewDelegate.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+// The question card: the question, one button per option and, once
+// answered, the explanation. It knows no rules: a tap only goes to its
+// delegate, which then tells the card what to mark.
+class QuestionView : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the play screen")
+    Q_PROPERTY(QString questionText READ questionText NOTIFY questionChanged)
+    Q_PROPERTY(QString explanation READ explanation NOTIFY questionChanged)
+    Q_PROPERTY(bool explanationShown READ isExplanationShown NOTIFY explanationShownChanged)
+    Q_PROPERTY(bool hasAnswered READ hasAnswered NOTIFY explanationShownChanged)
+    Q_PROPERTY(bool isIPad READ isIPad CONSTANT)
+    Q_PROPERTY(OptionButtonModel* options READ options CONSTANT)
+
+public:
+    explicit QuestionView(QObject* parent = nullptr);
+
+    // Held weakly: the owner is a QObject that may go first.
+    void setDelegate(QObject* owner, QuestionViewDelegate* delegate);
+
+    const std::optional<Question>& question() const { return m_question; }
+    QString questionText() const { return m_question ? m_question->questionText : QString(); }
+    QString explanation() const { return m_question ? m_question->explanation : QString(); }
+    bool hasAnswered() const { return m_hasAnswered; }
+    bool isExplanationShown() const { return m_explanationShown; }
+    bool isIPad() const { return m_isIPad; }
+    OptionButtonModel* options() { return &m_options; }
+
+    void configure(const Question& question);
+    void showAnswer(qint64 selectedIndex, bool isCorrect);
+    void highlightCorrectAnswer(qint64 index);
+    void disableWrongOptions(qint64 correctIndex, qint64 numberOfOptions);
+    void markWrongAttempt(qint64 index);
+
+    Q_INVOKABLE void optionTapped(int tag);
+    Q_INVOKABLE void buttonTouchDown(int tag);
+    Q_INVOKABLE void buttonTouchUp(int tag);
+
+Q_SIGNALS:
+    void questionChanged();
+    void explanationShownChanged();
+
+private:
+    void mark(qint64 index, bool green);
+    void setExplanationShown(bool shown);
+
+    QPointer<QObject> m_delegateOwner;
+    QuestionViewDelegate* m_delegate = nullptr;
+    std::optional<Question> m_question;
+    bool m_hasAnswered = false;
+    bool m_isIPad;
+    bool m_explanationShown = false;
+    OptionButtonModel m_options;
+};

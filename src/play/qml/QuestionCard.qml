@@ -1,0 +1,95 @@
+import QtQuick
+import Trivora.Platform
+import Trivora.Play
+
+// The question card: a white rounded card with the question, the options
+// and, once answered, the explanation fading in below them.
+Item {
+    id: view
+    required property QuestionView card
+    readonly property bool isIPad: card.isIPad
+
+    objectName: "questionCard"
+    implicitHeight: 24 + questionLabel.implicitHeight + 30 + options.height + 20
+                    + (card.explanationShown ? explanationLabel.implicitHeight + 20 : 0)
+    Behavior on implicitHeight { enabled: view.card.explanationShown; NumberAnimation { duration: 300 } }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: 4
+        anchors.bottomMargin: -4
+        radius: 20
+        color: "black"
+        opacity: 0.1
+    }
+    Rectangle {
+        id: cardView
+        objectName: "cardView"
+        anchors.fill: parent
+        radius: 20
+        color: "white"
+    }
+
+    Text {
+        id: questionLabel
+        objectName: "questionLabel"
+        anchors { top: parent.top; topMargin: 24; left: parent.left; leftMargin: 24; right: parent.right; rightMargin: 24 }
+        text: view.card.questionText
+        font.pixelSize: view.isIPad ? 35 : 22
+        font.bold: true
+        color: "black"
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
+    }
+
+    Column {
+        id: options
+        objectName: "optionsStackView"
+        anchors { top: questionLabel.bottom; topMargin: 30; horizontalCenter: parent.horizontalCenter }
+        width: view.width - 30
+        spacing: 12
+        // Every button as tall as the tallest.
+        property real buttonHeight: 0
+        function refit() {
+            let tallest = 0
+            for (let i = 0; i < repeater.count; ++i) {
+                const item = repeater.itemAt(i)
+                if (item)
+                    tallest = Math.max(tallest, item.naturalHeight)
+            }
+            buttonHeight = tallest
+        }
+
+        Repeater {
+            id: repeater
+            model: view.card.options
+            delegate: OptionButton {
+                width: options.width
+                height: options.buttonHeight
+                isIPad: view.isIPad
+                onNaturalHeightChanged: options.refit()
+                onPressedDown: view.card.buttonTouchDown(tag)
+                onReleased: view.card.buttonTouchUp(tag)
+                onTapped: view.card.optionTapped(tag)
+            }
+            onItemAdded: options.refit()
+            onItemRemoved: options.refit()
+        }
+    }
+
+    Text {
+        id: explanationLabel
+        objectName: "explanationLabel"
+        anchors { left: parent.left; leftMargin: 24; right: parent.right; rightMargin: 24
+                  bottom: parent.bottom; bottomMargin: 20 }
+        text: view.card.explanation
+        visible: view.card.explanationShown
+        opacity: view.card.explanationShown ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+        font.pixelSize: view.isIPad ? 25 : 16
+        color: Theme.systemGray
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+    }
+}
