@@ -28,8 +28,9 @@ QList<bool> AlertController::preferredActions() const
 
 void AlertController::actionTapped(int index)
 {
-    if (index < 0 || index >= m_handlers.size() || !presentingViewController())
+    if (m_actionTaken || index < 0 || index >= m_handlers.size() || !presentingViewController())
         return;
+    m_actionTaken = true; // a second click during the fade-out does nothing
     std::function<void()> handler = m_handlers.at(index);
     dismiss(true);
     if (handler)

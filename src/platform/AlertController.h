@@ -36,4 +36,5 @@ private:
     QStringList m_actionTitles;
     QList<ActionStyle> m_actionStyles;
     QList<std::function<void()>> m_handlers;
+    bool m_actionTaken = false;
 };

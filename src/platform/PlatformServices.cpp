@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <optional>
+
 namespace {
 
 // This system has no tracking prompt: the answer is always "denied".
@@ -33,15 +35,11 @@ class DesktopMail : public MailComposer
 public:
     bool canSendMail() override
     {
-        const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-        if (xdgMime.isEmpty())
-            return false;
-        QProcess query;
-        query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
-                              QStringLiteral("x-scheme-handler/mailto")});
-        if (!query.waitForFinished(2000))
-            return false;
-        return !query.readAllStandardOutput().trimmed().isEmpty();
+        // Asked once: the answer does not change while the game runs, and
+        // asking blocks for as long as xdg-mime takes.
+        if (!m_canSendMail)
+            m_canSendMail = hasMailHandler();
+        return *m_canSendMail;
     }
 
     void compose(const QStringList& recipients, const QString& subject,
@@ -57,6 +55,22 @@ public:
         if (finished)
             finished(); // the desktop's mail program takes over from here
     }
+
+private:
+    static bool hasMailHandler()
+    {
+        const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+        if (xdgMime.isEmpty())
+            return false;
+        QProcess query;
+        query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
+                              QStringLiteral("x-scheme-handler/mailto")});
+        if (!query.waitForFinished(2000))
+            return false;
+        return !query.readAllStandardOutput().trimmed().isEmpty();
+    }
+
+    std::optional<bool> m_canSendMail;
 };
 
 class DesktopUrls : public UrlOpener

@@ -113,7 +113,9 @@ void UserDefaults::setInteger(qint64 value, const QString& key)
 bool UserDefaults::synchronize()
 {
     m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    // QSettings keeps the first error it met: a damaged file read at start
+    // (FormatError) says nothing about this write, which replaced it.
+    return m_settings->status() != QSettings::AccessError;
 }
 
 QString UserDefaults::filePath() const

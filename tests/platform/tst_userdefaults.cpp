@@ -68,7 +68,9 @@ private Q_SLOTS:
             QVERIFY(!store.dataForKey(QStringLiteral("CategoryProgress")).has_value());
             QCOMPARE(store.integerForKey(QStringLiteral("CompletedCategoriesCount")), 0);
             store.setInteger(2, QStringLiteral("CompletedCategoriesCount"));
-            store.synchronize();
+            QVERIFY(store.synchronize()); // the damaged file read earlier is no failed write
+            store.setInteger(2, QStringLiteral("CompletedCategoriesCount"));
+            QVERIFY(store.synchronize());
         }
         QCOMPARE(UserDefaults(path).integerForKey(QStringLiteral("CompletedCategoriesCount")), 2);
     }

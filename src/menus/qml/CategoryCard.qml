@@ -12,8 +12,6 @@ Item {
     objectName: info.identifier
     implicitHeight: isIPad ? 200 : 160
     activeFocusOnTab: true
-    scale: area.pressed ? 0.98 : 1
-    Behavior on scale { NumberAnimation { duration: 100 } }
 
     Accessible.role: Accessible.Button
     Accessible.name: info.key
@@ -54,8 +52,6 @@ Item {
             font.pixelSize: card.isIPad ? 35 : 24
             font.bold: true
             color: "white"
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: card.isIPad ? 26 : 18
             elide: Text.ElideRight
             textFormat: Text.PlainText
         }

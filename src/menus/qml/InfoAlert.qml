@@ -3,7 +3,9 @@ import Trivora.Platform
 import Trivora.Menus
 
 // The game's alert card: title, message, one or two buttons (secondary left).
-Rectangle {
+// While it is shown it keeps the keyboard: Tab moves between its buttons and
+// no key reaches the screen behind it.
+FocusScope {
     id: card
     required property InfoAlertView alert
     readonly property bool isIPad: alert.isIPad
@@ -13,13 +15,18 @@ Rectangle {
     // Removed from the screen, it keeps its size until it is deleted.
     width: parent ? parent.width * 0.85 : width
     height: parent ? Math.min(content.implicitHeight + 48, parent.height * 0.7) : height
-    radius: 20
-    clip: true
-    color: Theme.systemBackground
     z: 1001
     opacity: 0
     Component.onCompleted: { opacity = 1; primaryButton.forceActiveFocus() }
     Behavior on opacity { NumberAnimation { duration: 300 } }
+
+    Keys.onPressed: (event) => event.accepted = true
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 20
+        color: Theme.systemBackground
+    }
 
     Flickable {
         id: scroller
@@ -75,6 +82,8 @@ Rectangle {
                     isIPad: card.isIPad
                     onTapped: card.alert.secondaryButtonTapped()
                     KeyNavigation.right: primaryButton
+                    KeyNavigation.tab: primaryButton
+                    KeyNavigation.backtab: primaryButton
                 }
                 AlertButton {
                     id: primaryButton
@@ -86,6 +95,8 @@ Rectangle {
                     isIPad: card.isIPad
                     onTapped: card.alert.primaryButtonTapped()
                     KeyNavigation.left: secondaryButton
+                    KeyNavigation.tab: secondaryButton.visible ? secondaryButton : primaryButton
+                    KeyNavigation.backtab: secondaryButton.visible ? secondaryButton : primaryButton
                 }
             }
         }

@@ -21,14 +21,19 @@ Item {
     // Pressed: 0.95 scale, 0.9 alpha, shadow 0.1; released: back, shadow 0.2
     // (a row starts at 0.3 until its first press).
     property real shadowOpacity: 0.3
-    scale: area.pressed ? 0.95 : 1
-    opacity: area.pressed ? 0.9 : 1
+    // Dragging off the row releases it, as lifting the finger would.
+    readonly property bool held: area.pressed && area.containsMouse
+    scale: held ? 0.95 : 1
+    opacity: held ? 0.9 : 1
+    onHeldChanged: shadowOpacity = held ? 0.1 : 0.2
     Behavior on scale { NumberAnimation { duration: 100 } }
     Behavior on opacity { NumberAnimation { duration: 100 } }
     Behavior on shadowOpacity { NumberAnimation { duration: 100 } }
 
+    // The shadow keeps the 120-point shape of a phone row, whatever the row's height.
     Shadow {
-        anchors.fill: parent
+        width: parent.width
+        height: 120
         radius: 16
         blur: 8
         shadowOpacity: button.shadowOpacity
@@ -89,9 +94,6 @@ Item {
     MouseArea {
         id: area
         anchors.fill: parent
-        // A release outside the row only ends the press.
-        onPressed: button.shadowOpacity = 0.1
-        onReleased: button.shadowOpacity = 0.2
         onCanceled: button.shadowOpacity = 0.2
         onClicked: button.tapped()
     }
