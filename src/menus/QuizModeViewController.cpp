@@ -10,12 +10,18 @@ QuizModeViewController::QuizModeViewController(const QString& category, QObject*
     , m_category(category)
     , m_modes{QuizMode::normal, QuizMode::survival, QuizMode::rapidFire}
 {
-    // The advertising owners of this screen (its banner) join here.
 }
 
 QUrl QuizModeViewController::viewSource() const
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/Trivora/Menus/QuizModeScreen.qml"));
+}
+
+void QuizModeViewController::viewDidLoad()
+{
+    ViewController::viewDidLoad();
+    // Last, over the rest of the view tree: the banner at the bottom edge.
+    m_appConstant.bannerAdManager->showBanner(this);
 }
 
 QVariantList QuizModeViewController::rows() const

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "AppConstants.h"
 #include "QuizMode.h"
 #include "ViewController.h"
 
 #include <QVariantList>
 
-// Picks how to play one category: Classic, Survival or Rapid Fire.
+// Picks how to play one category: Classic, Survival or Rapid Fire. A banner
+// of its own, requested when the screen is made, sits at the bottom.
 class QuizModeViewController : public ViewController
 {
     Q_OBJECT
@@ -19,6 +21,8 @@ public:
 
     QString category() const { return m_category; }
     const QList<QuizMode>& modes() const { return m_modes; }
+    // This screen's own advertising owners; only the banner is used here.
+    const AppConstants& appConstant() const { return m_appConstant; }
     QVariantList rows() const;
 
     // The row of one mode: title, description, icon, colour and tag.
@@ -34,8 +38,10 @@ Q_SIGNALS:
 
 protected:
     QUrl viewSource() const override;
+    void viewDidLoad() override;
 
 private:
     QString m_category;
     QList<QuizMode> m_modes;
+    AppConstants m_appConstant;
 };

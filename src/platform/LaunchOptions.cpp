@@ -33,10 +33,16 @@ LaunchOptions parseLaunchOptions(const QCoreApplication& application)
         QStringLiteral("appearance"),
         QStringLiteral("Light or dark colours (default: follow the system)."),
         QStringLiteral("light|dark"));
+    const QCommandLineOption adsOption(
+        QStringLiteral("ads"),
+        QStringLiteral("Where advertisements come from: offline (none load; the default) or demo "
+                       "(local house advertisements)."),
+        QStringLiteral("offline|demo"), QStringLiteral("offline"));
     parser.addOption(storeOption);
     parser.addOption(resourcesOption);
     parser.addOption(deviceOption);
     parser.addOption(appearanceOption);
+    parser.addOption(adsOption);
     parser.process(application);
 
     const QString device = parser.value(deviceOption);
@@ -55,6 +61,12 @@ LaunchOptions parseLaunchOptions(const QCoreApplication& application)
         && options.appearance != u"dark") {
         std::fprintf(stderr, "trivora: --appearance takes light or dark, not \"%s\"\n",
                      qPrintable(options.appearance));
+        std::exit(2);
+    }
+    options.ads = parser.value(adsOption);
+    if (options.ads != u"offline" && options.ads != u"demo") {
+        std::fprintf(stderr, "trivora: --ads takes offline or demo, not \"%s\"\n",
+                     qPrintable(options.ads));
         std::exit(2);
     }
     if (!options.storeFile.isEmpty())

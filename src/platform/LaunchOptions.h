@@ -11,9 +11,11 @@ struct LaunchOptions
     QString storeFile;         // --store FILE: the key-value store to use
     QString resourceDirectory; // --resources DIR: the bank and sounds to play
     QString appearance;        // --appearance light|dark; empty: follow the system
+    QString ads;               // --ads offline|demo: where advertisements come from
 };
 
 // Parses the command line (--help and --version print and exit) and applies
 // the store, resource and device choices to UserDefaults::standard(),
-// Bundle::main() and Device. A bad value ends the program with a message.
+// Bundle::main() and Device. The caller applies `ads`: the demo SDK's
+// advertisements are views. A bad value ends the program with a message.
 LaunchOptions parseLaunchOptions(const QCoreApplication& application);

@@ -21,6 +21,7 @@ protected:
     QVariantMap viewProperties() override;
     void viewWillAppear(bool animated) override { m_root->beginAppearance(animated); }
     void viewWillDisappear(bool animated) override { m_root->beginDisappearance(animated); }
+    void viewDidDisappear(bool animated) override { m_root->endDisappearance(animated); }
 
 private:
     ViewController* m_root;

@@ -1,6 +1,7 @@
 #include "ViewController.h"
 
 #include "Device.h"
+#include "DisplayAds.h"
 #include "Window.h"
 
 #include <QQmlComponent>
@@ -62,6 +63,26 @@ QQuickItem* ViewController::view()
     return m_view;
 }
 
+void ViewController::addSubviewPinnedToSafeAreaBottom(BannerView* bannerView)
+{
+    if (!bannerView)
+        return;
+    QQuickItem* root = view();
+    QQmlComponent component(qmlEngine(),
+                            QUrl(QStringLiteral("qrc:/qt/qml/Trivora/Platform/AdBanner.qml")));
+    // The banner's owner keeps it; the view only draws it.
+    QQmlEngine::setObjectOwnership(bannerView, QQmlEngine::CppOwnership);
+    // Parented before its bindings run, so that it anchors to this view at once.
+    auto* item = qobject_cast<QQuickItem*>(component.beginCreate(qmlEngine()->rootContext()));
+    if (!item)
+        qFatal("Cannot build the banner view: %s", qPrintable(component.errorString()));
+    component.setInitialProperties(
+        item, {{QStringLiteral("bannerView"), QVariant::fromValue<QObject*>(bannerView)}});
+    item->setParentItem(root);
+    item->setParent(root);
+    component.completeCreate();
+}
+
 void ViewController::setTitle(const QString& title)
 {
     if (title == m_title)
@@ -97,8 +118,13 @@ Window* ViewController::window() const
 void ViewController::present(ViewController* controller, bool animated)
 {
     Window* host = window();
-    if (!controller || m_presented || !host) {
+    bool closing = false;
+    for (const ViewController* c = this; c; c = c->m_parentController)
+        closing = closing || c->m_isBeingDismissed; // a closing container counts too
+    if (!controller || m_presented || closing || !host) {
         qWarning("Trivora: a controller can present only one screen at a time, from a window");
+        if (controller && !controller->m_presenting)
+            controller->deleteLater(); // refused: nobody else owns it
         return;
     }
     controller->setParent(this);

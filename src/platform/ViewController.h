@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewControllerInterface.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -17,9 +19,10 @@ class Window;
 // `controller` property, and viewDidLoad runs to its end before the access
 // returns. Controllers are presented modally over each other and each
 // dismisses itself.
-class ViewController : public QObject
+class ViewController : public QObject, public ViewControllerInterface
 {
     Q_OBJECT
+    Q_INTERFACES(ViewControllerInterface)
     QML_ELEMENT
     QML_UNCREATABLE("Screens are made in C++")
 
@@ -59,22 +62,30 @@ public:
     void setModalPresentationStyle(PresentationStyle style) { m_presentationStyle = style; }
 
     // Presents `controller` over this one (this controller becomes its owner
-    // until it is dismissed). Refused while this one already presents another.
+    // until it is dismissed). Refused while this one already presents another
+    // or is being dismissed.
     void present(ViewController* controller, bool animated);
     // Dismisses what this controller presented; or, when it presents nothing,
     // this controller itself (through its container when it has one).
     Q_INVOKABLE void dismiss(bool animated = true);
 
-    ViewController* presentedViewController() const { return m_presented; }
+    ViewController* presentedViewController() const override { return m_presented; }
     ViewController* presentingViewController() const { return m_presenting; }
+    // True from the start of this screen's dismissal: it presents nothing more.
+    bool isBeingDismissed() const { return m_isBeingDismissed; }
     ViewController* parentViewController() const { return m_parentController; }
 
     // The window showing this controller, through its presenters and containers.
     Window* window() const;
 
+    // Places a banner over the root view, at its bottom, centred (there are
+    // no system bars here, so the safe area ends at the view's bottom edge).
+    void addSubviewPinnedToSafeAreaBottom(BannerView* bannerView) override;
+
     // Called by the window and by containers; screens override the hooks.
     void beginAppearance(bool animated) { viewWillAppear(animated); }
     void beginDisappearance(bool animated) { viewWillDisappear(animated); }
+    void endDisappearance(bool animated) { viewDidDisappear(animated); }
 
 Q_SIGNALS:
     void titleChanged();
@@ -88,6 +99,8 @@ protected:
     virtual void viewDidLoad() {}
     virtual void viewWillAppear(bool animated) { Q_UNUSED(animated) }
     virtual void viewWillDisappear(bool animated) { Q_UNUSED(animated) }
+    // After a dismissal has ended: the screen is off the window and presented by no one.
+    virtual void viewDidDisappear(bool animated) { Q_UNUSED(animated) }
 
     // A container (navigation) adopts its root controller this way.
     void adoptChild(ViewController* child);
@@ -101,6 +114,7 @@ private:
     std::function<void()> m_leftBarButtonAction;
     QQuickItem* m_view = nullptr;
     PresentationStyle m_presentationStyle = PresentationStyle::fullScreen;
+    bool m_isBeingDismissed = false;
     QPointer<ViewController> m_presented;
     QPointer<ViewController> m_presenting;
     QPointer<ViewController> m_parentController;

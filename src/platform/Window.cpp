@@ -116,10 +116,15 @@ void Window::presentController(ViewController* presenter, ViewController* presen
     QMetaObject::invokeMethod(m_scene, "present", Q_RETURN_ARG(QVariant, host),
                               Q_ARG(QVariant, QVariant::fromValue(view)),
                               Q_ARG(QVariant, static_cast<int>(style)),
-                              Q_ARG(QVariant, presented->isIPad()),
-                              Q_ARG(QVariant, animated));
+                              Q_ARG(QVariant, presented->isIPad()));
     auto* hostItem = host.value<QQuickItem*>();
     m_hosts.insert(presented, hostItem);
+    // A screen deleted along with its presenter never finishes a dismissal:
+    // its frame goes with it.
+    connect(presented, &QObject::destroyed, this, [this, presented] {
+        if (QPointer<QQuickItem> orphan = m_hosts.take(presented))
+            orphan->deleteLater();
+    });
 
     // What lies underneath takes no touch and no keyboard focus; a screen
     // covered completely is not drawn either.
@@ -128,12 +133,15 @@ void Window::presentController(ViewController* presenter, ViewController* presen
     const bool coversAll = style == ViewController::PresentationStyle::fullScreen;
     if (animated)
         ++m_transitions;
-    onSignal(hostItem, SIGNAL(presented()), [this, covered, coversAll, animated] {
-        if (covered && coversAll)
+    QPointer<QQuickItem> frame = hostItem;
+    onSignal(hostItem, SIGNAL(presented()), [this, covered, coversAll, animated, frame] {
+        // Not when the screen was closed while sliding in: then it uncovers.
+        if (covered && coversAll && frame && !frame->property("dismissing").toBool())
             covered->setVisible(false);
         if (animated)
             endTransition();
     });
+    QMetaObject::invokeMethod(hostItem, "show", Q_ARG(QVariant, animated));
     focusTop();
 }
 
@@ -147,11 +155,12 @@ void Window::dismissController(ViewController* presented, bool animated)
     if (!host || host->property("dismissing").toBool())
         return;
     host->setProperty("dismissing", true);
-    if (ViewController* presenter = presented->presentingViewController()) {
-        QQuickItem* uncovered = screenViewOf(presenter);
-        uncovered->setVisible(true);
-        uncovered->setEnabled(true);
-    }
+    presented->m_isBeingDismissed = true;
+    // The closing screen takes no more input; the one it uncovers shows at
+    // once but takes input only when the slide-out has ended.
+    screenViewOf(presented)->setEnabled(false);
+    if (ViewController* presenter = presented->presentingViewController())
+        screenViewOf(presenter)->setVisible(true);
     presented->beginDisappearance(animated);
     if (presented->modalPresentationStyle() == ViewController::PresentationStyle::fullScreen
         && presented->presentingViewController())
@@ -162,24 +171,29 @@ void Window::dismissController(ViewController* presented, bool animated)
     QPointer<ViewController> guard(presented);
     onSignal(host, SIGNAL(dismissed()), [this, guard, animated] {
         if (guard)
-            finishDismissal(guard);
+            finishDismissal(guard, animated);
         if (animated)
             endTransition();
     });
     QMetaObject::invokeMethod(host.data(), "hide", Q_ARG(QVariant, animated));
 }
 
-void Window::finishDismissal(ViewController* presented)
+void Window::finishDismissal(ViewController* presented, bool animated)
 {
     if (QPointer<QQuickItem> host = m_hosts.take(presented)) {
         if (presented->isViewLoaded())
             presented->view()->setParentItem(nullptr);
         host->deleteLater();
     }
-    if (ViewController* presenter = presented->presentingViewController())
+    if (ViewController* presenter = presented->presentingViewController()) {
         presenter->m_presented = nullptr;
+        screenViewOf(presenter)->setEnabled(true);
+    }
     presented->m_presenting = nullptr;
     presented->deleteLater();
+    // The presenter is free again: whatever the screen reports now may
+    // present something new from it.
+    presented->endDisappearance(animated);
     focusTop();
 }
 

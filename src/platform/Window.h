@@ -44,7 +44,7 @@ Q_SIGNALS:
     void transitionsFinished();
 
 private:
-    void finishDismissal(ViewController* presented);
+    void finishDismissal(ViewController* presented, bool animated);
     void focusTop();
     // The view that fills the screen or sheet: a container's when it has one.
     static QQuickItem* screenViewOf(ViewController* controller);

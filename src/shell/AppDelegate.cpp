@@ -1,7 +1,12 @@
 #include "AppDelegate.h"
 
+#include "AdConfiguration.h"
+#include "AdServices.h"
+
 bool AppDelegate::didFinishLaunching()
 {
-    // The display-ad SDK starts here once the advertising owners exist.
+    DisplayAdSdk& displayAds = *AdServices::shared().display;
+    displayAds.start();
+    displayAds.setTestDeviceIdentifiers(AdConfiguration::testDeviceIdentifiers());
     return true;
 }

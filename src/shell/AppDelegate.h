@@ -4,7 +4,7 @@
 class AppDelegate
 {
 public:
-    // Starts the advertising SDK and sets its test devices (wired with the
-    // advertising owners). Returns true.
+    // Starts the display-ad SDK, then gives it the configured test devices.
+    // Returns true.
     bool didFinishLaunching();
 };

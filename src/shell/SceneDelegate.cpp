@@ -13,7 +13,6 @@
 SceneDelegate::SceneDelegate(QObject* parent)
     : QObject(parent)
 {
-    // The scene's own advertising owners join here with the advertising SDKs.
 }
 
 SceneDelegate::~SceneDelegate()
@@ -61,16 +60,17 @@ ViewController* SceneDelegate::topViewController() const
 
 void SceneDelegate::sceneDidBecomeActive()
 {
-    // An interstitial starts loading here once the advertising owners exist.
+    m_appConstant.interstitialAdManager->loadAd();
 }
 
 void SceneDelegate::sceneWillEnterForeground()
 {
-    // An interstitial starts loading here once the advertising owners exist.
+    m_appConstant.interstitialAdManager->loadAd();
 }
 
 void SceneDelegate::sceneDidEnterBackground()
 {
-    // An interstitial loads and is shown over topViewController() here once
-    // the advertising owners exist.
+    m_appConstant.interstitialAdManager->loadAd();
+    if (ViewController* top = topViewController())
+        m_appConstant.presentInterstitial(top);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppConstants.h"
 #include "SceneLifecycle.h"
 
 #include <QObject>
@@ -12,7 +13,9 @@ class ViewController;
 class Window;
 
 // Owns the one window: shows the category menu as its root, asks for
-// tracking authorisation two seconds later, and hears the game come and go.
+// tracking authorisation two seconds later, and hears the game come and go:
+// an interstitial loads whenever it comes back, and is shown over the
+// topmost screen when it goes to the background.
 class SceneDelegate : public QObject, public SceneObserver
 {
     Q_OBJECT
@@ -25,6 +28,8 @@ public:
     void sceneWillConnect(QQmlEngine& engine);
 
     Window* window() const { return m_window.get(); }
+    // The scene's own advertising owners (its banner is requested but never shown).
+    const AppConstants& appConstant() const { return m_appConstant; }
 
     // The key window's root controller followed through what it presented.
     ViewController* topViewController() const;
@@ -39,5 +44,6 @@ private:
     void requestTrackingAuthorization();
 
     std::unique_ptr<Window> m_window;
+    AppConstants m_appConstant;
     std::unique_ptr<SceneLifecycle> m_lifecycle;
 };

@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "DemoAds.h"
 #include "LaunchOptions.h"
 #include "SceneDelegate.h"
 #include "Theme.h"
@@ -49,6 +50,10 @@ int main(int argc, char* argv[])
     if (!options.appearance.isEmpty())
         Theme::instance()->setAppearance(options.appearance == u"dark" ? Theme::Appearance::dark
                                                                        : Theme::Appearance::light);
+
+    // Offline stand-ins unless the demo's house advertisements were asked for.
+    if (options.ads == u"demo")
+        installDemoAds();
 
     AppDelegate appDelegate;
     appDelegate.didFinishLaunching();

@@ -1,6 +1,7 @@
 #include "CategoryDetails.h"
 #include "CategoryMenuViewController.h"
 #include "Device.h"
+#include "FakeAds.h"
 #include "LogCapture.h"
 #include "QuizModeViewController.h"
 #include "SharedGame.h"
@@ -115,6 +116,7 @@ private Q_SLOTS:
 
     void aTapOpensTheModePickerWithTheKeyAsStored()
     {
+        FakeAds ads; // the picker's banner request stays unanswered: no ad line
         UiHarness ui;
         auto* menu = new CategoryMenuViewController;
         ui.show(menu);

@@ -1,6 +1,7 @@
 #include "AlertController.h"
 #include "CategoryMenuViewController.h"
 #include "Device.h"
+#include "FakeAds.h"
 #include "FakeServices.h"
 #include "NavigationController.h"
 #include "QuizModeViewController.h"
@@ -180,6 +181,69 @@ private Q_SLOTS:
         QQuickItem* contact = ui.findVisible(QStringLiteral("settingsButton_0"));
         QCOMPARE(contact->height(), 80.0);
         QCOMPARE(ui.find(QStringLiteral("customButtonTitle"), contact)->property("font").value<QFont>().pixelSize(), 30);
+    }
+
+    void eachPickerRequestsABannerOfItsOwnWhenMade()
+    {
+        FakeAds ads;
+        const auto first = std::make_unique<QuizModeViewController>(QStringLiteral("science"));
+        const auto second = std::make_unique<QuizModeViewController>(QStringLiteral("history"));
+        const QStringList oneBanner = {QStringLiteral("display.makeBannerView 320x50"),
+                                       QStringLiteral("banner.load")};
+        QCOMPARE(ads.take(), oneBanner + oneBanner);
+        QVERIFY(!first->isViewLoaded());
+        QCOMPARE(first->appConstant().bannerAdManager->bannerView(), ads.display->banners.at(0));
+        QCOMPARE(second->appConstant().bannerAdManager->bannerView(), ads.display->banners.at(1));
+        QVERIFY(first->appConstant().interstitialAdManager
+                != second->appConstant().interstitialAdManager);
+    }
+
+    void theBannerSitsAtTheBottomCentre_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("phone, load failed") << false << false;
+        QTest::newRow("phone, house ad") << false << true;
+        QTest::newRow("tablet, house ad") << true << true;
+    }
+    void theBannerSitsAtTheBottomCentre()
+    {
+        QFETCH(bool, tablet);
+        QFETCH(bool, loads);
+        FakeAds ads;
+        Device::setIdiom(tablet ? Device::Idiom::tablet : Device::Idiom::phone);
+        UiHarness ui(Device::screenSize());
+        auto* picker = openPicker(ui, QStringLiteral("science"));
+        Device::setIdiom(Device::Idiom::phone);
+        QQuickItem* view = picker->view();
+        QQuickItem* banner = ui.find(QStringLiteral("bannerView"), view);
+        QVERIFY(banner);
+        QCOMPARE(banner->parentItem(), view);
+        QCOMPARE(view->childItems().last(), banner); // added last, over the rest
+        QCOMPARE(QSizeF(banner->width(), banner->height()), QSizeF(320, 50));
+        QCOMPARE(banner->y() + banner->height(), view->height());
+        // Centred, to the whole point (a 393-point phone leaves half a point).
+        QVERIFY(qAbs(banner->x() + banner->width() / 2 - view->width() / 2) <= 0.5);
+        QQuickItem* settingsButton = ui.find(QStringLiteral("settingsButton"), view);
+        QVERIFY(settingsButton->y() + settingsButton->height() <= banner->y());
+
+        // Empty until an ad arrives, and after a failed load.
+        QQuickItem* content = ui.find(QStringLiteral("bannerContent"), banner);
+        QVERIFY(!content->property("item").value<QObject*>());
+        FakeBannerView* bannerView = ads.display->banners.at(0);
+        if (loads)
+            bannerView->receiveAd(
+                QUrl(QStringLiteral("qrc:/qt/qml/Trivora/Platform/HouseBannerAd.qml")));
+        else
+            bannerView->failToReceiveAd(QStringLiteral("No fill."));
+        // Loader.Ready with the house card; Loader.Null, drawing nothing, without.
+        QTRY_COMPARE(content->property("status").toInt(), loads ? 1 : 0);
+        QCOMPARE(ui.find(QStringLiteral("houseBanner"), banner) != nullptr, loads);
+        QCOMPARE(QSizeF(banner->width(), banner->height()), QSizeF(320, 50));
+        if (loads) {
+            QQuickItem* card = ui.find(QStringLiteral("houseBanner"), banner);
+            QCOMPARE(QSizeF(card->width(), card->height()), QSizeF(320, 50));
+        }
     }
 
     void keyboardWalksThePicker()

@@ -3,7 +3,9 @@
 #include "Bundle.h"
 #include "CategoryMenuViewController.h"
 #include "DebugLog.h"
+#include "DemoAds.h"
 #include "Device.h"
+#include "InterstitialAdManager.h"
 #include "PlatformServices.h"
 #include "QuestionManager.h"
 #include "QuizModeViewController.h"
@@ -104,6 +106,31 @@ int main(int argc, char* argv[])
             qobject_cast<SettingsViewController*>(navigation->rootViewController())->contactUs();
             ok &= save(window, directory, QStringLiteral("settings-mail-alert") + suffix);
         }
+    }
+
+    // The advertising moments with the demo's house advertisements: the
+    // mode picker's banner, and an interstitial shown over the picker.
+    installDemoAds();
+    for (const auto idiom : {Device::Idiom::phone, Device::Idiom::tablet}) {
+        Device::setIdiom(idiom);
+        Theme::instance()->setAppearance(Theme::Appearance::light);
+        const QString suffix = idiom == Device::Idiom::tablet ? QStringLiteral("-tablet-light")
+                                                              : QStringLiteral("-phone-light");
+        Window window(engine, Device::screenSize());
+        auto* menu = new CategoryMenuViewController;
+        window.setRootViewController(menu);
+        window.makeKeyAndVisible();
+        menu->categoryTapped(6); // science
+        ok &= save(window, directory, QStringLiteral("mode-picker-demo-banner") + suffix);
+
+        InterstitialAdManager interstitials;
+        interstitials.loadAd();
+        QElapsedTimer timer;
+        timer.start();
+        while (!interstitials.interstitial() && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        interstitials.showAd(menu);
+        ok &= save(window, directory, QStringLiteral("demo-interstitial") + suffix);
     }
     return ok ? 0 : 1;
 }

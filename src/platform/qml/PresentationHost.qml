@@ -67,7 +67,11 @@ Item {
     }
 
     function hide(animated) {
-        showAnimation.stop()
+        if (showAnimation.running) {
+            // Closed while still sliding in: the presentation ends here.
+            showAnimation.stop()
+            presented()
+        }
         if (animated) {
             hideAnimation.start()
         } else {

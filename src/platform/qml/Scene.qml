@@ -11,14 +11,15 @@ Item {
         view.z = 0
     }
 
-    function present(view, style, tablet, animated) {
+    // Makes the frame of a presented screen; the window shows it once it has
+    // connected to the frame's signals.
+    function present(view, style, tablet) {
         const host = hostComponent.createObject(scene, {
             content: view,
             style: style,
             tablet: tablet,
             z: scene.children.length
         })
-        host.show(animated)
         return host
     }
 

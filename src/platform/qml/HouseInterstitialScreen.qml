@@ -1,0 +1,89 @@
+import QtQuick
+import Trivora.Platform
+
+// The demo's house interstitial: a full-screen advertisement for the game's
+// own Rapid Fire mode, with a close control in the top right corner.
+FocusScope {
+    id: screen
+    required property HouseInterstitialViewController controller
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#1C1C3A" }
+            GradientStop { position: 1; color: "#4A1C5C" }
+        }
+        // Nothing underneath takes a touch while the advertisement shows.
+        MouseArea { anchors.fill: parent }
+    }
+
+    Text {
+        x: 20
+        y: 26
+        text: "Ad"
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+        color: Qt.rgba(1, 1, 1, 0.7)
+    }
+
+    SymbolImage {
+        id: closeButton
+        objectName: "adCloseButton"
+        x: parent.width - width - 20
+        y: 20
+        width: 36
+        height: 36
+        name: "xmark.circle.fill"
+        pointSize: 30
+        tint: "white"
+        opacity: closeArea.pressed ? 0.5 : 1
+        Accessible.role: Accessible.Button
+        Accessible.name: "Close advertisement"
+        MouseArea {
+            id: closeArea
+            anchors.fill: parent
+            anchors.margins: -8
+            onClicked: screen.controller.closeButtonTapped()
+        }
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 80
+        spacing: 16
+
+        SymbolImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "bolt.fill"
+            pointSize: 80
+            weight: Font.Bold
+            tint: "#FF9500"
+        }
+        Text {
+            objectName: "adHeadline"
+            width: parent.width
+            text: "Rapid Fire"
+            font.pixelSize: 34
+            font.bold: true
+            color: "white"
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Text {
+            width: parent.width
+            text: "Sixty seconds, one category. How many questions can you get right?"
+            font.pixelSize: 18
+            color: "white"
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+
+    Text {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+        text: "A house advertisement of the demo ad service"
+        font.pixelSize: 12
+        color: Qt.rgba(1, 1, 1, 0.6)
+    }
+
+    Keys.onEscapePressed: screen.controller.closeButtonTapped()
+}
