@@ -69,6 +69,9 @@ void QuizModeViewController::modeSelected(int tag)
 {
     if (tag < 0 || tag >= m_modes.size())
         return;
+    // Opening the play screen for this category and mode (quizMode first,
+    // then selectedCategory, presented full screen) joins here once the play
+    // screen exists; until then the choice is only announced.
     Q_EMIT modeChosen(m_modes.at(tag));
 }
 

@@ -92,8 +92,11 @@ FocusScope {
         Keys.onSpacePressed: screen.controller.openSettings()
 
         property real shadowOpacity: 0.2
-        scale: settingsArea.pressed ? 0.95 : 1
-        opacity: settingsArea.pressed ? 0.9 : 1
+        // Dragging off the button releases it, as lifting the finger would.
+        readonly property bool held: settingsArea.pressed && settingsArea.containsMouse
+        scale: held ? 0.95 : 1
+        opacity: held ? 0.9 : 1
+        onHeldChanged: shadowOpacity = held ? 0.1 : 0.2
         Behavior on scale { NumberAnimation { duration: 100 } }
         Behavior on opacity { NumberAnimation { duration: 100 } }
 
@@ -132,8 +135,6 @@ FocusScope {
         MouseArea {
             id: settingsArea
             anchors.fill: parent
-            onPressed: settingsButton.shadowOpacity = 0.1
-            onReleased: settingsButton.shadowOpacity = 0.2
             onCanceled: settingsButton.shadowOpacity = 0.2
             onClicked: screen.controller.openSettings()
         }
