@@ -28,14 +28,6 @@ public:
     }
 };
 
-QStringList lines(std::initializer_list<const char*> texts)
-{
-    QStringList list;
-    for (const char* text : texts)
-        list.append(QString::fromUtf8(text));
-    return list;
-}
-
 } // namespace
 
 // The banner and interstitial owners and AppConstants, on a scripted SDK.

@@ -4,16 +4,6 @@
 
 #include <QTest>
 
-namespace {
-QStringList lines(std::initializer_list<const char*> texts)
-{
-    QStringList list;
-    for (const char* text : texts)
-        list.append(QString::fromUtf8(text));
-    return list;
-}
-} // namespace
-
 // The video-ad owner on a scripted SDK.
 class TestVideoAds : public QObject
 {

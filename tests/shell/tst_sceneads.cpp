@@ -25,14 +25,6 @@ namespace {
 
 enum class Moment { becameActive, willEnterForeground, didEnterBackground };
 
-QStringList lines(std::initializer_list<const char*> texts)
-{
-    QStringList list;
-    for (const char* text : texts)
-        list.append(QString::fromUtf8(text));
-    return list;
-}
-
 // The demo SDKs in place for one test.
 struct DemoAdsInstalled
 {

@@ -237,3 +237,12 @@ struct FakeAds
     // What happened since the last call.
     QStringList take() { return std::exchange(*journal, {}); }
 };
+
+// Expected log lines, written as plain literals.
+inline QStringList lines(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
+}
