@@ -11,6 +11,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraViewsPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraPlayPlugin)
 Q_IMPORT_QML_PLUGIN(TrivoraMenusPlugin)
 
 namespace {

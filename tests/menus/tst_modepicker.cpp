@@ -13,6 +13,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraViewsPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraPlayPlugin)
 Q_IMPORT_QML_PLUGIN(TrivoraMenusPlugin)
 
 // The mode picker and the settings screen it opens.

@@ -8,6 +8,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraViewsPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraPlayPlugin)
 Q_IMPORT_QML_PLUGIN(TrivoraMenusPlugin)
 
 // A plain screen to show the shared views on.

@@ -27,6 +27,8 @@
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraViewsPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraPlayPlugin)
 Q_IMPORT_QML_PLUGIN(TrivoraMenusPlugin)
 
 namespace {

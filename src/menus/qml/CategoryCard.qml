@@ -1,5 +1,6 @@
 import QtQuick
 import Trivora.Platform
+import Trivora.Views
 
 // One category on the menu: icon, title, description, score and progress on
 // a diagonal gradient. One accessible button named by the category key.

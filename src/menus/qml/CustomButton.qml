@@ -1,5 +1,6 @@
 import QtQuick
 import Trivora.Platform
+import Trivora.Views
 
 // A coloured button with a white symbol and a white title; 50 points tall on
 // phones and 80 on tablets whatever its font.

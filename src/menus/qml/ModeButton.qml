@@ -1,5 +1,6 @@
 import QtQuick
 import Trivora.Platform
+import Trivora.Views
 
 // One mode on the mode picker: icon, title and description on the mode's colour.
 Item {

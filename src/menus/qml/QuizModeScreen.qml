@@ -1,5 +1,6 @@
 import QtQuick
 import Trivora.Platform
+import Trivora.Views
 import Trivora.Menus
 
 // The mode picker: close button, "Select Mode", three mode rows, Settings.

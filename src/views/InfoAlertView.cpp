@@ -32,7 +32,7 @@ void InfoAlertView::showOver(QQuickItem* rootView)
 {
     QQmlEngine* engine = ViewController::qmlEngine();
     const auto create = [&](const char* file, QVariantMap properties) {
-        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Trivora/Menus/")
+        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Trivora/Views/")
                                              + QLatin1String(file)));
         if (component.isError())
             qFatal("Cannot build %s: %s", file, qPrintable(component.errorString()));

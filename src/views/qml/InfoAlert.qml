@@ -1,6 +1,6 @@
 import QtQuick
 import Trivora.Platform
-import Trivora.Menus
+import Trivora.Views
 
 // The game's alert card: title, message, one or two buttons (secondary left).
 // While it is shown it keeps the keyboard: Tab moves between its buttons and
