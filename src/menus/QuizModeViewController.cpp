@@ -1,6 +1,7 @@
 #include "QuizModeViewController.h"
 
 #include "NavigationController.h"
+#include "QuestionsViewController.h"
 #include "SettingsViewController.h"
 
 #include <QColor>
@@ -69,10 +70,14 @@ void QuizModeViewController::modeSelected(int tag)
 {
     if (tag < 0 || tag >= m_modes.size())
         return;
-    // Opening the play screen for this category and mode (quizMode first,
-    // then selectedCategory, presented full screen) joins here once the play
-    // screen exists; until then the choice is only announced.
-    Q_EMIT modeChosen(m_modes.at(tag));
+    const QuizMode mode = m_modes.at(tag);
+    Q_EMIT modeChosen(mode);
+    auto* play = new QuestionsViewController;
+    // The mode first: setting the category hands both to the question manager.
+    play->setQuizMode(mode);
+    play->setSelectedCategory(m_category);
+    play->setModalPresentationStyle(PresentationStyle::fullScreen);
+    present(play, true);
 }
 
 void QuizModeViewController::closeButtonTapped()

@@ -21,6 +21,10 @@ class Theme : public QObject
     TRIVORA_THEME_COLOUR(systemRed)
     TRIVORA_THEME_COLOUR(systemGreen)
     TRIVORA_THEME_COLOUR(systemYellow)
+    TRIVORA_THEME_COLOUR(systemCyan)
+    TRIVORA_THEME_COLOUR(systemMint)
+    TRIVORA_THEME_COLOUR(systemBrown)
+    TRIVORA_THEME_COLOUR(systemPink)
     TRIVORA_THEME_COLOUR(systemGray)
     TRIVORA_THEME_COLOUR(systemGray2)
     TRIVORA_THEME_COLOUR(systemGray3)
@@ -51,6 +55,10 @@ public:
     QColor systemRed() const { return pick(0xFF3B30, 0xFF453A); }
     QColor systemGreen() const { return pick(0x34C759, 0x30D158); }
     QColor systemYellow() const { return pick(0xFFCC00, 0xFFD60A); }
+    QColor systemCyan() const { return pick(0x32ADE6, 0x64D2FF); }
+    QColor systemMint() const { return pick(0x00C7BE, 0x63E6E2); }
+    QColor systemBrown() const { return pick(0xA2845E, 0xAC8E68); }
+    QColor systemPink() const { return pick(0xFF2D55, 0xFF375F); }
     QColor systemGray() const { return pick(0x8E8E93, 0x8E8E93); }
     QColor systemGray2() const { return pick(0xAEAEB2, 0x636366); }
     QColor systemGray3() const { return pick(0xC7C7CC, 0x48484A); }

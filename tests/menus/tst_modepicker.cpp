@@ -4,6 +4,7 @@
 #include "FakeAds.h"
 #include "FakeServices.h"
 #include "NavigationController.h"
+#include "QuestionsViewController.h"
 #include "QuizModeViewController.h"
 #include "SettingsViewController.h"
 #include "SharedGame.h"
@@ -78,6 +79,14 @@ private Q_SLOTS:
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first().first().value<QuizMode>(), QuizMode::survival);
         QCOMPARE(picker->category(), QStringLiteral("Science"));
+        // The play screen opens full screen over the picker, for the key as received.
+        auto* play = qobject_cast<QuestionsViewController*>(picker->presentedViewController());
+        QVERIFY(play);
+        QCOMPARE(play->quizMode(), QuizMode::survival);
+        QCOMPARE(play->selectedCategory(), std::optional<QString>(QStringLiteral("Science")));
+        QCOMPARE(play->modalPresentationStyle(), ViewController::PresentationStyle::fullScreen);
+        QVERIFY(ui.settle());
+        QCOMPARE(ui.window().topViewController(), play);
     }
 
     void draggingOffARowOnlyReleasesIt()
@@ -260,6 +269,11 @@ private Q_SLOTS:
         ui.key(Qt::Key_Space);
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first().first().value<QuizMode>(), QuizMode::rapidFire);
+        QVERIFY(ui.settle());
+        QVERIFY(qobject_cast<QuestionsViewController*>(picker->presentedViewController()));
+        ui.key(Qt::Key_Escape); // closes the round
+        QVERIFY(ui.settle());
+        QVERIFY(!picker->presentedViewController());
         ui.key(Qt::Key_Tab); // Settings
         ui.key(Qt::Key_Return);
         QVERIFY(ui.settle());

@@ -8,7 +8,9 @@
 #include "InterstitialAdManager.h"
 #include "PlatformServices.h"
 #include "QuestionManager.h"
+#include "QuestionsViewController.h"
 #include "QuizModeViewController.h"
+#include "RandomSource.h"
 #include "SettingsViewController.h"
 #include "NavigationController.h"
 #include "Theme.h"
@@ -55,6 +57,100 @@ bool save(Window& window, const QString& directory, const QString& name)
     const QString path = directory + u'/' + name + QStringLiteral(".png");
     const bool ok = window.quickWindow()->grabWindow().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// Opens a round over the category menu, as the mode picker does.
+QuestionsViewController* openRound(Window& window, const QString& category, QuizMode mode)
+{
+    auto* menu = new CategoryMenuViewController;
+    window.setRootViewController(menu);
+    window.makeKeyAndVisible();
+    auto* play = new QuestionsViewController;
+    play->setQuizMode(mode);
+    play->setSelectedCategory(category);
+    menu->present(play, false);
+    return play;
+}
+
+qint64 correctIndex()
+{
+    return QuestionManager::shared().getCurrentQuestion()->correctAnswerIndex;
+}
+
+// Attempts every question of `category` but the last `open` ones.
+void playThrough(const QString& category, qint64 open)
+{
+    QuestionManager& manager = QuestionManager::shared();
+    manager.resetProgress(category);
+    manager.setCategory(category, QuizMode::normal);
+    for (qint64 i = manager.questionCount(category) - open; i > 0; --i) {
+        manager.updateScore(category, 10, QuizMode::normal);
+        manager.markQuestionAsAttempted(category, QuizMode::normal);
+        manager.moveToNextQuestion(QuizMode::normal);
+    }
+}
+
+// Every moment of a round worth looking at, in one idiom and appearance.
+bool savePlayScreens(QQmlEngine& engine, const QString& directory, const QString& suffix)
+{
+    bool ok = true;
+    const auto shot = [&](const QString& name, const std::function<void(Window&)>& stage) {
+        Window window(engine, Device::screenSize());
+        stage(window);
+        ok &= save(window, directory, name + suffix);
+    };
+    const QString geography = QStringLiteral("geography");
+    shot(QStringLiteral("play-classic"), [&](Window& w) { openRound(w, geography, QuizMode::normal); });
+    shot(QStringLiteral("play-classic-right"), [&](Window& w) {
+        openRound(w, geography, QuizMode::normal)->didSelectOption(correctIndex());
+    });
+    shot(QStringLiteral("play-classic-wrong"), [&](Window& w) {
+        openRound(w, geography, QuizMode::normal)->didSelectOption(correctIndex() == 0 ? 1 : 0);
+    });
+    shot(QStringLiteral("play-fifty-fifty"), [&](Window& w) {
+        openRound(w, geography, QuizMode::normal)->lifelineButtonTouchUp(0);
+    });
+    shot(QStringLiteral("play-double-dip-alert"), [&](Window& w) {
+        openRound(w, geography, QuizMode::normal)->lifelineButtonTouchUp(1);
+    });
+    shot(QStringLiteral("play-double-dip-first-wrong"), [&](Window& w) {
+        auto* play = openRound(w, geography, QuizMode::normal);
+        play->lifelineButtonTouchUp(1);
+        settle(w);
+        play->infoAlert()->primaryButtonTapped();
+        play->didSelectOption(correctIndex() == 0 ? 1 : 0);
+    });
+    shot(QStringLiteral("play-expert-panel"), [&](Window& w) {
+        openRound(w, geography, QuizMode::normal)->lifelineButtonTouchUp(2);
+    });
+    shot(QStringLiteral("play-survival"), [&](Window& w) { openRound(w, geography, QuizMode::survival); });
+    shot(QStringLiteral("play-survival-game-over"), [&](Window& w) {
+        auto* play = openRound(w, geography, QuizMode::survival);
+        play->didSelectOption(correctIndex());
+        play->nextButtonTapped();
+        play->didSelectOption(correctIndex() == 0 ? 1 : 0);
+    });
+    shot(QStringLiteral("play-rapid-fire"), [&](Window& w) { openRound(w, geography, QuizMode::rapidFire); });
+    shot(QStringLiteral("play-rapid-fire-9s"), [&](Window& w) {
+        auto* play = openRound(w, geography, QuizMode::rapidFire);
+        play->didSelectOption(correctIndex());
+        while (play->remainingTime() > 9)
+            play->countdownTick();
+    });
+    shot(QStringLiteral("play-rapid-fire-over"), [&](Window& w) {
+        auto* play = openRound(w, geography, QuizMode::rapidFire);
+        while (play->remainingTime() > 0)
+            play->countdownTick();
+    });
+    playThrough(QStringLiteral("music"), 0);
+    shot(QStringLiteral("play-no-more-questions"), [&](Window& w) { openRound(w, QStringLiteral("music"), QuizMode::normal); });
+    playThrough(QStringLiteral("general"), 1);
+    shot(QStringLiteral("play-category-completed"), [&](Window& w) {
+        auto* play = openRound(w, QStringLiteral("general"), QuizMode::normal);
+        play->didSelectOption(correctIndex());
+        play->nextButtonTapped();
+    });
     return ok;
 }
 
@@ -107,6 +203,9 @@ int main(int argc, char* argv[])
             auto* navigation = qobject_cast<NavigationController*>(picker->presentedViewController());
             qobject_cast<SettingsViewController*>(navigation->rootViewController())->contactUs();
             ok &= save(window, directory, QStringLiteral("settings-mail-alert") + suffix);
+
+            RandomSource::shared().seed(7);
+            ok &= savePlayScreens(engine, directory, suffix);
         }
     }
 

@@ -1,0 +1,28 @@
+#include "LifelineButtonState.h"
+
+LifelineButtonState::LifelineButtonState(Lifeline lifeline, QString symbolName, QString title,
+                                         QObject* parent)
+    : QObject(parent)
+    , m_lifeline(lifeline)
+    , m_symbolName(std::move(symbolName))
+    , m_title(std::move(title))
+{
+}
+
+void LifelineButtonState::setAppearance(bool bright, qint64 remainingCount)
+{
+    const QString badge = QString::number(remainingCount);
+    if (bright == m_bright && badge == m_badgeText)
+        return;
+    m_bright = bright;
+    m_badgeText = badge;
+    Q_EMIT appearanceChanged();
+}
+
+void LifelineButtonState::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    Q_EMIT enabledChanged();
+}

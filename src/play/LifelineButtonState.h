@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Lifeline.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// What one lifeline button shows: its symbol and title, the badge with the
+// uses left, the bright or grey look, and whether it takes touches.
+class LifelineButtonState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the play screen")
+    Q_PROPERTY(int lifeline READ lifelineValue CONSTANT)
+    Q_PROPERTY(QString symbolName READ symbolName CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString badgeText READ badgeText NOTIFY appearanceChanged)
+    Q_PROPERTY(bool bright READ isBright NOTIFY appearanceChanged)
+    Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged)
+
+public:
+    LifelineButtonState(Lifeline lifeline, QString symbolName, QString title,
+                        QObject* parent = nullptr);
+
+    Lifeline lifeline() const { return m_lifeline; }
+    int lifelineValue() const { return static_cast<int>(m_lifeline); }
+    QString symbolName() const { return m_symbolName; }
+    QString title() const { return m_title; }
+    QString badgeText() const { return m_badgeText; }
+    bool isBright() const { return m_bright; }
+    bool isEnabled() const { return m_enabled; }
+
+    // The bright or grey look, with the badge showing `remainingCount`
+    // (the grey look hides the badge). The view animates the change.
+    void setAppearance(bool bright, qint64 remainingCount);
+    void setEnabled(bool enabled);
+
+Q_SIGNALS:
+    void appearanceChanged();
+    void enabledChanged();
+
+private:
+    Lifeline m_lifeline;
+    QString m_symbolName;
+    QString m_title;
+    QString m_badgeText;
+    bool m_bright = true;
+    bool m_enabled = true;
+};

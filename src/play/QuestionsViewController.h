@@ -1,0 +1,208 @@
+#pragma once
+
+#include "AppConstants.h"
+#include "AudioPlayer.h"
+#include "CategoryProgress.h"
+#include "InfoAlertView.h"
+#include "Lifeline.h"
+#include "LifelineButtonState.h"
+#include "QuestionView.h"
+#include "QuestionViewDelegate.h"
+#include "QuizMode.h"
+#include "ViewController.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class BannerView;
+
+// The play screen: one round of one category in one mode. It shows the
+// questions one at a time on the question card, judges the answers, keeps
+// the score, runs the lifelines of Classic play and the countdown of Rapid
+// Fire, and ends the round with a message. Question data and stored
+// progress belong to the question manager; the screen keeps no copy.
+class QuestionsViewController : public ViewController, public QuestionViewDelegate
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+    Q_PROPERTY(QuestionView* questionView READ questionView CONSTANT)
+    Q_PROPERTY(QString scoreText READ scoreText NOTIFY scoreChanged)
+    Q_PROPERTY(QString categoryText READ categoryText NOTIFY categoryTextChanged)
+    Q_PROPERTY(QString questionCountText READ questionCountText NOTIFY questionCountTextChanged)
+    Q_PROPERTY(QStringList gradientColorNames READ gradientColorNames NOTIFY backgroundChanged)
+    Q_PROPERTY(bool timerVisible READ isTimerVisible NOTIFY layoutChanged)
+    Q_PROPERTY(bool scoreBelowTimer READ isScoreBelowTimer NOTIFY layoutChanged)
+    Q_PROPERTY(bool lifelinesHidden READ areLifelinesHidden NOTIFY layoutChanged)
+    Q_PROPERTY(bool lifelinesFaded READ areLifelinesFaded NOTIFY layoutChanged)
+    Q_PROPERTY(bool nextButtonHidden READ isNextButtonHidden NOTIFY layoutChanged)
+    Q_PROPERTY(QString timerText READ timerText NOTIFY timerChanged)
+    Q_PROPERTY(bool timerTextRed READ isTimerTextRed NOTIFY timerChanged)
+    Q_PROPERTY(bool timerStarted READ isTimerStarted NOTIFY timerChanged)
+    Q_PROPERTY(LifelineButtonState* fiftyFiftyButton READ fiftyFiftyButton CONSTANT)
+    Q_PROPERTY(LifelineButtonState* doubleDipButton READ doubleDipButton CONSTANT)
+    Q_PROPERTY(LifelineButtonState* expertOpinionButton READ expertOpinionButton CONSTANT)
+    Q_PROPERTY(QObject* bannerView READ bannerViewObject CONSTANT)
+
+public:
+    explicit QuestionsViewController(QObject* parent = nullptr);
+
+    static constexpr int roundSeconds = 60;
+    static constexpr qint64 pointsPerCorrectAnswer = 10;
+
+    // Set the mode first: the category setter hands it to the question manager.
+    QuizMode quizMode() const { return m_quizMode; }
+    void setQuizMode(QuizMode mode);
+    const std::optional<QString>& selectedCategory() const { return m_selectedCategory; }
+    void setSelectedCategory(const std::optional<QString>& category);
+
+    qint64 score() const { return m_score; }
+    QuestionView* questionView() const { return m_questionView; }
+    bool isDoubleDipActive() const { return m_isDoubleDipActive; }
+    const std::optional<qint64>& firstAttemptIndex() const { return m_firstAttemptIndex; }
+    const std::optional<Lifeline>& activeLifeline() const { return m_activeLifeline; }
+    const AppConstants& appConstant() const { return m_appConstant; }
+    int remainingTime() const { return m_remainingTime; }
+    bool isTimerRunning() const { return m_timer && m_timer->isActive(); }
+
+    QString scoreText() const;
+    QString categoryText() const { return m_categoryText; }
+    QString questionCountText() const { return m_questionCountText; }
+    QStringList gradientColorNames() const { return m_gradientColorNames; }
+    bool isTimerVisible() const { return m_timerVisible; }
+    bool isScoreBelowTimer() const { return m_scoreBelowTimer; }
+    bool areLifelinesHidden() const { return m_lifelinesHidden; }
+    bool areLifelinesFaded() const { return m_lifelinesFaded; }
+    bool isNextButtonHidden() const { return m_nextButtonHidden; }
+    QString timerText() const { return QString::number(m_remainingTime); }
+    bool isTimerTextRed() const { return m_timerTextRed; }
+    bool isTimerStarted() const { return m_timerStarted; }
+    LifelineButtonState* fiftyFiftyButton() const { return m_fiftyFiftyButton; }
+    LifelineButtonState* doubleDipButton() const { return m_doubleDipButton; }
+    LifelineButtonState* expertOpinionButton() const { return m_expertOpinionButton; }
+    QObject* bannerViewObject() const;
+
+    // The two colours of a category's background, as theme colour names
+    // (upper left, lower right); an unknown category gets two greys.
+    static QStringList gradientColors(const QString& category);
+    void applyCategoryBackground(const QString& category);
+
+    // The question loop.
+    void setupForQuizMode();
+    void loadNextQuestion();
+    void didSelectOption(int index) override;
+    void handleCorrectAnswer(qint64 index);
+    void handleWrongAnswer(qint64 index, qint64 correctIndex);
+    void setNextButtonHidden(bool hidden);
+
+    // Controls.
+    Q_INVOKABLE void nextButtonTapped();
+    Q_INVOKABLE void closeButtonTapped();
+
+    // The Rapid Fire countdown. A tick is what the one-second timer runs.
+    void startTimer();
+    void countdownTick();
+    void updateTimerLabel();
+    void pulseTimer();
+
+    // Lifelines. The view runs a button's press and release animations and
+    // calls lifelineButtonTouchUp once the release animation has ended.
+    Q_INVOKABLE void lifelineButtonTouchUp(int lifeline);
+    void fiftyFiftyTapped();
+    void doubleDipTapped();
+    void expertOpinionTapped();
+    void resetLifelines();
+    void updateLifelineButtonAppearance(LifelineButtonState* button, bool enabled);
+    qint64 remainingCount(const QObject* button) const;
+    void showExpertAnalysis(const Question& question);
+
+    // End of the round.
+    void endRound();
+    void restartCategory();
+    void recordCompletedCategory();
+    void showInfoAlert(InfoAlertView* alert);
+    // The message shown over the screen now, if any (the topmost).
+    InfoAlertView* infoAlert() const { return m_infoAlert; }
+
+    static QString completedCategoriesKey() { return QStringLiteral("CompletedCategoriesCount"); }
+
+Q_SIGNALS:
+    void scoreChanged();
+    void categoryTextChanged();
+    void questionCountTextChanged();
+    void backgroundChanged();
+    void layoutChanged();
+    void timerChanged();
+    // The countdown box pulses once (red, larger, then back).
+    void timerPulsed();
+    // The content scrolls back to its top.
+    void scrolledToTop();
+
+protected:
+    QUrl viewSource() const override;
+    void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    struct Sounds
+    {
+        std::unique_ptr<AudioPlayer> correct;
+        std::unique_ptr<AudioPlayer> wrong;
+        std::unique_ptr<AudioPlayer> categoryCompleted;
+        std::unique_ptr<AudioPlayer> timerLessTime;
+        std::unique_ptr<AudioPlayer> hintTaken;
+    };
+
+    void initializeLifelineCounts();
+    void setupSounds();
+    void setScore(qint64 score);
+    void stopTimer();
+    void showNextButton();
+    void setLayout(bool timerVisible, bool scoreBelowTimer, bool lifelinesHidden);
+    void handleDoubleDipAnswer(int index, bool correct);
+    void spendLifeline(Lifeline lifeline);
+    void presentRoundMessage(const QString& title, const QString& message,
+                             const QString& primary, const QString& secondary,
+                             std::function<void()> onPrimary, std::function<void()> onSecondary);
+    void leaveAfterRound();
+    void showSurvivalOrRapidFireGameOver();
+    LifelineButtonState* buttonFor(Lifeline lifeline) const;
+    qint64 storedCount(Lifeline lifeline) const;
+    qint64 currentQuestionNumber() const;
+    const CategoryProgress* selectedRecord() const;
+    static void play(const std::unique_ptr<AudioPlayer>& player);
+    static void stop(const std::unique_ptr<AudioPlayer>& player);
+
+    std::optional<QString> m_selectedCategory;
+    qint64 m_score = 0;
+    QuestionView* m_questionView; // a child, so the view that shows it goes first
+    bool m_isDoubleDipActive = false;
+    std::optional<qint64> m_firstAttemptIndex;
+    std::optional<Lifeline> m_activeLifeline;
+    AppConstants m_appConstant;
+    bool m_isIPad;
+    QuizMode m_quizMode = QuizMode::normal;
+    QPointer<QTimer> m_timer;
+    int m_remainingTime = roundSeconds;
+    Sounds m_sounds;
+
+    LifelineButtonState* m_fiftyFiftyButton;
+    LifelineButtonState* m_doubleDipButton;
+    LifelineButtonState* m_expertOpinionButton;
+
+    QString m_categoryText;
+    QString m_questionCountText;
+    QStringList m_gradientColorNames;
+    bool m_timerVisible = false;
+    bool m_scoreBelowTimer = false;
+    bool m_lifelinesHidden = false;
+    bool m_lifelinesFaded = false;
+    bool m_nextButtonHidden = true;
+    bool m_timerTextRed = false;
+    bool m_timerStarted = false;
+    QPointer<InfoAlertView> m_infoAlert;
+};

@@ -1,0 +1,142 @@
+import QtQuick
+import Trivora.Platform
+import Trivora.Views
+import Trivora.Play
+
+// The expert's panel over the whole play screen. The dimmed layer takes every
+// touch and key, so nothing behind it can be played while it is open; the
+// play screen's own alerts still come above it.
+Rectangle {
+    id: root
+    required property ExpertAnalysisView panel
+    readonly property bool isIPad: panel.isIPad
+
+    objectName: "expertPanel"
+    anchors.fill: parent
+    z: 900
+    color: Qt.rgba(0, 0, 0, 0.5)
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+
+    NumberAnimation on opacity { id: fadeIn; from: 0; to: 1; duration: 300 }
+    NumberAnimation {
+        id: fadeOut
+        target: root
+        property: "opacity"
+        to: 0
+        duration: 300
+        // Also when cut short: the panel must leave either way.
+        onStopped: root.panel.fadeOutFinished()
+    }
+    Connections {
+        target: root.panel
+        function onDismissingChanged() {
+            fadeIn.stop()
+            fadeOut.start()
+        }
+    }
+
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                || event.key === Qt.Key_Space || event.key === Qt.Key_Escape)
+            root.panel.dismissTapped()
+        event.accepted = true
+    }
+    Keys.onReleased: (event) => event.accepted = true
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    Shadow {
+        anchors.fill: container
+        radius: 20
+        offsetY: 4
+        blur: 12
+        shadowOpacity: 0.1
+    }
+    Rectangle {
+        id: container
+        objectName: "expertContainer"
+        anchors { left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+        height: dismissButton.y + dismissButton.height + 20
+        radius: 20
+        color: Theme.systemBackground
+
+        Text {
+            id: titleLabel
+            objectName: "expertTitle"
+            anchors { top: parent.top; topMargin: 20; left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20 }
+            text: root.panel.title
+            font.pixelSize: root.isIPad ? 35 : 24
+            font.bold: true
+            color: Theme.label
+            horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+        Text {
+            id: analysisLabel
+            objectName: "analysisLabel"
+            anchors { top: titleLabel.bottom; topMargin: 16; horizontalCenter: parent.horizontalCenter }
+            width: 250
+            text: root.panel.analysisText
+            font.pixelSize: root.isIPad ? 25 : 16
+            color: Theme.secondaryLabel
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+        }
+        Column {
+            id: chart
+            objectName: "chartStackView"
+            anchors { top: analysisLabel.bottom; topMargin: 24; left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20 }
+            spacing: 16
+
+            Repeater {
+                model: root.panel.rows
+                delegate: ChartRow {
+                    required property var modelData
+                    required property int index
+                    objectName: "chartRow_" + index
+                    width: chart.width
+                    optionText: modelData.optionText
+                    percentage: modelData.percentage
+                    percentageText: modelData.percentageText
+                    isIPad: root.isIPad
+                }
+            }
+        }
+        Rectangle {
+            id: dismissButton
+            objectName: "dismissButton"
+            anchors { top: chart.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
+            width: 200
+            height: root.isIPad ? 70 : 50
+            radius: 12
+            color: Theme.systemBlue
+            Accessible.role: Accessible.Button
+            Accessible.name: buttonTitle.text
+
+            Text {
+                id: buttonTitle
+                objectName: "dismissButtonTitle"
+                anchors.centerIn: parent
+                text: "Got it!"
+                font.pixelSize: root.isIPad ? 30 : 18
+                font.weight: Font.DemiBold
+                color: "white"
+                opacity: buttonArea.pressed ? 0.5 : 1 // a system button dims its title while held
+                textFormat: Text.PlainText
+            }
+            MouseArea {
+                id: buttonArea
+                anchors.fill: parent
+                onClicked: root.panel.dismissTapped()
+            }
+        }
+    }
+}

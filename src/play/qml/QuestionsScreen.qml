@@ -1,0 +1,305 @@
+import QtQuick
+import Trivora.Platform
+import Trivora.Views
+import Trivora.Play
+
+// The play screen: score, category and question count, the Rapid Fire
+// countdown, the question card, the lifeline bar (or Next in its place),
+// the banner, and the close button over everything.
+FocusScope {
+    id: screen
+    required property QuestionsViewController controller
+    readonly property bool isIPad: controller.isIPad
+    // Category and count labels; the countdown box until its first pulse.
+    readonly property color colourA: Theme.dark ? Qt.rgba(Theme.systemGray.r, Theme.systemGray.g, Theme.systemGray.b, 0.3)
+                                                : Qt.rgba(Theme.systemBackground.r, Theme.systemBackground.g, Theme.systemBackground.b, 0.8)
+    readonly property color colourB: Theme.dark ? Qt.rgba(0, 0, 0, 0.5)
+                                                : Qt.rgba(Theme.systemGray6.r, Theme.systemGray6.g, Theme.systemGray6.b, 0.8)
+
+    objectName: "questionsScreen"
+    focus: true
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.systemBackground
+    }
+    DiagonalGradient {
+        objectName: "categoryGradient"
+        anchors.fill: parent
+        readonly property var names: screen.controller.gradientColorNames
+        startColor: names.length === 2 ? Theme[names[0]] : "transparent"
+        endColor: names.length === 2 ? Theme[names[1]] : "transparent"
+    }
+
+    Flickable {
+        id: scrollView
+        objectName: "scrollView"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: contentView.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        NumberAnimation {
+            id: scrollToTop
+            target: scrollView
+            property: "contentY"
+            to: 0
+            duration: 300
+            easing.type: Easing.OutCubic
+        }
+        Connections {
+            target: screen.controller
+            function onScrolledToTop() { scrollToTop.restart() }
+        }
+
+        Item {
+            id: contentView
+            objectName: "contentView"
+            width: scrollView.width
+            height: banner.y + banner.height + 20
+
+            Rectangle {
+                id: timerContainerView
+                objectName: "timerContainerView"
+                anchors { top: parent.top; topMargin: 20; horizontalCenter: parent.horizontalCenter }
+                width: screen.isIPad ? 100 : 80
+                height: screen.isIPad ? 60 : 40
+                radius: 20
+                clip: true
+                visible: screen.controller.timerVisible
+                // After its first pulse the box keeps a plain black background.
+                property bool pulsed: false
+                property color pulseColour: Qt.rgba(0, 0, 0, 0.5)
+                color: pulsed ? pulseColour : screen.colourB
+                border.width: 2
+                border.color: Theme.separator
+
+                Text {
+                    id: timerLabel
+                    objectName: "timerLabel"
+                    anchors.centerIn: parent
+                    text: screen.controller.timerText
+                    font.pixelSize: screen.controller.timerStarted ? (screen.isIPad ? 35 : 24)
+                                                                   : (screen.isIPad ? 30 : 20)
+                    font.bold: true
+                    color: screen.controller.timerTextRed ? Theme.systemRed : "white"
+                    textFormat: Text.PlainText
+                }
+
+                SequentialAnimation {
+                    id: pulse
+                    ScriptAction {
+                        script: {
+                            if (!timerContainerView.pulsed) {
+                                timerContainerView.pulseColour = timerContainerView.color
+                                timerContainerView.pulsed = true
+                            }
+                        }
+                    }
+                    ParallelAnimation {
+                        ColorAnimation { target: timerContainerView; property: "pulseColour"; to: Qt.rgba(Theme.systemRed.r, Theme.systemRed.g, Theme.systemRed.b, 0.7); duration: 500 }
+                        NumberAnimation { target: timerContainerView; property: "scale"; to: 1.1; duration: 500 }
+                        NumberAnimation { target: timerLabel; property: "scale"; to: 1.1; duration: 500 }
+                    }
+                    ParallelAnimation {
+                        ColorAnimation { target: timerContainerView; property: "pulseColour"; to: Qt.rgba(0, 0, 0, 0.5); duration: 500 }
+                        NumberAnimation { target: timerContainerView; property: "scale"; to: 1; duration: 500 }
+                        NumberAnimation { target: timerLabel; property: "scale"; to: 1; duration: 500 }
+                    }
+                }
+                Connections {
+                    target: screen.controller
+                    function onTimerPulsed() { pulse.restart() }
+                }
+            }
+
+            Text {
+                id: scoreLabel
+                objectName: "scoreLabel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: screen.controller.scoreBelowTimer ? timerContainerView.y + timerContainerView.height + 16 : 20
+                text: screen.controller.scoreText
+                font.pixelSize: screen.isIPad ? 35 : 24
+                font.bold: true
+                color: Theme.label
+                textFormat: Text.PlainText
+            }
+
+            Rectangle {
+                id: categoryLabel
+                objectName: "categoryLabel"
+                anchors { top: scoreLabel.bottom; topMargin: 12; horizontalCenter: parent.horizontalCenter }
+                width: Math.max(screen.isIPad ? 150 : 120, categoryText.implicitWidth)
+                height: screen.isIPad ? 50 : 36
+                radius: 15
+                color: screen.colourA
+                border.width: 1
+                border.color: Theme.separator
+                clip: true
+
+                Text {
+                    id: categoryText
+                    objectName: "categoryText"
+                    anchors.centerIn: parent
+                    text: screen.controller.categoryText
+                    font.pixelSize: screen.isIPad ? 28 : 18
+                    font.weight: Font.DemiBold
+                    color: Theme.label
+                    textFormat: Text.PlainText
+                }
+            }
+
+            Rectangle {
+                id: questionCountLabel
+                objectName: "questionCountLabel"
+                anchors { verticalCenter: categoryLabel.verticalCenter; right: parent.right; rightMargin: 20 }
+                width: countText.implicitWidth
+                height: screen.isIPad ? 50 : 30
+                radius: 15
+                color: screen.colourA
+                border.width: 1
+                border.color: Theme.separator
+                clip: true
+
+                PaddedLabel {
+                    id: countText
+                    objectName: "questionCountText"
+                    anchors.centerIn: parent
+                    padding: ({ top: 10, left: 5, bottom: 10, right: 5 })
+                    text: screen.controller.questionCountText
+                    font.pixelSize: screen.isIPad ? 25 : 16
+                    font.weight: Font.DemiBold
+                    color: Theme.label
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+
+            QuestionCard {
+                id: questionView
+                objectName: "questionView"
+                card: screen.controller.questionView
+                anchors { top: categoryLabel.bottom; topMargin: screen.isIPad ? 80 : 20
+                          left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20 }
+                height: implicitHeight
+            }
+
+            Row {
+                id: lifelinesStackView
+                objectName: "lifelinesStackView"
+                anchors { top: questionView.bottom; topMargin: screen.isIPad ? 40 : 20; horizontalCenter: parent.horizontalCenter }
+                spacing: screen.isIPad ? 32 : 16
+                // Fades out (and shrinks a little) once the question is answered.
+                opacity: screen.controller.lifelinesFaded ? 0 : 1
+                scale: screen.controller.lifelinesFaded ? 0.9 : 1
+                visible: !screen.controller.lifelinesHidden && opacity > 0
+                Behavior on opacity { NumberAnimation { duration: 300 } }
+                Behavior on scale { NumberAnimation { duration: 300 } }
+
+                LifelineButton {
+                    id: fiftyFiftyButton
+                    objectName: "fiftyFiftyButton"
+                    button: screen.controller.fiftyFiftyButton
+                    isIPad: screen.isIPad
+                    onReleaseFinished: screen.controller.lifelineButtonTouchUp(button.lifeline)
+                }
+                LifelineButton {
+                    id: doubleDipButton
+                    objectName: "doubleDipButton"
+                    button: screen.controller.doubleDipButton
+                    isIPad: screen.isIPad
+                    onReleaseFinished: screen.controller.lifelineButtonTouchUp(button.lifeline)
+                }
+                LifelineButton {
+                    id: expertOpinionButton
+                    objectName: "expertOpinionButton"
+                    button: screen.controller.expertOpinionButton
+                    isIPad: screen.isIPad
+                    onReleaseFinished: screen.controller.lifelineButtonTouchUp(button.lifeline)
+                }
+            }
+
+            Item {
+                id: banner
+                objectName: "bannerView"
+                anchors { top: lifelinesStackView.bottom; topMargin: 10; horizontalCenter: parent.horizontalCenter }
+                width: screen.controller.bannerView ? screen.controller.bannerView.adSize.width : 0
+                height: screen.controller.bannerView ? screen.controller.bannerView.adSize.height : 0
+                Loader {
+                    objectName: "bannerContent"
+                    anchors.fill: parent
+                    source: screen.controller.bannerView ? screen.controller.bannerView.contentSource : ""
+                }
+            }
+
+            NextButton {
+                id: nextButton
+                objectName: "nextButton"
+                anchors { verticalCenter: lifelinesStackView.verticalCenter; verticalCenterOffset: -20
+                          horizontalCenter: parent.horizontalCenter }
+                isIPad: screen.isIPad
+                visible: !screen.controller.nextButtonHidden
+                onTapped: screen.controller.nextButtonTapped()
+            }
+        }
+    }
+
+    SymbolImage {
+        id: closeButton
+        objectName: "closeButton"
+        x: 20
+        y: 20
+        width: screen.isIPad ? 70 : 30
+        height: width
+        name: "xmark.circle.fill"
+        pointSize: width / 1.2
+        tint: "white"
+        opacity: closeArea.pressed ? 0.5 : 1
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: "Close"
+        Keys.onReturnPressed: screen.controller.closeButtonTapped()
+        Keys.onEnterPressed: screen.controller.closeButtonTapped()
+        Keys.onSpacePressed: screen.controller.closeButtonTapped()
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: width / 2
+            color: "transparent"
+            border.color: "white"
+            border.width: 2
+            visible: closeButton.activeFocus
+        }
+        MouseArea {
+            id: closeArea
+            anchors.fill: parent
+            onClicked: screen.controller.closeButtonTapped()
+        }
+    }
+
+    // Keys no control took: 1-9 answer with that option, Enter or Space
+    // press Next when it is shown, Escape closes the round.
+    Keys.onPressed: (event) => {
+        if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9) {
+            screen.controller.questionView.optionTapped(event.key - Qt.Key_1)
+            event.accepted = true
+        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            if (nextButton.visible)
+                screen.controller.nextButtonTapped()
+            event.accepted = true
+        } else if (event.key === Qt.Key_Escape) {
+            screen.controller.closeButtonTapped()
+            event.accepted = true
+        }
+    }
+
+    // A message or panel that closes takes the keyboard focus with it; the
+    // screen takes it back so that the keys keep working.
+    Connections {
+        target: screen.Window.window
+        function onActiveFocusItemChanged() {
+            if (screen.Window.window && !screen.Window.window.activeFocusItem && screen.visible && screen.enabled)
+                Qt.callLater(() => { if (screen.visible && screen.enabled) screen.forceActiveFocus() })
+        }
+    }
+}
