@@ -8,6 +8,7 @@
 #include "InterstitialAdManager.h"
 #include "PlatformServices.h"
 #include "QuestionManager.h"
+#include "InfoAlertView.h"
 #include "QuestionsViewController.h"
 #include "QuizModeViewController.h"
 #include "RandomSource.h"
@@ -47,7 +48,7 @@ void settle(Window& window)
 {
     QElapsedTimer timer;
     timer.start();
-    while ((window.isTransitioning() || timer.elapsed() < 150) && timer.elapsed() < 5000)
+    while ((window.isTransitioning() || timer.elapsed() < 450) && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
@@ -96,6 +97,9 @@ bool savePlayScreens(QQmlEngine& engine, const QString& directory, const QString
 {
     bool ok = true;
     const auto shot = [&](const QString& name, const std::function<void(Window&)>& stage) {
+        // Every shot starts with all lifelines at hand.
+        for (const char* key : {"fiftyFiftyRemainingCount", "doubleDipRemainingCount", "expertOpinionRemainingCount"})
+            UserDefaults::standard().setInteger(5, QString::fromLatin1(key));
         Window window(engine, Device::screenSize());
         stage(window);
         ok &= save(window, directory, name + suffix);

@@ -64,17 +64,14 @@ Item {
         Text {
             objectName: "lifelineTitle"
             width: parent.width
-            height: parent.height - y
             text: lifelineButton.button.title
             font.pixelSize: lifelineButton.isIPad ? 20 : 12
             font.weight: Font.DemiBold
             color: lifelineButton.foreground
             horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignTop
             maximumLineCount: 2
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Math.round(font.pixelSize * 0.8)
-            elide: Text.ElideRight
             textFormat: Text.PlainText
         }
     }
