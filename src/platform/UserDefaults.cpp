@@ -110,6 +110,11 @@ void UserDefaults::setInteger(qint64 value, const QString& key)
     m_settings->setValue(key, value);
 }
 
+void UserDefaults::removeObjectForKey(const QString& key)
+{
+    m_settings->remove(key);
+}
+
 bool UserDefaults::synchronize()
 {
     m_settings->sync();

@@ -28,6 +28,7 @@ public:
 
     void setObject(const QVariant& value, const QString& key);
     void setInteger(qint64 value, const QString& key);
+    void removeObjectForKey(const QString& key);
 
     // Writes pending changes to disk now; false when the file could not be written.
     bool synchronize();
