@@ -84,7 +84,7 @@ Item {
         y: -8
         radius: 10
         color: Theme.systemRed
-        visible: lifelineButton.bright
+        visible: lifelineButton.bright && lifelineButton.button.badgeText !== ""
         clip: true
         Text {
             objectName: "badgeLabel"

@@ -156,6 +156,7 @@ FocusScope {
                 anchors { verticalCenter: categoryLabel.verticalCenter; right: parent.right; rightMargin: 20 }
                 width: countText.implicitWidth
                 height: screen.isIPad ? 50 : 30
+                visible: countText.text !== ""
                 radius: 15
                 color: screen.colourA
                 border.width: 1
