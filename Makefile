@@ -24,6 +24,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/trivora-bench $(ARGS)
+	$(BUILD)/bench/trivora-play-bench $(ARGS)
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/trivora-screenshots screenshots

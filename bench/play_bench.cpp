@@ -1,0 +1,161 @@
+// The play screen: opening a round, and one Classic tap cycle (answer, then
+// Next) with and without drawing the frame that shows it. Runs offscreen on
+// the software renderer, so frame figures are an upper bound for a GPU.
+#include "AudioPlayer.h"
+#include "Bundle.h"
+#include "CategoryMenuViewController.h"
+#include "DebugLog.h"
+#include "QuestionManager.h"
+#include "QuestionsViewController.h"
+#include "UserDefaults.h"
+#include "Window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <benchmark/benchmark.h>
+
+Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraViewsPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraPlayPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraMenusPlugin)
+
+namespace {
+
+const QString category = QStringLiteral("science");
+
+// A science bank large enough never to run out during a benchmark.
+class PlayBank
+{
+public:
+    PlayBank()
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("resources"));
+        QJsonArray questions;
+        for (int id = 1; id <= 20000; ++id) {
+            questions.append(QJsonObject{
+                {QStringLiteral("id"), id},
+                {QStringLiteral("category"), category},
+                {QStringLiteral("questionText"), QStringLiteral("Which of these is question number %1?").arg(id)},
+                {QStringLiteral("options"), QJsonArray{QStringLiteral("The first option"), QStringLiteral("The second option"),
+                                                        QStringLiteral("The third option"), QStringLiteral("The fourth option")}},
+                {QStringLiteral("correctAnswerIndex"), id % 4},
+                {QStringLiteral("explanation"), QStringLiteral("Because it is question %1.").arg(id)}});
+        }
+        QFile file(m_dir.filePath(QStringLiteral("resources/science.json")));
+        file.open(QIODevice::WriteOnly);
+        file.write(QJsonDocument(questions).toJson(QJsonDocument::Compact));
+        UserDefaults::setStandardFilePath(m_dir.filePath(QStringLiteral("store.dat")));
+        Bundle::setMainResourceDirectory(m_dir.filePath(QStringLiteral("resources")));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Plays silently: the benchmark measures the game, not the audio back end.
+class Silence : public AudioPlayer
+{
+public:
+    void prepareToPlay() override {}
+    void play() override {}
+    void stop() override {}
+    bool isPlaying() const override { return false; }
+};
+
+struct Stage
+{
+    QQmlEngine engine;
+    Window window{engine, QSize(393, 852)};
+    CategoryMenuViewController* menu = new CategoryMenuViewController;
+
+    Stage()
+    {
+        window.setRootViewController(menu);
+        window.makeKeyAndVisible();
+        QCoreApplication::processEvents();
+    }
+
+    QuestionsViewController* open(QuizMode mode)
+    {
+        auto* play = new QuestionsViewController;
+        play->setQuizMode(mode);
+        play->setSelectedCategory(category);
+        menu->present(play, false);
+        return play;
+    }
+};
+
+void drawFrame(Window& window)
+{
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(window.quickWindow()->grabWindow());
+}
+
+void BM_OpenClassicRound(benchmark::State& state)
+{
+    Stage stage;
+    for (auto _ : state) {
+        QuestionsViewController* play = stage.open(QuizMode::normal);
+        drawFrame(stage.window);
+        state.PauseTiming();
+        play->closeButtonTapped();
+        while (stage.window.isTransitioning() || stage.menu->presentedViewController())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenClassicRound)->Unit(benchmark::kMillisecond);
+
+void tapCycle(benchmark::State& state, bool draw)
+{
+    Stage stage;
+    QuestionsViewController* play = stage.open(QuizMode::normal);
+    drawFrame(stage.window);
+    for (auto _ : state) {
+        const qint64 correct = QuestionManager::shared().getCurrentQuestion()->correctAnswerIndex;
+        play->didSelectOption(static_cast<int>(correct));
+        if (draw)
+            drawFrame(stage.window);
+        play->nextButtonTapped();
+        if (draw)
+            drawFrame(stage.window);
+    }
+}
+
+void BM_ClassicTapCycle(benchmark::State& state)
+{
+    tapCycle(state, false);
+}
+BENCHMARK(BM_ClassicTapCycle)->Unit(benchmark::kMicrosecond);
+
+void BM_ClassicTapCycleWithFrames(benchmark::State& state)
+{
+    tapCycle(state, true);
+}
+BENCHMARK(BM_ClassicTapCycleWithFrames)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication application(argc, argv);
+    setDebugLogSink([](const QString&) {});
+    AudioPlayer::setFactory([](const QUrl&) { return std::make_unique<Silence>(); });
+    PlayBank bank;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
