@@ -27,7 +27,10 @@ Item {
     height: width
     scale: pressScale * lookScale
     opacity: pressOpacity * lookOpacity
-    activeFocusOnTab: button.enabled
+    // Grey, it takes neither touches nor keys, and gives up the keyboard
+    // focus (Tab passes over a disabled item).
+    enabled: button.enabled
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: button.title.replace("\n", " ")
 

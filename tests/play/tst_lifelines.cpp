@@ -1,0 +1,595 @@
+#include "Device.h"
+#include "PlayFixture.h"
+#include "QuestionManager.h"
+#include "Theme.h"
+#include "UserDefaults.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+
+Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraViewsPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraPlayPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraMenusPlugin)
+
+// The lifeline bar of Classic play: fifty-fifty, double dip and expert
+// opinion, their uses left and their one-per-question rule.
+namespace {
+const QString fiftyFifty = QStringLiteral("fiftyFiftyButton");
+const QString doubleDip = QStringLiteral("doubleDipButton");
+const QString expertOpinion = QStringLiteral("expertOpinionButton");
+const QStringList bar = {fiftyFifty, doubleDip, expertOpinion};
+const QStringList countKeys = {QStringLiteral("fiftyFiftyRemainingCount"), QStringLiteral("doubleDipRemainingCount"),
+                               QStringLiteral("expertOpinionRemainingCount")};
+
+const QString hintSound = QStringLiteral("play hint_taken");
+const QString doubleDipMessage = QStringLiteral(
+    "You can now make two attempts at answering this question. If either attempt is correct, "
+    "you'll score points!\n\nRemaining: 4");
+
+using Counts = QList<qint64>;
+
+// How a lifeline button looks to the player.
+QString bright(int uses)
+{
+    return QStringLiteral("bright, badge %1, touchable").arg(uses);
+}
+const QString grey = QStringLiteral("grey, no badge, untouchable");
+
+Counts storedCounts(const UserDefaults& store = UserDefaults::standard())
+{
+    Counts counts;
+    for (const QString& key : countKeys)
+        counts.append(store.integerForKey(key));
+    return counts;
+}
+
+void storeCounts(const Counts& counts)
+{
+    for (int i = 0; i < counts.size(); ++i)
+        UserDefaults::standard().setInteger(counts.at(i), countKeys.at(i));
+}
+
+QColor colourOf(QQuickItem* item)
+{
+    return item ? item->property("color").value<QColor>() : QColor();
+}
+
+QColor tinted(QColor colour, float alpha)
+{
+    colour.setAlphaF(alpha);
+    return colour;
+}
+
+// A mouse area's own "enabled" (whether it takes touches) is not Item's.
+QQuickItem* mouseAreaOf(QQuickItem* item)
+{
+    for (QQuickItem* child : item->childItems())
+        if (child->inherits("QQuickMouseArea"))
+            return child;
+    return nullptr;
+}
+
+// One open Classic round, seen through its view.
+struct Round
+{
+    UiHarness& ui;
+    QPointer<QuestionsViewController> play;
+
+    explicit Round(UiHarness& harness, const QString& category = QStringLiteral("science"))
+        : ui(harness)
+        , play(openRound(harness, category, QuizMode::normal))
+    {
+    }
+
+    // Only what the screen on top shows.
+    QQuickItem* find(const QString& name)
+    {
+        return play && ui.window().topViewController() == play ? ui.find(name, play->view()) : nullptr;
+    }
+    QString textOf(const QString& name)
+    {
+        QQuickItem* item = find(name);
+        return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
+    }
+
+    // "bright, badge 4, touchable" or "grey, no badge, untouchable".
+    QString lookOf(const QString& name)
+    {
+        QQuickItem* button = find(name);
+        if (!button)
+            return QStringLiteral("<missing>");
+        const qreal opacity = button->opacity();
+        const QColor background = colourOf(ui.find(QStringLiteral("lifelineBackground"), button));
+        QString tone;
+        if (qFuzzyCompare(opacity, 1.0) && background == QColor::fromRgbF(1, 1, 1, 0.2f))
+            tone = QStringLiteral("bright");
+        else if (qFuzzyCompare(opacity, 0.3) && background == QColor::fromRgbF(0.5, 0.5, 0.5, 0.1f))
+            tone = QStringLiteral("grey");
+        else
+            tone = QStringLiteral("opacity %1 on %2").arg(opacity).arg(background.name(QColor::HexArgb));
+        QQuickItem* badge = ui.find(QStringLiteral("badge"), button);
+        const QString badgeText = badge && badge->isVisible()
+                                      ? QStringLiteral("badge ") + ui.find(QStringLiteral("badgeLabel"), badge)->property("text").toString()
+                                      : QStringLiteral("no badge");
+        QQuickItem* area = mouseAreaOf(button);
+        return tone + QStringLiteral(", ") + badgeText
+               + (area && area->property("enabled").toBool() ? QStringLiteral(", touchable") : QStringLiteral(", untouchable"));
+    }
+    QStringList barLooks()
+    {
+        QStringList looks;
+        for (const QString& name : bar)
+            looks.append(lookOf(name));
+        return looks;
+    }
+
+    // "plain", "green ✓", "red ✗, untouchable", "grey, faded, untouchable".
+    QString optionLook(int i)
+    {
+        QQuickItem* option = find(QStringLiteral("option_%1").arg(i));
+        if (!option)
+            return QStringLiteral("<missing>");
+        const Theme* theme = Theme::instance();
+        const QColor background = colourOf(ui.find(QStringLiteral("optionBackground"), option));
+        QString look = background == tinted(theme->systemGreen(), 0.2f) ? QStringLiteral("green")
+                       : background == tinted(theme->systemRed(), 0.2f) ? QStringLiteral("red")
+                       : background == theme->systemGray4()             ? QStringLiteral("grey")
+                                                                        : QStringLiteral("plain");
+        QQuickItem* icon = ui.find(QStringLiteral("optionIcon"), option);
+        if (icon && icon->isVisible())
+            look += icon->property("name").toString() == QLatin1String("checkmark.circle.fill") ? QStringLiteral(" ✓")
+                                                                                                : QStringLiteral(" ✗");
+        if (qFuzzyCompare(option->opacity(), 0.3))
+            look += QStringLiteral(", faded");
+        if (!option->property("optionEnabled").toBool())
+            look += QStringLiteral(", untouchable");
+        return look;
+    }
+    QStringList optionLooks()
+    {
+        QStringList looks;
+        for (int i = 0; i < 4; ++i)
+            looks.append(optionLook(i));
+        return looks;
+    }
+    // The three wrong options (every question's answer is its first option), sorted.
+    QStringList wrongOptionLooks()
+    {
+        QStringList looks = optionLooks().mid(1);
+        looks.sort();
+        return looks;
+    }
+
+    bool tapLifeline(const QString& name)
+    {
+        return tapWhenSteady(ui, [this, name] { return find(name); });
+    }
+    bool tapNext()
+    {
+        return tapWhenSteady(ui, [this] { return nextShown() ? find(QStringLiteral("nextButton")) : nullptr; });
+    }
+    bool nextShown()
+    {
+        QQuickItem* next = find(QStringLiteral("nextButton"));
+        return next && next->isVisible();
+    }
+    bool alertShown() { return find(QStringLiteral("infoAlert")); }
+    // Taps the message's "Got it!": true once it is gone.
+    bool closeAlert() { return tapAlertButton(ui, QStringLiteral("primaryButton")) && !alertShown(); }
+    bool panelShown() { return find(QStringLiteral("expertPanel")); }
+    qreal panelOpacity()
+    {
+        QQuickItem* panel = find(QStringLiteral("expertPanel"));
+        return panel ? panel->opacity() : -1;
+    }
+};
+
+// The stored score of a category.
+qint64 storedScore(const QString& category)
+{
+    return QuestionManager::shared().categoryProgress().value(category).score;
+}
+} // namespace
+
+class TestLifelines : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        preparePlayBank();
+        Theme::instance()->setAppearance(Theme::Appearance::light);
+    }
+    void init()
+    {
+        forgetPlayState();
+        Device::setIdiom(Device::Idiom::phone);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Trivora/")));
+    }
+
+    void theBarShowsTheStoredUses_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QStringList>("looks");
+        QTest::addColumn<Counts>("countsAfter");
+        QTest::newRow("first start: five of each") << QVariantMap{} << QStringList{bright(5), bright(5), bright(5)}
+                                                   << Counts{5, 5, 5};
+        // Only the fifty-fifty count tells a first start apart.
+        QTest::newRow("fifty-fifty stored, the others never")
+            << QVariantMap{{countKeys[0], 2}} << QStringList{bright(2), grey, grey} << Counts{2, 0, 0};
+        QTest::newRow("some used up") << QVariantMap{{countKeys[0], 0}, {countKeys[1], 3}, {countKeys[2], 1}}
+                                      << QStringList{grey, bright(3), bright(1)} << Counts{0, 3, 1};
+        QTest::newRow("less than none") << QVariantMap{{countKeys[0], 5}, {countKeys[1], -2}, {countKeys[2], 5}}
+                                        << QStringList{bright(5), grey, bright(5)} << Counts{5, -2, 5};
+    }
+    void theBarShowsTheStoredUses()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QStringList, looks);
+        QFETCH(Counts, countsAfter);
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            UserDefaults::standard().setInteger(it.value().toLongLong(), it.key());
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        Round round(ui);
+        QTRY_COMPARE(round.barLooks(), looks);
+        QCOMPARE(storedCounts(), countsAfter);
+    }
+
+    void oneLifelinePerQuestion_data()
+    {
+        QTest::addColumn<int>("spent");
+        QTest::newRow("fifty-fifty") << 0;
+        QTest::newRow("double dip") << 1;
+    }
+    void oneLifelinePerQuestion()
+    {
+        QFETCH(int, spent);
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        Round round(ui);
+        audio.take();
+
+        QVERIFY(round.tapLifeline(bar[spent]));
+        if (spent == 1) {
+            QVERIFY(round.closeAlert());
+        }
+        QStringList looks = {grey, grey, grey};
+        looks[spent] = bright(4);
+        QTRY_COMPARE(round.barLooks(), looks);
+        Counts counts = {5, 5, 5};
+        counts[spent] = 4;
+        QCOMPARE(storedCounts(), counts);
+        QCOMPARE(audio.take(), QStringList{hintSound});
+
+        // The grey ones take no tap. The spent one springs back and sounds,
+        // but spends nothing more; its sound comes after any of theirs.
+        for (int other = 0; other < 3; ++other)
+            if (other != spent)
+                QVERIFY(round.tapLifeline(bar[other]));
+        QVERIFY(round.tapLifeline(bar[spent]));
+        QTRY_VERIFY(!audio.journal->isEmpty());
+        QCOMPARE(audio.take(), QStringList{hintSound});
+        QCOMPARE(storedCounts(), counts);
+        QVERIFY(!round.alertShown());
+        QVERIFY(!round.panelShown());
+        QCOMPARE(round.barLooks(), looks);
+
+        QVERIFY(tapOption(ui, 0));
+        QTRY_VERIFY(round.nextShown());
+        QCOMPARE(round.textOf(QStringLiteral("scoreLabel")), QStringLiteral("Score: 10"));
+        QVERIFY(round.tapNext());
+        QTRY_COMPARE(round.textOf(QStringLiteral("questionCountText")), QStringLiteral("2/25"));
+        QStringList nextLooks = {bright(5), bright(5), bright(5)};
+        nextLooks[spent] = bright(4);
+        QTRY_COMPARE(round.barLooks(), nextLooks);
+        QVERIFY(round.find(QStringLiteral("lifelinesStackView"))->isVisible());
+    }
+
+    void fiftyFiftyLeavesTheAnswerAndOneWrongOption()
+    {
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        Round round(ui);
+        QCOMPARE(round.optionLooks(), QStringList(4, QStringLiteral("plain")));
+
+        QVERIFY(round.tapLifeline(fiftyFifty));
+        const QString gone = QStringLiteral("grey, faded, untouchable");
+        QTRY_COMPARE(round.wrongOptionLooks(), (QStringList{gone, gone, QStringLiteral("plain")}));
+        QCOMPARE(round.optionLook(0), QStringLiteral("plain"));
+
+        // A tap on a removed option is no answer: the right one still scores.
+        int removed = 1;
+        while (round.optionLook(removed) != gone)
+            ++removed;
+        QVERIFY(tapOption(ui, removed));
+        QVERIFY(tapOption(ui, 0));
+        QTRY_COMPARE(round.optionLook(0), QStringLiteral("green ✓"));
+        QCOMPARE(round.textOf(QStringLiteral("scoreLabel")), QStringLiteral("Score: 10"));
+        QCOMPARE(round.optionLook(removed), gone);
+    }
+
+    void theLastUseStaysBrightUntilTheNextQuestion()
+    {
+        storeCounts({1, 5, 5});
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        Round round(ui);
+        QTRY_COMPARE(round.barLooks(), (QStringList{bright(1), bright(5), bright(5)}));
+
+        QVERIFY(round.tapLifeline(fiftyFifty));
+        QTRY_COMPARE(round.barLooks(), (QStringList{bright(0), grey, grey}));
+        QCOMPARE(storedCounts(), (Counts{0, 5, 5}));
+
+        QVERIFY(tapOption(ui, 0));
+        QTRY_VERIFY(round.nextShown());
+        QVERIFY(round.tapNext());
+        QTRY_COMPARE(round.barLooks(), (QStringList{grey, bright(5), bright(5)}));
+
+        // Gone for good: a tap does nothing, not even the sound. Double dip,
+        // tapped after it, still works, and its sound is the only one.
+        audio.take();
+        QVERIFY(round.tapLifeline(fiftyFifty));
+        QVERIFY(round.tapLifeline(doubleDip));
+        QTRY_VERIFY(round.alertShown());
+        QCOMPARE(audio.take(), QStringList{hintSound});
+        QCOMPARE(storedCounts(), (Counts{0, 4, 5}));
+        QCOMPARE(round.optionLooks(), QStringList(4, QStringLiteral("plain")));
+    }
+
+    void doubleDipGivesASecondTry_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second"); // -1: no second try
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<QStringList>("looks");
+        QTest::newRow("wrong, then right")
+            << 2 << 0 << QStringLiteral("Score: 10") << qint64(10)
+            << QStringList{QStringLiteral("green ✓"), QStringLiteral("plain"), QStringLiteral("red ✗, untouchable"), QStringLiteral("plain")};
+        QTest::newRow("right at once")
+            << 0 << -1 << QStringLiteral("Score: 10") << qint64(10)
+            << QStringList{QStringLiteral("green ✓"), QStringLiteral("plain"), QStringLiteral("plain"), QStringLiteral("plain")};
+        QTest::newRow("wrong twice")
+            << 1 << 3 << QStringLiteral("Score: 0") << qint64(0)
+            << QStringList{QStringLiteral("green ✓"), QStringLiteral("red ✗, untouchable"), QStringLiteral("plain"), QStringLiteral("red ✗")};
+    }
+    void doubleDipGivesASecondTry()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QString, score);
+        QFETCH(qint64, stored);
+        QFETCH(QStringList, looks);
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        Round round(ui);
+        audio.take();
+
+        QVERIFY(round.tapLifeline(doubleDip));
+        QTRY_VERIFY(round.alertShown());
+        QCOMPARE(round.textOf(QStringLiteral("alertTitle")), QStringLiteral("🎯 Double Dip Activated!"));
+        QCOMPARE(round.textOf(QStringLiteral("alertMessage")), doubleDipMessage);
+        QCOMPARE(round.find(QStringLiteral("primaryButton"))->property("title").toString(), QStringLiteral("Got it!"));
+        QVERIFY(!round.find(QStringLiteral("secondaryButton"))->isVisible());
+        QCOMPARE(audio.take(), QStringList{hintSound});
+        QVERIFY(round.closeAlert());
+        QTRY_COMPARE(round.barLooks(), (QStringList{grey, bright(4), grey}));
+
+        QVERIFY(tapOption(ui, first));
+        if (second >= 0) {
+            // Crossed out, and the question stays open for the second try.
+            QTRY_COMPARE(round.optionLook(first), QStringLiteral("red ✗, untouchable"));
+            QCOMPARE(audio.take(), QStringList{QStringLiteral("play wrong_answer")});
+            QCOMPARE(round.textOf(QStringLiteral("scoreLabel")), QStringLiteral("Score: 0"));
+            QVERIFY(!round.nextShown());
+            QVERIFY(!round.find(QStringLiteral("explanationLabel"))->isVisible());
+            QVERIFY(tapOption(ui, first)); // no second go on the same option
+            QVERIFY(!round.nextShown());
+            QVERIFY(tapOption(ui, second));
+        }
+        QTRY_COMPARE(round.optionLooks(), looks);
+        QCOMPARE(round.textOf(QStringLiteral("scoreLabel")), score);
+        QCOMPARE(storedScore(QStringLiteral("science")), stored);
+        QVERIFY(round.nextShown());
+
+        // Next comes up over the bar, which stays (a fade would be over with the explanation's).
+        QTRY_COMPARE(round.find(QStringLiteral("explanationLabel"))->opacity(), 1.0);
+        QQuickItem* lifelines = round.find(QStringLiteral("lifelinesStackView"));
+        QVERIFY(lifelines->isVisible());
+        QCOMPARE(lifelines->opacity(), 1.0);
+        QCOMPARE(round.barLooks(), (QStringList{grey, bright(4), grey}));
+        QCOMPARE(storedCounts(), (Counts{5, 4, 5}));
+    }
+
+    void closingTheExpertPanelFreesTheLifelinesLeft_data()
+    {
+        QTest::addColumn<int>("key"); // 0: a tap on "Got it!"
+        QTest::addColumn<int>("then"); // the lifeline spent after it, on the same question
+        QTest::addColumn<Counts>("counts");
+        QTest::newRow("Got it!, then fifty-fifty") << 0 << 0 << Counts{4, 5, 4};
+        QTest::newRow("Escape, then expert opinion again") << int(Qt::Key_Escape) << 2 << Counts{5, 5, 3};
+        QTest::newRow("Return, then double dip") << int(Qt::Key_Return) << 1 << Counts{5, 4, 4};
+        QTest::newRow("Enter, then fifty-fifty") << int(Qt::Key_Enter) << 0 << Counts{4, 5, 4};
+    }
+    void closingTheExpertPanelFreesTheLifelinesLeft()
+    {
+        QFETCH(int, key);
+        QFETCH(int, then);
+        QFETCH(Counts, counts);
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        Round round(ui);
+
+        QVERIFY(round.tapLifeline(expertOpinion));
+        QTRY_COMPARE(round.panelOpacity(), 1.0);
+        // The expert favours the question's answer, its first option.
+        QCOMPARE(ui.find(QStringLiteral("optionLabel"), round.find(QStringLiteral("chartRow_0")))->property("text").toString(),
+                 QStringLiteral("Option 1"));
+        QTRY_COMPARE(round.barLooks(), (QStringList{grey, grey, bright(4)}));
+
+        if (key)
+            ui.key(Qt::Key(key));
+        else
+            ui.tap(round.find(QStringLiteral("dismissButton")));
+        QTRY_VERIFY(!round.panelShown());
+        QTRY_COMPARE(round.barLooks(), (QStringList{bright(5), bright(5), bright(4)}));
+        QCOMPARE(ui.window().topViewController(), round.play.data()); // the key closed the panel only
+        QCOMPARE(round.optionLooks(), QStringList(4, QStringLiteral("plain")));
+
+        QVERIFY(round.tapLifeline(bar[then]));
+        QStringList looks = {grey, grey, grey};
+        looks[then] = bright(int(counts[then]));
+        QTRY_COMPARE(round.barLooks(), looks);
+        QCOMPARE(storedCounts(), counts);
+        QCOMPARE(audio.take(), (QStringList{hintSound, hintSound}));
+    }
+
+    void releasingOutsideTheButtonStillSpends()
+    {
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        Round round(ui);
+        QQuickItem* button = round.find(fiftyFifty);
+        QTRY_COMPARE(round.optionLook(1), QStringLiteral("plain"));
+        audio.take();
+
+        const QPoint inside = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QQuickItem* option = round.find(QStringLiteral("option_1"));
+        const QPoint outside = option->mapToScene(QPointF(option->width() / 2, option->height() / 2)).toPoint();
+        QTest::mousePress(ui.quickWindow(), Qt::LeftButton, {}, inside);
+        QTRY_COMPARE(button->scale(), 0.9);
+        QTRY_COMPARE(button->opacity(), 0.8);
+        QTest::mouseMove(ui.quickWindow(), outside);
+        QTest::mouseRelease(ui.quickWindow(), Qt::LeftButton, {}, outside);
+
+        QTRY_COMPARE(round.barLooks(), (QStringList{bright(4), grey, grey}));
+        QCOMPARE(storedCounts(), (Counts{4, 5, 5}));
+        QCOMPARE(audio.take(), QStringList{hintSound});
+        QCOMPARE(button->scale(), 1.0);
+        const QString gone = QStringLiteral("grey, faded, untouchable");
+        QTRY_COMPARE(round.wrongOptionLooks(), (QStringList{gone, gone, QStringLiteral("plain")}));
+        // The option under the finger was not chosen.
+        QVERIFY(!round.nextShown());
+        QCOMPARE(round.textOf(QStringLiteral("scoreLabel")), QStringLiteral("Score: 0"));
+    }
+
+    void usesAreSharedByCategoriesAndSurviveARestart()
+    {
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        {
+            Round science(ui, QStringLiteral("science"));
+            QVERIFY(science.tapLifeline(fiftyFifty));
+            QTRY_COMPARE(storedCounts(), (Counts{4, 5, 5}));
+            ui.tap(science.find(QStringLiteral("closeButton")));
+            QVERIFY(ui.settle());
+            QVERIFY(!science.play || !science.play->window());
+        }
+        {
+            Round history(ui, QStringLiteral("history"));
+            QTRY_COMPARE(history.barLooks(), (QStringList{bright(4), bright(5), bright(5)}));
+            QVERIFY(history.tapLifeline(doubleDip));
+            QVERIFY(history.closeAlert());
+            ui.tap(history.find(QStringLiteral("closeButton")));
+            QVERIFY(ui.settle());
+        }
+        const UserDefaults reopened(UserDefaults::standardFilePath());
+        QTRY_COMPARE(storedCounts(reopened), (Counts{4, 4, 5}));
+        Round again(ui, QStringLiteral("science"));
+        QTRY_COMPARE(again.barLooks(), (QStringList{bright(4), bright(4), bright(5)}));
+    }
+
+    void aLifelineCanBeSpentFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("lifeline");
+        QTest::addColumn<int>("key");
+        QTest::newRow("fifty-fifty, Return") << 0 << int(Qt::Key_Return);
+        QTest::newRow("double dip, Space") << 1 << int(Qt::Key_Space);
+        QTest::newRow("expert opinion, Enter") << 2 << int(Qt::Key_Enter);
+    }
+    void aLifelineCanBeSpentFromTheKeyboard()
+    {
+        QFETCH(int, lifeline);
+        QFETCH(int, key);
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        Round round(ui);
+        audio.take();
+        QQuickItem* button = round.find(bar[lifeline]);
+        for (int i = 0; i < 12 && ui.quickWindow()->activeFocusItem() != button; ++i)
+            ui.key(Qt::Key_Tab);
+        QCOMPARE(ui.quickWindow()->activeFocusItem(), button);
+
+        ui.key(Qt::Key(key));
+        Counts counts = {5, 5, 5};
+        counts[lifeline] = 4;
+        QTRY_COMPARE(storedCounts(), counts);
+        QCOMPARE(audio.take(), QStringList{hintSound});
+        QStringList looks = {grey, grey, grey};
+        looks[lifeline] = bright(4);
+        QTRY_COMPARE(round.barLooks(), looks);
+        QCOMPARE(round.alertShown(), lifeline == 1);
+        QCOMPARE(round.panelShown(), lifeline == 2);
+    }
+
+    void aGreyLifelineTakesNoKeyEither()
+    {
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        Round round(ui);
+        QQuickItem* button = round.find(doubleDip);
+        for (int i = 0; i < 12 && ui.quickWindow()->activeFocusItem() != button; ++i)
+            ui.key(Qt::Key_Tab);
+        QCOMPARE(ui.quickWindow()->activeFocusItem(), button);
+        QVERIFY(round.tapLifeline(fiftyFifty));
+        QTRY_COMPARE(round.barLooks(), (QStringList{bright(4), grey, grey}));
+        audio.take();
+
+        // Double dip, grey now, has let go of the keyboard and ignores the
+        // key; fifty-fifty, tapped after it, gives the only sound.
+        QVERIFY(ui.quickWindow()->activeFocusItem() != button);
+        ui.key(Qt::Key_Space);
+        QVERIFY(round.tapLifeline(fiftyFifty));
+        QTRY_VERIFY(!audio.journal->isEmpty());
+        QCOMPARE(audio.take(), QStringList{hintSound});
+        QCOMPARE(button->scale(), 0.95);
+        QCOMPARE(storedCounts(), (Counts{4, 5, 5}));
+        QVERIFY(!round.alertShown());
+
+        // Tab passes over the grey ones.
+        for (int i = 0; i < 12; ++i) {
+            ui.key(Qt::Key_Tab);
+            QVERIFY(ui.quickWindow()->activeFocusItem() != round.find(doubleDip));
+            QVERIFY(ui.quickWindow()->activeFocusItem() != round.find(expertOpinion));
+        }
+    }
+};
+
+QTEST_MAIN(TestLifelines)
+#include "tst_lifelines.moc"
