@@ -8,15 +8,11 @@
 #include <QRegularExpression>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <algorithm>
-
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
 Q_IMPORT_QML_PLUGIN(TrivoraViewsPlugin)
 Q_IMPORT_QML_PLUGIN(TrivoraPlayPlugin)
 Q_IMPORT_QML_PLUGIN(TrivoraMenusPlugin)
 
-// The lifeline bar of Classic play: fifty-fifty, double dip and expert
-// opinion, their uses left and their one-per-question rule.
 namespace {
 const QString fiftyFifty = QStringLiteral("fiftyFiftyButton");
 const QString doubleDip = QStringLiteral("doubleDipButton");
@@ -195,6 +191,8 @@ qint64 storedScore(const QString& category)
 }
 } // namespace
 
+// The lifeline bar of Classic play: fifty-fifty, double dip and expert
+// opinion, their uses left and their one-per-question rule.
 class TestLifelines : public QObject
 {
     Q_OBJECT
