@@ -63,6 +63,18 @@ QQuickItem* ViewController::view()
     return m_view;
 }
 
+QQuickItem* ViewController::createItemOver(QQuickItem* parent, const QUrl& source,
+                                           QVariantMap properties)
+{
+    QQmlComponent component(qmlEngine(), source);
+    properties.insert(QStringLiteral("parent"), QVariant::fromValue(parent));
+    auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
+    if (!item)
+        qFatal("Cannot build %s: %s", qPrintable(source.toString()), qPrintable(component.errorString()));
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    return item;
+}
+
 void ViewController::addSubviewPinnedToSafeAreaBottom(BannerView* bannerView)
 {
     if (!bannerView)

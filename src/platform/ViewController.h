@@ -44,6 +44,11 @@ public:
     // The one engine that builds every view of the game.
     static void setQmlEngine(QQmlEngine* engine);
     static QQmlEngine* qmlEngine();
+    // Builds the QML item at `source` with `properties` as a child of
+    // `parent`, drawn over what is already there (a message, a panel); C++
+    // owns it. A file that does not build is a programming error.
+    static QQuickItem* createItemOver(QQuickItem* parent, const QUrl& source,
+                                      QVariantMap properties = {});
 
     QQuickItem* view();
     bool isViewLoaded() const { return m_view != nullptr; }

@@ -3,8 +3,6 @@
 #include "Device.h"
 #include "ViewController.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -78,14 +76,9 @@ void ExpertAnalysisView::showOver(QQuickItem* rootView)
 {
     if (m_panel || m_removed)
         return;
-    QQmlEngine* engine = ViewController::qmlEngine();
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Trivora/Play/ExpertAnalysisPanel.qml")));
-    auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-        {{QStringLiteral("parent"), QVariant::fromValue(rootView)},
-         {QStringLiteral("panel"), QVariant::fromValue(this)}}));
-    if (!item)
-        qFatal("Cannot build ExpertAnalysisPanel.qml: %s", qPrintable(component.errorString()));
-    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    QQuickItem* item = ViewController::createItemOver(
+        rootView, QUrl(QStringLiteral("qrc:/qt/qml/Trivora/Play/ExpertAnalysisPanel.qml")),
+        {{QStringLiteral("panel"), QVariant::fromValue(this)}});
     m_panel = item;
     setParent(rootView); // lives while the screen lives, or until removed
 }

@@ -229,18 +229,18 @@ void QuestionsViewController::loadNextQuestion()
         return;
     }
     m_questionView->configure(*question);
+    // The layout is announced once per question: Next hidden, the lifeline
+    // bar shown (faded in) in Classic and hidden otherwise.
     m_nextButtonHidden = true;
-    Q_EMIT layoutChanged();
+    m_lifelinesHidden = m_quizMode != QuizMode::normal;
 
     const qint64 number = currentQuestionNumber();
     if (m_quizMode == QuizMode::normal) {
-        m_lifelinesHidden = false;
         resetLifelines();
         setNextButtonHidden(true);
         if (number % 10 == 0)
             m_appConstant.presentInterstitial(this);
     } else {
-        m_lifelinesHidden = true;
         Q_EMIT layoutChanged();
     }
 

@@ -3,8 +3,6 @@
 #include "Device.h"
 #include "ViewController.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 
 InfoAlertView::InfoAlertView(const QString& title, const QString& message,
@@ -30,21 +28,10 @@ InfoAlertView::~InfoAlertView()
 
 void InfoAlertView::showOver(QQuickItem* rootView)
 {
-    QQmlEngine* engine = ViewController::qmlEngine();
-    const auto create = [&](const char* file, QVariantMap properties) {
-        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Trivora/Views/")
-                                             + QLatin1String(file)));
-        if (component.isError())
-            qFatal("Cannot build %s: %s", file, qPrintable(component.errorString()));
-        properties.insert(QStringLiteral("parent"), QVariant::fromValue(rootView));
-        auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
-        if (!item)
-            qFatal("Cannot build %s: %s", file, qPrintable(component.errorString()));
-        QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-        return item;
-    };
-    m_backgroundView = create("DimmingLayer.qml", {});
-    m_alert = create("InfoAlert.qml", {{QStringLiteral("alert"), QVariant::fromValue(this)}});
+    const QString views = QStringLiteral("qrc:/qt/qml/Trivora/Views/");
+    m_backgroundView = ViewController::createItemOver(rootView, QUrl(views + QStringLiteral("DimmingLayer.qml")));
+    m_alert = ViewController::createItemOver(rootView, QUrl(views + QStringLiteral("InfoAlert.qml")),
+                                             {{QStringLiteral("alert"), QVariant::fromValue(this)}});
     setParent(rootView); // lives while the screen lives, or until removed
 }
 
