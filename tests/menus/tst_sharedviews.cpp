@@ -98,6 +98,30 @@ private Q_SLOTS:
         QVERIFY(!ui.findVisible(QStringLiteral("infoAlert")));
     }
 
+    // The alert gives its primary button the keyboard without a ring; Tab
+    // brings the ring, on the button it moves to.
+    void aFocusRingShowsOnlyWhenTheKeyboardBroughtTheFocus()
+    {
+        UiHarness ui;
+        auto* screen = new BlankController;
+        ui.show(screen);
+        auto* alert = new InfoAlertView(QStringLiteral("Title"), QStringLiteral("Message"), QStringLiteral("Play Again"),
+                                        QStringLiteral("Cancel"));
+        alert->showOver(screen->view());
+        QQuickItem* primary = ui.findVisible(QStringLiteral("primaryButton"));
+        QQuickItem* secondary = ui.findVisible(QStringLiteral("secondaryButton"));
+        QTRY_VERIFY(primary->hasActiveFocus());
+        QVERIFY(!ui.find(QStringLiteral("focusRing"), primary)->isVisible());
+        ui.key(Qt::Key_Tab);
+        QVERIFY(secondary->hasActiveFocus());
+        QVERIFY(ui.find(QStringLiteral("focusRing"), secondary)->isVisible());
+        QVERIFY(!ui.find(QStringLiteral("focusRing"), primary)->isVisible());
+        ui.key(Qt::Key_Tab);
+        QVERIFY(ui.find(QStringLiteral("focusRing"), primary)->isVisible());
+        ui.key(Qt::Key_Space);
+        QTRY_VERIFY(!ui.findVisible(QStringLiteral("infoAlert")));
+    }
+
     void customButtonHeightFollowsTheDevice_data()
     {
         QTest::addColumn<bool>("tablet");

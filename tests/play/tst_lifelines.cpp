@@ -60,13 +60,10 @@ QColor tinted(QColor colour, float alpha)
     return colour;
 }
 
-// A mouse area's own "enabled" (whether it takes touches) is not Item's.
-QQuickItem* mouseAreaOf(QQuickItem* item)
+// A button takes touches while it is enabled and accepts the left button.
+bool touchable(QQuickItem* button)
 {
-    for (QQuickItem* child : item->childItems())
-        if (child->inherits("QQuickMouseArea"))
-            return child;
-    return nullptr;
+    return button->isEnabled() && button->acceptedMouseButtons().testFlag(Qt::LeftButton);
 }
 
 // One open Classic round, seen through its view.
@@ -111,9 +108,8 @@ struct Round
         const QString badgeText = badge && badge->isVisible()
                                       ? QStringLiteral("badge ") + ui.find(QStringLiteral("badgeLabel"), badge)->property("text").toString()
                                       : QStringLiteral("no badge");
-        QQuickItem* area = mouseAreaOf(button);
         return tone + QStringLiteral(", ") + badgeText
-               + (area && area->property("enabled").toBool() ? QStringLiteral(", touchable") : QStringLiteral(", untouchable"));
+               + (touchable(button) ? QStringLiteral(", touchable") : QStringLiteral(", untouchable"));
     }
     QStringList barLooks()
     {

@@ -3,23 +3,16 @@ import Trivora.Platform
 import Trivora.Views
 
 // One category on the menu: icon, title, description, score and progress on
-// a diagonal gradient. One accessible button named by the category key.
-Item {
+// a diagonal gradient. One button named by the category's title.
+GameButton {
     id: card
     required property var info
     required property bool isIPad
-    signal tapped()
 
     objectName: info.identifier
+    text: info.title
     implicitHeight: isIPad ? 200 : 160
-    activeFocusOnTab: true
-
-    Accessible.role: Accessible.Button
-    Accessible.name: info.key
-    Accessible.onPressAction: card.tapped()
-    Keys.onReturnPressed: card.tapped()
-    Keys.onEnterPressed: card.tapped()
-    Keys.onSpacePressed: card.tapped()
+    radius: 15
 
     DiagonalGradient {
         anchors.fill: parent
@@ -114,21 +107,5 @@ Item {
             color: Qt.rgba(1, 1, 1, 0.9)
             textFormat: Text.PlainText
         }
-    }
-
-    // Keyboard focus ring.
-    Rectangle {
-        anchors.fill: parent
-        radius: 15
-        color: "transparent"
-        border.color: "white"
-        border.width: 3
-        visible: card.activeFocus
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        onClicked: card.tapped()
     }
 }

@@ -32,7 +32,7 @@ FocusScope {
                 titleFont.pixelSize: screen.controller.isIPad ? 30 : 20
                 titleFont.weight: Font.DemiBold
                 isIPad: screen.controller.isIPad
-                onTapped: screen.controller[modelData.action]()
+                onClicked: screen.controller[modelData.action]()
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Trivora.Platform
 
 // A system-style alert over a dimmed screen.
@@ -55,26 +56,27 @@ FocusScope {
 
             Repeater {
                 model: screen.controller.actionTitles
-                delegate: Item {
+                // A system alert's action: Qt's button, highlighted while
+                // held and, reached by the keyboard, while it has the focus.
+                delegate: T.AbstractButton {
                     id: action
                     required property int index
                     required property string modelData
                     width: column.width
                     height: 44
-                    activeFocusOnTab: true
+                    text: modelData
+                    focusPolicy: Qt.TabFocus
                     focus: index === 0
-                    Accessible.role: Accessible.Button
-                    Accessible.name: modelData
-                    Keys.onReturnPressed: screen.controller.actionTapped(index)
-                    Keys.onEnterPressed: screen.controller.actionTapped(index)
-                    Keys.onSpacePressed: screen.controller.actionTapped(index)
+                    Keys.onReturnPressed: action.clicked()
+                    Keys.onEnterPressed: action.clicked()
+                    onClicked: screen.controller.actionTapped(index)
 
                     Rectangle { width: parent.width; height: 1; color: Theme.separator }
                     Rectangle {
                         anchors.fill: parent
                         anchors.topMargin: 1
                         color: Theme.label
-                        opacity: actionArea.pressed ? 0.1 : (action.activeFocus ? 0.05 : 0)
+                        opacity: action.pressed ? 0.1 : (action.visualFocus ? 0.08 : 0)
                     }
                     Text {
                         objectName: "alertAction_" + action.index
@@ -84,11 +86,6 @@ FocusScope {
                         font.weight: screen.controller.preferredActions[action.index] ? Font.DemiBold : Font.Normal
                         color: Theme.systemBlue
                         textFormat: Text.PlainText
-                    }
-                    MouseArea {
-                        id: actionArea
-                        anchors.fill: parent
-                        onClicked: screen.controller.actionTapped(action.index)
                     }
                 }
             }

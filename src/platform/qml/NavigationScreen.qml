@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Trivora.Platform
 
 // A navigation bar with the root screen's title and left button, over that screen.
@@ -27,26 +28,34 @@ FocusScope {
             textFormat: Text.PlainText
         }
 
-        Text {
+        T.AbstractButton {
             id: leftButton
             objectName: "leftBarButton"
-            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
+            // The touch area reaches 10 points around the title.
+            padding: 10
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+            implicitHeight: implicitContentHeight + topPadding + bottomPadding
+            contentItem: Text {
+                text: leftButton.text
+                font.pixelSize: 17
+                color: Theme.systemBlue
+                opacity: leftButton.pressed ? 0.4 : 1
+                textFormat: Text.PlainText
+            }
             text: screen.controller.rootViewController.leftBarButtonTitle
-            font.pixelSize: 17
-            color: Theme.systemBlue
-            opacity: leftArea.pressed ? 0.4 : 1
-            textFormat: Text.PlainText
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            Keys.onReturnPressed: screen.controller.rootViewController.leftBarButtonTapped()
-            Keys.onSpacePressed: screen.controller.rootViewController.leftBarButtonTapped()
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: leftButton.clicked()
+            Keys.onEnterPressed: leftButton.clicked()
+            onClicked: screen.controller.rootViewController.leftBarButtonTapped()
 
-            MouseArea {
-                id: leftArea
+            Rectangle {
                 anchors.fill: parent
-                anchors.margins: -10
-                onClicked: screen.controller.rootViewController.leftBarButtonTapped()
+                radius: 8
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.systemBlue
+                visible: leftButton.visualFocus
             }
         }
 

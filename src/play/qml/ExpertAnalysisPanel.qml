@@ -110,17 +110,23 @@ Rectangle {
                 }
             }
         }
-        Rectangle {
+        GameButton {
             id: dismissButton
             objectName: "dismissButton"
             anchors { top: chart.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
             width: 200
             height: root.isIPad ? 70 : 50
+            text: buttonTitle.text
             radius: 12
-            color: Theme.systemBlue
-            Accessible.role: Accessible.Button
-            Accessible.name: buttonTitle.text
+            focusRingColor: Theme.label
+            readonly property color color: Theme.systemBlue
+            onClicked: root.panel.dismissTapped()
 
+            Rectangle {
+                anchors.fill: parent
+                radius: 12
+                color: dismissButton.color
+            }
             Text {
                 id: buttonTitle
                 objectName: "dismissButtonTitle"
@@ -129,13 +135,8 @@ Rectangle {
                 font.pixelSize: root.isIPad ? 30 : 18
                 font.weight: Font.DemiBold
                 color: "white"
-                opacity: buttonArea.pressed ? 0.5 : 1 // a system button dims its title while held
+                opacity: dismissButton.touching ? 0.5 : 1 // a system button dims its title while held
                 textFormat: Text.PlainText
-            }
-            MouseArea {
-                id: buttonArea
-                anchors.fill: parent
-                onClicked: root.panel.dismissTapped()
             }
         }
     }

@@ -6,8 +6,9 @@ import Trivora.Play
 // One lifeline: symbol, title and a red badge with the uses left. Bright
 // while it can be spent, grey and untouchable otherwise. Pressing shrinks
 // it; releasing (inside or outside) springs it back, and the lifeline is
-// spent once that animation has ended.
-Item {
+// spent once that animation has ended. A key or an assistive technology
+// that clicks it plays the whole press and release.
+GameButton {
     id: lifelineButton
     required property LifelineButtonState button
     required property bool isIPad
@@ -30,9 +31,8 @@ Item {
     // Grey, it takes neither touches nor keys, and gives up the keyboard
     // focus (Tab passes over a disabled item).
     enabled: button.enabled
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: button.title.replace("\n", " ")
+    text: button.title.replace("\n", " ")
+    radius: 16
 
     Shadow {
         anchors.fill: parent
@@ -46,8 +46,6 @@ Item {
         anchors.fill: parent
         radius: 16
         color: lifelineButton.bright ? Qt.rgba(1, 1, 1, 0.2) : Qt.rgba(0.5, 0.5, 0.5, 0.1)
-        border.width: lifelineButton.activeFocus ? 2 : 0
-        border.color: "white"
         Behavior on color { ColorAnimation { duration: 300 } }
     }
 
@@ -129,16 +127,19 @@ Item {
         release.restart()
     }
 
-    Keys.onReturnPressed: { press(); lift() }
-    Keys.onEnterPressed: { press(); lift() }
-    Keys.onSpacePressed: { press(); lift() }
-
-    MouseArea {
-        anchors.fill: parent
-        enabled: lifelineButton.button.enabled
-        onPressed: lifelineButton.press()
-        // Lifted inside or outside the button, the lifeline is spent.
-        onReleased: lifelineButton.lift()
-        onCanceled: lifelineButton.lift()
+    // A touch (or Space) presses on touch-down and lifts on lift-off, on
+    // the button or off it; a click with no touch-down before it (Return,
+    // Enter, the accessibility press action) plays both at once.
+    property bool touchedDown: false
+    onPressed: { touchedDown = true; press() }
+    onReleased: lift()
+    onCanceled: { touchedDown = false; lift() }
+    onClicked: {
+        if (touchedDown) {
+            touchedDown = false
+        } else {
+            press()
+            lift()
+        }
     }
 }

@@ -69,9 +69,10 @@ Item {
                 height: options.buttonHeight
                 isIPad: view.isIPad
                 onNaturalHeightChanged: options.refit()
-                onPressedDown: view.card.buttonTouchDown(tag)
+                onPressed: view.card.buttonTouchDown(tag)
                 onReleased: view.card.buttonTouchUp(tag)
-                onTapped: view.card.optionTapped(tag)
+                onCanceled: view.card.buttonTouchUp(tag)
+                onClicked: view.card.optionTapped(tag)
             }
             onItemAdded: options.refit()
             onItemRemoved: options.refit()

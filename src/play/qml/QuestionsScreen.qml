@@ -240,42 +240,19 @@ FocusScope {
                           horizontalCenter: parent.horizontalCenter }
                 isIPad: screen.isIPad
                 visible: !screen.controller.nextButtonHidden
-                onTapped: screen.controller.nextButtonTapped()
+                onClicked: screen.controller.nextButtonTapped()
             }
         }
     }
 
-    SymbolImage {
+    CloseButton {
         id: closeButton
         objectName: "closeButton"
         x: 20
         y: 20
         width: screen.isIPad ? 70 : 30
         height: width
-        name: "xmark.circle.fill"
-        pointSize: width / 1.2
-        tint: "white"
-        opacity: closeArea.pressed ? 0.5 : 1
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: "Close"
-        Keys.onReturnPressed: screen.controller.closeButtonTapped()
-        Keys.onEnterPressed: screen.controller.closeButtonTapped()
-        Keys.onSpacePressed: screen.controller.closeButtonTapped()
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -3
-            radius: width / 2
-            color: "transparent"
-            border.color: "white"
-            border.width: 2
-            visible: closeButton.activeFocus
-        }
-        MouseArea {
-            id: closeArea
-            anchors.fill: parent
-            onClicked: screen.controller.closeButtonTapped()
-        }
+        onClicked: screen.controller.closeButtonTapped()
     }
 
     // Keys no control took: 1-9 answer with that option, Enter or Space

@@ -80,7 +80,7 @@ FocusScope {
                     title: card.alert.secondaryButtonTitle
                     primary: false
                     isIPad: card.isIPad
-                    onTapped: card.alert.secondaryButtonTapped()
+                    onClicked: card.alert.secondaryButtonTapped()
                     KeyNavigation.right: primaryButton
                     KeyNavigation.tab: primaryButton
                     KeyNavigation.backtab: primaryButton
@@ -93,7 +93,7 @@ FocusScope {
                     title: card.alert.primaryButtonTitle
                     primary: true
                     isIPad: card.isIPad
-                    onTapped: card.alert.primaryButtonTapped()
+                    onClicked: card.alert.primaryButtonTapped()
                     KeyNavigation.left: secondaryButton
                     KeyNavigation.tab: secondaryButton.visible ? secondaryButton : primaryButton
                     KeyNavigation.backtab: secondaryButton.visible ? secondaryButton : primaryButton
