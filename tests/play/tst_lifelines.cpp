@@ -554,6 +554,46 @@ private Q_SLOTS:
         QCOMPARE(round.panelShown(), lifeline == 2);
     }
 
+    void aQuickSecondPressLosesNoRelease_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("two taps") << false;
+        QTest::newRow("two key presses") << true;
+    }
+    void aQuickSecondPressLosesNoRelease()
+    {
+        QFETCH(bool, keyboard);
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        Round round(ui);
+        QQuickItem* button = round.find(fiftyFifty);
+        if (keyboard) {
+            for (int i = 0; i < 12 && ui.quickWindow()->activeFocusItem() != button; ++i)
+                ui.key(Qt::Key_Tab);
+            QCOMPARE(ui.quickWindow()->activeFocusItem(), button);
+        } else {
+            QVERIFY(tapWhenSteady(ui, [&] { return button; })); // a first tap, to know it is laid out
+            QTRY_COMPARE(storedCounts(), (Counts{4, 5, 5}));
+            QTRY_VERIFY(!audio.journal->isEmpty());
+        }
+        audio.take();
+
+        // The second press comes while the first release still springs back.
+        for (int press = 0; press < 2; ++press) {
+            if (keyboard)
+                ui.key(Qt::Key_Return);
+            else
+                ui.tap(button);
+        }
+        QTRY_COMPARE(audio.journal->count(hintSound), 2);
+        QCOMPARE(storedCounts(), (Counts{4, 5, 5})); // one use, whatever the releases
+        QTRY_COMPARE(round.barLooks(), (QStringList{bright(4), grey, grey}));
+        QTRY_COMPARE(button->scale(), 1.0);
+        QCOMPARE(audio.take(), (QStringList{hintSound, hintSound}));
+    }
+
     void aGreyLifelineTakesNoKeyEither()
     {
         FakeAds ads;

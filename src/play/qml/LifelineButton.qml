@@ -118,7 +118,13 @@ Item {
         ScriptAction { script: lifelineButton.releaseFinished() }
     }
     function press() {
-        release.stop()
+        // A press while the last release still springs back cuts that
+        // animation short, but not its end: every release sounds and runs
+        // its action once.
+        if (release.running) {
+            release.stop()
+            lifelineButton.releaseFinished()
+        }
         pressDown.restart()
         pressFade.restart()
     }
