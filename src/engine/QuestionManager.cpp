@@ -13,6 +13,10 @@
 namespace {
 
 const QString progressKey = QStringLiteral("CategoryProgress");
+// Where stored progress that could not be read whole is kept before a save
+// replaces it: the first copy under this key, later different ones under
+// "CategoryProgressBackup2", "CategoryProgressBackup3", ...
+const QString progressBackupKey = QStringLiteral("CategoryProgressBackup");
 
 // Stored values are not trusted: arithmetic on them stops at the ends of the
 // range instead of overflowing.
@@ -136,14 +140,38 @@ void QuestionManager::loadProgress()
     const auto data = m_store.dataForKey(progressKey);
     if (!data)
         return;
-    auto decoded = decodeProgressMap(*data);
+    auto decoded = decodeProgressEntries(*data);
+    if (!decoded || !decoded->droppedKeys.isEmpty())
+        keepUnreadableProgress(*data); // before any save replaces what could not be read
     if (!decoded)
-        return; // unreadable stored data: the map in memory stands, the next save replaces it
-    const QString description = describeProgress(*decoded);
-    m_categoryProgress = std::move(*decoded);
+        return; // not readable at all: the map in memory stands
+    const QString description = describeProgress(decoded->entries);
+    for (const QString& key : std::as_const(decoded->droppedKeys)) {
+        debugLog(QStringLiteral("Debug - Dropped unreadable stored progress for ") + describeKey(key));
+        // Only that entry is lost: the record in memory for its key, if any, stands.
+        const auto current = m_categoryProgress.constFind(key);
+        if (current != m_categoryProgress.constEnd())
+            decoded->entries.insert(key, current.value());
+    }
+    m_categoryProgress = std::move(decoded->entries);
     m_categoryProgress.remove(QStringLiteral("arts"));
     m_categoryProgress.remove(QStringLiteral("technology"));
     debugLog(QStringLiteral("Debug - Loaded progress: ") + description);
+}
+
+void QuestionManager::keepUnreadableProgress(const QByteArray& bytes)
+{
+    for (int copy = 1;; ++copy) {
+        const QString key = copy == 1 ? progressBackupKey : progressBackupKey + QString::number(copy);
+        if (!m_store.objectForKey(key)) {
+            // Written to disk with the next save, in the same write that replaces the value.
+            m_store.setObject(bytes, key);
+            debugLog(QStringLiteral("Debug - Kept a copy of unreadable stored progress under ") + key);
+            return;
+        }
+        if (m_store.dataForKey(key) == bytes)
+            return; // kept already
+    }
 }
 
 void QuestionManager::saveProgress()

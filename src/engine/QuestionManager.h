@@ -40,7 +40,9 @@ public:
     const QList<Question>& questionsInCategory(const QString& category) const;
     qint64 questionCount(const QString& category) const;
 
-    // Stored progress.
+    // Stored progress. Loading keeps every stored entry that can be read and
+    // drops only those that cannot; stored bytes it could not read whole are
+    // kept under "CategoryProgressBackup" before any save replaces them.
     void loadProgress();
     void saveProgress();
     void initializeCategoryProgress();
@@ -62,6 +64,7 @@ private:
     void loadCategoryFile(const QString& name);
     std::optional<QByteArray> readResource(const QString& name) const;
     void indexQuestions(const QList<Question>& questions);
+    void keepUnreadableProgress(const QByteArray& bytes);
     CategoryProgress* currentRecord();
     const CategoryProgress* currentRecord() const;
 

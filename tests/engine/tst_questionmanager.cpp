@@ -196,6 +196,123 @@ private Q_SLOTS:
         QCOMPARE(decodeProgressMap(bank.storedProgress()), manager->categoryProgress());
     }
 
+    void oneUnreadableEntryLosesOnlyItself()
+    {
+        BankFixture bank;
+        writeStandardBank(bank);
+        const QByteArray stored =
+            R"({"arts":{"currentQuestionIndex":1,"score":5,"attemptedQuestions":[]},)"
+            R"("history":{"currentQuestionIndex":2,"score":20,"totalQuestions":3,"attemptedQuestions":[100,101]},)"
+            R"("science":{"currentQuestionIndex":4,"score":30,"totalQuestions":10,"attemptedQuestions":[1,2,3,4]}})";
+        bank.storeProgress(stored);
+        const CategoryProgress scienceBefore{4, 30, 10, {1, 2, 3, 4}};
+        const CategoryProgress historyBefore{2, 20, 3, {100, 101}};
+
+        LogCapture log;
+        auto manager = build(bank);
+        QCOMPARE(manager->categoryProgress().value(science), scienceBefore);
+        QCOMPARE(manager->categoryProgress().value(history), historyBefore);
+        QVERIFY(!manager->categoryProgress().contains(QStringLiteral("arts")));
+        QCOMPARE(log.lines().filter(QStringLiteral("Dropped")),
+                 QStringList{QStringLiteral("Debug - Dropped unreadable stored progress for \"arts\"")});
+        QVERIFY(log.lines().contains(QStringLiteral(
+            "Debug - Loaded progress: [\"history\": CategoryProgress(currentQuestionIndex: 2, score: 20, "
+            "totalQuestions: 3, attemptedQuestions: [100, 101]), \"science\": CategoryProgress("
+            "currentQuestionIndex: 4, score: 30, totalQuestions: 10, attemptedQuestions: [1, 2, 3, 4])]")));
+
+        // The saves of the launch wrote both back, and kept the bytes they replaced.
+        const UserDefaults reopened(bank.path(QStringLiteral("store.dat")));
+        QCOMPARE(reopened.dataForKey(QStringLiteral("CategoryProgressBackup")), stored);
+        auto onDisk = decodeProgressMap(bank.progressOnDisk());
+        QVERIFY(onDisk.has_value());
+        QCOMPARE(onDisk->value(science), scienceBefore);
+        QCOMPARE(onDisk->value(history), historyBefore);
+
+        // The next save, an answer in history, leaves science exactly as it was.
+        manager->setCategory(history, QuizMode::normal);
+        manager->updateScore(history, 10, QuizMode::normal);
+        onDisk = decodeProgressMap(bank.progressOnDisk());
+        QCOMPARE(onDisk->value(science), scienceBefore);
+        QCOMPARE(onDisk->value(history).score, 30);
+        QCOMPARE(onDisk->value(history).attemptedQuestions, historyBefore.attemptedQuestions);
+
+        // And a restart reads them back, with nothing more dropped.
+        log.clear();
+        auto restarted = build(bank);
+        QCOMPARE(restarted->categoryProgress().value(science), scienceBefore);
+        QCOMPARE(restarted->categoryProgress().value(history).score, 30);
+        QVERIFY(log.lines().filter(QStringLiteral("Dropped")).isEmpty());
+    }
+
+    void anEntryUnreadableForABankCategoryKeepsItsRecord()
+    {
+        // Only the main file loads, so no save follows the reads: the bad
+        // science entry must not take the category's record away.
+        BankFixture bank;
+        bank.writeFile(QStringLiteral("questions"), BankFixture::questions(science, 1, 4));
+        bank.storeProgress(R"({"science":{"score":"high"},)"
+                           R"("geology":{"currentQuestionIndex":1,"score":5,"totalQuestions":7,"attemptedQuestions":[9]}})");
+        auto manager = build(bank);
+        QCOMPARE(manager->categoryProgress().value(science), CategoryProgress::fresh(4));
+        QCOMPARE(manager->categoryProgress().value(QStringLiteral("geology")), (CategoryProgress{1, 5, 7, {9}}));
+        manager->setCategory(science, QuizMode::normal);
+        QCOMPARE(manager->getCurrentQuestion()->id, 1);
+    }
+
+    void storedBytesItCannotReadAreKeptBeforeASave_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("earlierCopy"); // under CategoryProgressBackup before the launch
+        QTest::addColumn<QString>("copyKey");        // where the stored bytes end up; empty: nowhere
+        const QByteArray badEntry =
+            R"({"science":{"currentQuestionIndex":1,"score":2,"attemptedQuestions":[]}})";
+        QTest::newRow("not JSON") << QByteArray("\x01\x02 not json") << QByteArray()
+                                  << QStringLiteral("CategoryProgressBackup");
+        QTest::newRow("cut short") << QByteArray(R"({"science":{"currentQuestionIndex":1,)") << QByteArray()
+                                   << QStringLiteral("CategoryProgressBackup");
+        QTest::newRow("one entry unreadable") << badEntry << QByteArray()
+                                              << QStringLiteral("CategoryProgressBackup");
+        QTest::newRow("readable: no copy")
+            << QByteArray(R"({"science":{"currentQuestionIndex":1,"score":2,"totalQuestions":3,"attemptedQuestions":[]}})")
+            << QByteArray() << QString();
+        QTest::newRow("an earlier copy stays, the new one goes beside it")
+            << badEntry << QByteArray("older garbage") << QStringLiteral("CategoryProgressBackup2");
+        QTest::newRow("the same bytes are kept once")
+            << badEntry << badEntry << QStringLiteral("CategoryProgressBackup");
+    }
+    void storedBytesItCannotReadAreKeptBeforeASave()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, earlierCopy);
+        QFETCH(QString, copyKey);
+        BankFixture bank;
+        writeStandardBank(bank);
+        bank.storeProgress(stored);
+        if (!earlierCopy.isEmpty()) {
+            bank.store().setObject(earlierCopy, QStringLiteral("CategoryProgressBackup"));
+            bank.store().synchronize();
+        }
+        LogCapture log;
+        auto manager = build(bank);
+        QVERIFY(bank.progressOnDisk() != stored); // the launch saved over the stored value
+
+        const UserDefaults reopened(bank.path(QStringLiteral("store.dat")));
+        if (copyKey.isEmpty()) {
+            QVERIFY(!reopened.objectForKey(QStringLiteral("CategoryProgressBackup")));
+        } else {
+            QCOMPARE(reopened.dataForKey(copyKey), stored);
+        }
+        if (!earlierCopy.isEmpty())
+            QCOMPARE(reopened.dataForKey(QStringLiteral("CategoryProgressBackup")), earlierCopy);
+        QVERIFY(!reopened.objectForKey(QStringLiteral("CategoryProgressBackup3")));
+        const bool copiedNow = !copyKey.isEmpty() && earlierCopy != stored;
+        QCOMPARE(log.lines().filter(QStringLiteral("Kept a copy")),
+                 copiedNow ? QStringList{QStringLiteral("Debug - Kept a copy of unreadable stored progress under ") + copyKey}
+                           : QStringList{});
+        if (earlierCopy == stored)
+            QVERIFY(!reopened.objectForKey(QStringLiteral("CategoryProgressBackup2")));
+    }
+
     void resumesAfterTheLastAnsweredQuestion_data()
     {
         QTest::addColumn<QList<qint64>>("attemptedPositions");
