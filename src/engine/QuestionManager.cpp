@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 const QString progressKey = QStringLiteral("CategoryProgress");
@@ -31,6 +33,34 @@ qint64 saturatingAdd(qint64 a, qint64 b)
 bool isValidPosition(qint64 position, qsizetype length)
 {
     return position >= 0 && position < length;
+}
+
+// Why a player could not answer the question, if so: fewer than two options,
+// or a right answer that is not one of them.
+std::optional<QString> unanswerableReason(const Question& question)
+{
+    const qsizetype options = question.options.size();
+    if (options < 2)
+        return QStringLiteral("it has %1 option(s), a question needs at least two").arg(options);
+    if (!isValidPosition(question.correctAnswerIndex, options))
+        return QStringLiteral("correctAnswerIndex %1 is outside its %2 options")
+            .arg(question.correctAnswerIndex)
+            .arg(options);
+    return std::nullopt;
+}
+
+// Leaves out, with one line each, the questions of `fileName` that cannot be
+// answered; the rest keep their order.
+void dropUnanswerable(QList<Question>& questions, const QString& fileName)
+{
+    const auto kept = std::remove_if(questions.begin(), questions.end(), [&](const Question& question) {
+        const auto reason = unanswerableReason(question);
+        if (reason)
+            debugLog(QStringLiteral("Skipped question %1 in ").arg(question.id) + fileName
+                     + QStringLiteral(": ") + *reason);
+        return reason.has_value();
+    });
+    questions.erase(kept, questions.end());
 }
 
 } // namespace
@@ -72,6 +102,7 @@ void QuestionManager::loadQuestions()
         if (!decoded.ok) {
             debugLog(QStringLiteral("Error decoding questions: ") + decoded.error.description);
         } else {
+            dropUnanswerable(decoded.questions, mainQuestionFile() + QStringLiteral(".json"));
             m_allQuestions = std::move(decoded.questions);
             m_questionsByCategory.clear();
             indexQuestions(m_allQuestions);
@@ -90,12 +121,13 @@ void QuestionManager::loadCategoryFile(const QString& name)
         debugLog(QStringLiteral("Could not find or load ") + name + QStringLiteral(".json"));
         return;
     }
-    const DecodedQuestions decoded = decodeQuestions(*bytes);
+    DecodedQuestions decoded = decodeQuestions(*bytes);
     if (!decoded.ok) {
         debugLog(QStringLiteral("Error decoding ") + name + QStringLiteral(": ")
                  + decoded.error.description);
         return;
     }
+    dropUnanswerable(decoded.questions, name + QStringLiteral(".json"));
     m_allQuestions.reserve(m_allQuestions.size() + decoded.questions.size());
     m_allQuestions.append(decoded.questions);
     indexQuestions(decoded.questions);

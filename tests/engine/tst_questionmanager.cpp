@@ -121,6 +121,56 @@ private Q_SLOTS:
         QCOMPARE(manager->categoryProgress().value(QStringLiteral("music")).totalQuestions, 2);
     }
 
+    void aQuestionThatCannotBeAnsweredIsSkipped_data()
+    {
+        QTest::addColumn<int>("options");
+        QTest::addColumn<qint64>("correct");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("answer past the options") << 4 << qint64(4) << "correctAnswerIndex 4 is outside its 4 options";
+        QTest::newRow("negative answer") << 3 << qint64(-1) << "correctAnswerIndex -1 is outside its 3 options";
+        QTest::newRow("huge answer") << 2 << std::numeric_limits<qint64>::max()
+                                     << "correctAnswerIndex 9223372036854775807 is outside its 2 options";
+        QTest::newRow("one option") << 1 << qint64(0) << "it has 1 option(s), a question needs at least two";
+        QTest::newRow("no options") << 0 << qint64(0) << "it has 0 option(s), a question needs at least two";
+        QTest::newRow("two options, the second right") << 2 << qint64(1) << QString();
+    }
+    void aQuestionThatCannotBeAnsweredIsSkipped()
+    {
+        QFETCH(int, options);
+        QFETCH(qint64, correct);
+        QFETCH(QString, reason);
+        BankFixture bank;
+        QJsonArray main = BankFixture::questions(history, 100, 2);
+        main.insert(1, BankFixture::question(150, history, options, correct));
+        bank.writeFile(QStringLiteral("questions"), main);
+        QJsonArray file = BankFixture::questions(science, 1, 3);
+        file.insert(1, BankFixture::question(50, science, options, correct));
+        bank.writeFile(science, file);
+
+        LogCapture log;
+        auto manager = build(bank);
+        const bool skipped = !reason.isEmpty();
+        QCOMPARE(idsOf(manager->questionsInCategory(history)),
+                 skipped ? QList<qint64>({100, 101}) : QList<qint64>({100, 150, 101}));
+        QCOMPARE(idsOf(manager->questionsInCategory(science)),
+                 skipped ? QList<qint64>({1, 2, 3}) : QList<qint64>({1, 50, 2, 3}));
+        QCOMPARE(manager->categoryProgress().value(science).totalQuestions, skipped ? 3 : 4);
+
+        const QStringList skips = log.lines().filter(QStringLiteral("Skipped"));
+        QCOMPARE(skips, skipped ? QStringList({QStringLiteral("Skipped question 150 in questions.json: ") + reason,
+                                               QStringLiteral("Skipped question 50 in science.json: ") + reason})
+                                : QStringList());
+        // Each line comes before its file's count, which counts the questions kept.
+        const QString mainCount = QStringLiteral("Successfully loaded %1 questions").arg(skipped ? 2 : 3);
+        const QString fileCount = QStringLiteral("Successfully loaded %1 questions from science.json").arg(skipped ? 3 : 4);
+        QVERIFY(log.lines().contains(mainCount));
+        QVERIFY(log.lines().contains(fileCount));
+        if (skipped) {
+            QCOMPARE(log.lines().indexOf(skips.at(0)) + 1, log.lines().indexOf(mainCount));
+            QCOMPARE(log.lines().indexOf(skips.at(1)) + 1, log.lines().indexOf(fileCount));
+        }
+    }
+
     void anEmptyBankAnswersNothing()
     {
         BankFixture bank;
