@@ -165,6 +165,17 @@ qint64 QuestionManager::questionCount(const QString& category) const
     return questionsInCategory(category).size();
 }
 
+bool QuestionManager::isCategoryCompleted(const QString& category) const
+{
+    const auto record = m_categoryProgress.constFind(category);
+    if (record == m_categoryProgress.constEnd())
+        return false;
+    const QList<Question>& list = questionsInCategory(category);
+    return std::all_of(list.cbegin(), list.cend(), [&record](const Question& question) {
+        return record->attemptedQuestions.contains(question.id);
+    });
+}
+
 // MARK: - Stored progress
 
 void QuestionManager::loadProgress()

@@ -39,6 +39,10 @@ public:
     // The bank by category, in bank order; empty for a key no question carries.
     const QList<Question>& questionsInCategory(const QString& category) const;
     qint64 questionCount(const QString& category) const;
+    // True when every question the category has now has its id among the
+    // record's attempted ids: ids left from an older bank do not count, and
+    // questions that share an id are answered together.
+    bool isCategoryCompleted(const QString& category) const;
 
     // Stored progress. Loading keeps every stored entry that can be read and
     // drops only those that cannot; stored bytes it could not read whole are

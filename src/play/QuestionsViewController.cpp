@@ -350,7 +350,7 @@ void QuestionsViewController::nextButtonTapped()
         return;
     const qint64 total = manager().questionCount(*m_selectedCategory);
     if (m_quizMode == QuizMode::normal) {
-        if (record->attemptedQuestions.size() < total) {
+        if (!manager().isCategoryCompleted(*m_selectedCategory)) {
             manager().moveToNextQuestion(QuizMode::normal);
             loadNextQuestion();
             return;

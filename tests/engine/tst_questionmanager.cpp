@@ -363,6 +363,40 @@ private Q_SLOTS:
             QVERIFY(!reopened.objectForKey(QStringLiteral("CategoryProgressBackup2")));
     }
 
+    void completionFollowsTheCategorysCurrentQuestions_data()
+    {
+        QTest::addColumn<QList<qint64>>("bank");      // science ids, in file order
+        QTest::addColumn<QList<qint64>>("attempted"); // stored for science
+        QTest::addColumn<bool>("completed");
+        using Ids = QList<qint64>;
+        QTest::newRow("every question answered") << Ids{1, 2, 3} << Ids{1, 2, 3} << true;
+        QTest::newRow("one open") << Ids{1, 2, 3} << Ids{1, 2} << false;
+        QTest::newRow("a stale id fills the count") << Ids{1, 2, 3} << Ids{1, 2, 900} << false;
+        QTest::newRow("more stale ids than questions") << Ids{1, 2, 3} << Ids{1, 900, 901, 902} << false;
+        QTest::newRow("stale ids beside every answer") << Ids{1, 2, 3} << Ids{1, 2, 3, 900} << true;
+        QTest::newRow("a shared id answered once") << Ids{10, 10, 11} << Ids{10, 11} << true;
+        QTest::newRow("a shared id still open") << Ids{10, 10, 11} << Ids{11} << false;
+        QTest::newRow("shrunk by a new bank, one open") << Ids{20, 21, 24, 25} << Ids{20, 21, 22, 23, 24} << false;
+        QTest::newRow("shrunk by a new bank, all answered") << Ids{20, 21, 24} << Ids{20, 21, 22, 23, 24} << true;
+    }
+    void completionFollowsTheCategorysCurrentQuestions()
+    {
+        QFETCH(QList<qint64>, bank);
+        QFETCH(QList<qint64>, attempted);
+        QFETCH(bool, completed);
+        BankFixture files;
+        QJsonArray questions;
+        for (const qint64 id : bank)
+            questions.append(BankFixture::question(id, science));
+        files.writeFile(science, questions);
+        ProgressMap stored;
+        stored.insert(science, {0, 0, 99, IdSet::fromUnsorted(attempted)});
+        files.storeProgress(encodeProgressMap(stored));
+        auto manager = build(files);
+        QCOMPARE(manager->isCategoryCompleted(science), completed);
+        QVERIFY(!manager->isCategoryCompleted(QStringLiteral("geology"))); // no record
+    }
+
     void resumesAfterTheLastAnsweredQuestion_data()
     {
         QTest::addColumn<QList<qint64>>("attemptedPositions");

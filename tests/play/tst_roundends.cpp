@@ -1,0 +1,146 @@
+#include "Device.h"
+#include "PlayFixture.h"
+#include "Theme.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraViewsPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraPlayPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraMenusPlugin)
+
+namespace {
+QuestionManager& manager()
+{
+    return QuestionManager::shared();
+}
+
+// In this bank option 0 is always the right answer.
+constexpr int right = 0;
+
+const QString categoryCompleted = QStringLiteral("Category Completed");
+
+// The bank of these tests: science 1-3; history 10, 10, 11 (two questions
+// share an id); music 20, 21, 24, 25 (22 and 23 were in an older bank);
+// general one question, 50.
+BankFixture& prepareBank()
+{
+    static BankFixture bank;
+    QJsonArray shared;
+    for (const qint64 id : {10, 10, 11})
+        shared.append(BankFixture::question(id, QStringLiteral("history")));
+    QJsonArray shrunk;
+    for (const qint64 id : {20, 21, 24, 25})
+        shrunk.append(BankFixture::question(id, QStringLiteral("music")));
+    bank.writeFile(QStringLiteral("science"), BankFixture::questions(QStringLiteral("science"), 1, 3));
+    bank.writeFile(QStringLiteral("history"), shared);
+    bank.writeFile(QStringLiteral("music"), shrunk);
+    bank.writeFile(QStringLiteral("general"), BankFixture::questions(QStringLiteral("general"), 50, 1));
+    for (const char* sound : {"correct_answer.mp3", "wrong_answer.wav", "category_completed.wav",
+                              "clock_ticking_sound.mp3", "hint_taken.wav"}) {
+        QFile file(bank.bundle().resourceDirectory() + u'/' + QString::fromLatin1(sound));
+        file.open(QIODevice::WriteOnly);
+        file.write("sound");
+    }
+    UserDefaults::setStandardFilePath(bank.path(QStringLiteral("store.dat")));
+    Bundle::setMainResourceDirectory(bank.bundle().resourceDirectory());
+    return bank;
+}
+
+// Stores `attempted` as the category's answered ids, as an older game would have left them.
+void storeAttempted(const QString& category, const QList<qint64>& attempted)
+{
+    manager().setCategory(category, QuizMode::normal);
+    ProgressMap map = manager().categoryProgress();
+    map[category].attemptedQuestions = IdSet::fromUnsorted(attempted);
+    UserDefaults::standard().setObject(encodeProgressMap(map), QStringLiteral("CategoryProgress"));
+    QVERIFY(UserDefaults::standard().synchronize());
+}
+
+QString alertTitle(UiHarness& ui)
+{
+    QQuickItem* title = ui.findVisible(QStringLiteral("alertTitle"));
+    return title ? title->property("text").toString() : QString();
+}
+
+} // namespace
+
+// How rounds end: category completion, the counts in the end-of-round
+// messages, and the moment Survival's Game Over opens.
+class TestRoundEnds : public QObject
+{
+    Q_OBJECT
+
+    // Taps the right option, waits until Next shows, taps it, and says what
+    // came up: the new question's count ("2/3") or a message's title.
+    QString answerRightAndGoOn(UiHarness& ui, QuestionsViewController* play)
+    {
+        const QString before = play->questionCountText();
+        if (!tapOption(ui, right))
+            return QStringLiteral("<no option>");
+        if (!QTest::qWaitFor([&] { return ui.findVisible(QStringLiteral("nextButton")) != nullptr; }, 3000))
+            return QStringLiteral("<no Next>");
+        ui.tap(ui.findVisible(QStringLiteral("nextButton")));
+        QString shown;
+        const bool cameUp = QTest::qWaitFor([&] {
+            shown = !alertTitle(ui).isEmpty()                 ? alertTitle(ui)
+                    : play->questionCountText() != before ? play->questionCountText()
+                                                          : QString();
+            return !shown.isEmpty();
+        }, 3000);
+        return cameUp ? shown : QStringLiteral("<nothing came up>");
+    }
+
+private Q_SLOTS:
+    void initTestCase() { prepareBank(); }
+    void init()
+    {
+        Device::setIdiom(Device::Idiom::phone);
+        Theme::instance()->setAppearance(Theme::Appearance::light);
+        manager().restoreOriginalProgress();
+        for (const char* category : {"science", "history", "music", "general"}) {
+            manager().setCategory(QString::fromLatin1(category), QuizMode::normal);
+            manager().resetProgress(QString::fromLatin1(category));
+        }
+        for (const char* key : {"fiftyFiftyRemainingCount", "doubleDipRemainingCount",
+                                "expertOpinionRemainingCount", "CompletedCategoriesCount"})
+            UserDefaults::standard().removeObjectForKey(QString::fromLatin1(key));
+    }
+
+    void aCategoryIsCompletedWhenEveryQuestionItHasIsAnswered_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QList<qint64>>("stored"); // attempted ids left by earlier play
+        QTest::addColumn<QStringList>("seen");     // the count on opening, then what each answer leads to
+        QTest::newRow("plain") << "science" << QList<qint64>{} << QStringList({QStringLiteral("1/3"), QStringLiteral("2/3"), QStringLiteral("3/3"), categoryCompleted});
+        QTest::newRow("stale ids fill the count")
+            << "science" << QList<qint64>{1, 900, 901} << QStringList({QStringLiteral("2/3"), QStringLiteral("3/3"), categoryCompleted});
+        QTest::newRow("two questions share an id")
+            << "history" << QList<qint64>{} << QStringList({QStringLiteral("1/3"), QStringLiteral("3/3"), categoryCompleted});
+        QTest::newRow("shrunk by a new bank")
+            << "music" << QList<qint64>{20, 21, 22, 23} << QStringList({QStringLiteral("3/4"), QStringLiteral("4/4"), categoryCompleted});
+    }
+    void aCategoryIsCompletedWhenEveryQuestionItHasIsAnswered()
+    {
+        QFETCH(QString, category);
+        QFETCH(QList<qint64>, stored);
+        QFETCH(QStringList, seen);
+        storeAttempted(category, stored);
+        FakeAds ads;
+        FakeAudio audio;
+        FakeServices services;
+        UiHarness ui;
+        auto* play = openRound(ui, category, QuizMode::normal);
+        QStringList shown{play->questionCountText()};
+        while (shown.size() < seen.size() && !shown.last().startsWith(u'<') && alertTitle(ui).isEmpty())
+            shown.append(answerRightAndGoOn(ui, play));
+        QCOMPARE(shown, seen);
+        QVERIFY(audio.take().contains(QStringLiteral("play category_completed")));
+        QVERIFY(tapAlertButton(ui, QStringLiteral("primaryButton"))); // "Ok"
+        QTRY_COMPARE(UserDefaults::standard().integerForKey(QStringLiteral("CompletedCategoriesCount")), 1);
+    }
+
+};
+
+QTEST_MAIN(TestRoundEnds)
+#include "tst_roundends.moc"
