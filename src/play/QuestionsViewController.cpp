@@ -258,7 +258,7 @@ void QuestionsViewController::didSelectOption(int index)
         return;
     const bool correct = index == question->correctAnswerIndex;
     if (m_isDoubleDipActive) {
-        handleDoubleDipAnswer(index, correct);
+        handleDoubleDipAnswer(index, *question);
         return;
     }
     if (correct) {
@@ -276,8 +276,11 @@ void QuestionsViewController::didSelectOption(int index)
         showNextButton();
 }
 
-void QuestionsViewController::handleDoubleDipAnswer(int index, bool correct)
+void QuestionsViewController::handleDoubleDipAnswer(int index, const Question& question)
 {
+    // `question` is the one this answer was given to: fetching it again would
+    // only repeat the manager's lines in the log.
+    const bool correct = index == question.correctAnswerIndex;
     if (!m_firstAttemptIndex) {
         m_firstAttemptIndex = index;
         if (!correct) {
@@ -290,8 +293,7 @@ void QuestionsViewController::handleDoubleDipAnswer(int index, bool correct)
     } else if (correct) {
         handleCorrectAnswer(index);
     } else {
-        const std::optional<Question> question = manager().getCurrentQuestion();
-        handleWrongAnswer(index, question ? question->correctAnswerIndex : -1);
+        handleWrongAnswer(index, question.correctAnswerIndex);
     }
     // Next appears beside the lifeline bar, which stays; the lifeline stays spent.
     showNextButton();

@@ -163,7 +163,7 @@ private:
     void stopTimer();
     void showNextButton();
     void setLayout(bool timerVisible, bool scoreBelowTimer, bool lifelinesHidden);
-    void handleDoubleDipAnswer(int index, bool correct);
+    void handleDoubleDipAnswer(int index, const Question& question);
     void spendLifeline(Lifeline lifeline);
     void presentRoundMessage(const QString& title, const QString& message,
                              const QString& primary, const QString& secondary,

@@ -1,4 +1,5 @@
 #include "Device.h"
+#include "LogCapture.h"
 #include "PlayFixture.h"
 #include "QuestionManager.h"
 #include "Theme.h"
@@ -413,6 +414,28 @@ private Q_SLOTS:
         QCOMPARE(lifelines->opacity(), 1.0);
         QCOMPARE(round.barLooks(), (QStringList{grey, bright(4), grey}));
         QCOMPARE(storedCounts(), (Counts{5, 4, 5}));
+    }
+
+    void aDoubleDipRoundAsksForItsQuestionOncePerTry()
+    {
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        Round round(ui);
+        QVERIFY(round.tapLifeline(doubleDip));
+        QTRY_VERIFY(round.alertShown());
+        QVERIFY(round.closeAlert());
+
+        LogCapture log;
+        QVERIFY(tapOption(ui, 1));
+        QTRY_COMPARE(round.optionLook(1), QStringLiteral("red ✗, untouchable"));
+        QVERIFY(tapOption(ui, 3));
+        QTRY_VERIFY(round.nextShown());
+        const QStringList fetch = {QStringLiteral("Debug - Category: science"),
+                                   QStringLiteral("Debug - Current index: 0"),
+                                   QStringLiteral("Debug - Attempted questions: []")};
+        QCOMPARE(log.lines(), fetch + fetch);
     }
 
     void closingTheExpertPanelFreesTheLifelinesLeft_data()
