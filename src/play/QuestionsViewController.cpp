@@ -37,6 +37,12 @@ QString titleCased(const QString& key)
     return title;
 }
 
+// "1 question", "2 questions", "0 questions".
+QString questionsText(qint64 count)
+{
+    return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
+}
+
 qint64 plusPoints(qint64 score, qint64 points)
 {
     // A stored score near the limit stays at the limit instead of wrapping.
@@ -261,6 +267,7 @@ void QuestionsViewController::didSelectOption(int index)
         handleDoubleDipAnswer(index, *question);
         return;
     }
+    ++m_answeredInRound;
     if (correct) {
         handleCorrectAnswer(index);
     } else {
@@ -295,6 +302,7 @@ void QuestionsViewController::handleDoubleDipAnswer(int index, const Question& q
     } else {
         handleWrongAnswer(index, question.correctAnswerIndex);
     }
+    ++m_answeredInRound;
     // Next appears beside the lifeline bar, which stays; the lifeline stays spent.
     showNextButton();
     m_isDoubleDipActive = false;
@@ -378,15 +386,16 @@ void QuestionsViewController::nextButtonTapped()
         return;
     }
     // The last question of the category has been answered.
-    const QString message = m_quizMode == QuizMode::survival
-                                ? QStringLiteral("You survived %1 questions!\nFinal Score: %2")
-                                : QStringLiteral("You answered %1 questions\nFinal Score: %2");
+    const QString message =
+        m_quizMode == QuizMode::survival
+            ? QStringLiteral("You survived %1!\nFinal Score: %2").arg(questionsText(currentQuestionNumber()))
+            : QStringLiteral("You answered %1\nFinal Score: %2").arg(questionsText(m_answeredInRound));
     // The countdown stops here, so that its end does not lay a second message over this one.
     stopTimer();
     stop(m_sounds.timerLessTime);
     const QPointer<QuestionsViewController> self(this);
     presentRoundMessage(QStringLiteral("🎮 Game Over!"),
-                        message.arg(currentQuestionNumber()).arg(m_score), QStringLiteral("OK"), {},
+                        message.arg(m_score), QStringLiteral("OK"), {},
                         [self] {
                             if (self)
                                 self->leaveAfterRound();
@@ -634,10 +643,15 @@ void QuestionsViewController::endRound()
         const QString title = QStringLiteral("🎮 ")
                               + (noQuestion ? QStringLiteral("No More Questions Left!")
                                             : QStringLiteral("Game Over!"));
-        const QString message = m_quizMode == QuizMode::survival
-                                    ? QStringLiteral("Nice try!\nYou survived %1 questions!\nFinal Score: %2")
-                                    : QStringLiteral("Nice try!\nYou answered %1 questions\nFinal Score: %2");
-        presentRoundMessage(title, message.arg(currentQuestionNumber()).arg(m_score),
+        // Survival counts the question reached; Rapid Fire the questions
+        // answered, so an open question the clock cut short does not count.
+        const QString message =
+            m_quizMode == QuizMode::survival
+                ? QStringLiteral("Nice try!\nYou survived %1!\nFinal Score: %2")
+                      .arg(questionsText(currentQuestionNumber()))
+                : QStringLiteral("Nice try!\nYou answered %1\nFinal Score: %2")
+                      .arg(questionsText(m_answeredInRound));
+        presentRoundMessage(title, message.arg(m_score),
                             QStringLiteral("OK"), {},
                             [self] {
                                 if (self)

@@ -188,6 +188,7 @@ private:
     QuizMode m_quizMode = QuizMode::normal;
     QPointer<QTimer> m_timer;
     int m_remainingTime = roundSeconds;
+    qint64 m_answeredInRound = 0; // questions decided on this screen
     Sounds m_sounds;
 
     LifelineButtonState* m_fiftyFiftyButton;

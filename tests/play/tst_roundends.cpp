@@ -17,6 +17,7 @@ QuestionManager& manager()
 
 // In this bank option 0 is always the right answer.
 constexpr int right = 0;
+constexpr int wrong = 2;
 
 const QString categoryCompleted = QStringLiteral("Category Completed");
 
@@ -138,6 +139,61 @@ private Q_SLOTS:
         QVERIFY(audio.take().contains(QStringLiteral("play category_completed")));
         QVERIFY(tapAlertButton(ui, QStringLiteral("primaryButton"))); // "Ok"
         QTRY_COMPARE(UserDefaults::standard().integerForKey(QStringLiteral("CompletedCategoriesCount")), 1);
+    }
+
+    void theMessagesCountWhatTheRoundReached_data()
+    {
+        QTest::addColumn<QuizMode>("mode");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("play"); // answers ("right", "wrong") and taps on "next", in order
+        QTest::addColumn<bool>("timeUp");  // the Rapid Fire countdown then runs out
+        QTest::addColumn<QString>("message");
+        QTest::newRow("rapid fire, time up before any answer")
+            << QuizMode::rapidFire << "science" << "" << true << "Nice try!\nYou answered 0 questions\nFinal Score: 0";
+        QTest::newRow("rapid fire, time up with the second question open")
+            << QuizMode::rapidFire << "science" << "right next" << true
+            << "Nice try!\nYou answered 1 question\nFinal Score: 10";
+        QTest::newRow("rapid fire, time up with the first question answered")
+            << QuizMode::rapidFire << "science" << "wrong" << true << "Nice try!\nYou answered 1 question\nFinal Score: 0";
+        QTest::newRow("rapid fire, time up with the third question open")
+            << QuizMode::rapidFire << "science" << "right next wrong next" << true
+            << "Nice try!\nYou answered 2 questions\nFinal Score: 10";
+        QTest::newRow("rapid fire, Next at the only question")
+            << QuizMode::rapidFire << "general" << "right next" << false << "You answered 1 question\nFinal Score: 10";
+        QTest::newRow("survival, wrong at the first question")
+            << QuizMode::survival << "science" << "wrong" << false << "Nice try!\nYou survived 1 question!\nFinal Score: 0";
+        QTest::newRow("survival, wrong at the second question")
+            << QuizMode::survival << "science" << "right next wrong" << false
+            << "Nice try!\nYou survived 2 questions!\nFinal Score: 10";
+        QTest::newRow("survival, Next at the only question")
+            << QuizMode::survival << "general" << "right next" << false << "You survived 1 question!\nFinal Score: 10";
+    }
+    void theMessagesCountWhatTheRoundReached()
+    {
+        QFETCH(QuizMode, mode);
+        QFETCH(QString, category);
+        QFETCH(QString, play);
+        QFETCH(bool, timeUp);
+        QFETCH(QString, message);
+        FakeAds ads;
+        FakeAudio audio;
+        FakeServices services;
+        UiHarness ui;
+        auto* screen = openRound(ui, category, mode);
+        for (const QString& step : play.split(u' ', Qt::SkipEmptyParts)) {
+            if (step == u"next") {
+                QTRY_VERIFY(ui.findVisible(QStringLiteral("nextButton")));
+                ui.tap(ui.findVisible(QStringLiteral("nextButton")));
+            } else {
+                QVERIFY(tapOption(ui, step == u"right" ? right : wrong));
+            }
+        }
+        if (timeUp) {
+            while (screen->remainingTime() > 0)
+                screen->countdownTick();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(ui.findVisible(QStringLiteral("alertMessage")), 4000);
+        QCOMPARE(shownText(ui, QStringLiteral("alertMessage")), message);
     }
 
 };
