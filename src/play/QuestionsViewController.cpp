@@ -55,6 +55,7 @@ QuestionsViewController::QuestionsViewController(QObject* parent)
     : ViewController(parent)
     , m_questionView(new QuestionView(this))
     , m_isIPad(Device::isIPad())
+    , m_gameOverDelay(new QTimer(this))
     , m_fiftyFiftyButton(new LifelineButtonState(Lifeline::fiftyFifty,
                                                  QStringLiteral("circle.grid.2x1.fill"),
                                                  QStringLiteral("50:50"), this))
@@ -66,6 +67,9 @@ QuestionsViewController::QuestionsViewController(QObject* parent)
                                                     QStringLiteral("Expert\nOpinion"), this))
 {
     m_questionView->setDelegate(this, this);
+    m_gameOverDelay->setSingleShot(true);
+    m_gameOverDelay->setInterval(gameOverDelayMs);
+    connect(m_gameOverDelay, &QTimer::timeout, this, &QuestionsViewController::endRound);
 }
 
 QUrl QuestionsViewController::viewSource() const
@@ -273,7 +277,8 @@ void QuestionsViewController::didSelectOption(int index)
     } else {
         handleWrongAnswer(index, question->correctAnswerIndex);
         if (m_quizMode == QuizMode::survival) {
-            endRound();
+            // The marked answer stays in view a moment before Game Over covers it.
+            m_gameOverDelay->start();
             return;
         }
     }
@@ -407,6 +412,7 @@ void QuestionsViewController::closeButtonTapped()
 {
     if (isBeingDismissed() || m_infoAlert)
         return; // a second tap while leaving must not move on a second time
+    m_gameOverDelay->stop(); // closed while a wrong Survival answer is on view: no Game Over
     if (m_quizMode != QuizMode::normal) {
         manager().restoreOriginalProgress();
         manager().saveProgress();

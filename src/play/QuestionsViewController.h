@@ -53,6 +53,8 @@ public:
 
     static constexpr int roundSeconds = 60;
     static constexpr qint64 pointsPerCorrectAnswer = 10;
+    // How long a wrong Survival answer stays marked before Game Over opens.
+    static constexpr int gameOverDelayMs = 1500;
 
     // Set the mode first: the category setter hands it to the question manager.
     QuizMode quizMode() const { return m_quizMode; }
@@ -68,6 +70,8 @@ public:
     const AppConstants& appConstant() const { return m_appConstant; }
     int remainingTime() const { return m_remainingTime; }
     bool isTimerRunning() const { return m_timer && m_timer->isActive(); }
+    // A wrong Survival answer is on view and Game Over is about to open.
+    bool isGameOverPending() const { return m_gameOverDelay->isActive(); }
 
     QString scoreText() const;
     QString categoryText() const { return m_categoryText; }
@@ -185,6 +189,7 @@ private:
     std::optional<Lifeline> m_activeLifeline;
     AppConstants m_appConstant;
     bool m_isIPad;
+    QTimer* m_gameOverDelay; // a child: it goes with the screen
     QuizMode m_quizMode = QuizMode::normal;
     QPointer<QTimer> m_timer;
     int m_remainingTime = roundSeconds;

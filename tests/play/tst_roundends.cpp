@@ -2,6 +2,7 @@
 #include "PlayFixture.h"
 #include "Theme.h"
 
+#include <QElapsedTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
@@ -64,6 +65,13 @@ QString alertTitle(UiHarness& ui)
     return title ? title->property("text").toString() : QString();
 }
 
+// The name of the icon an option shows, or "none".
+QString iconOf(UiHarness& ui, int option)
+{
+    QQuickItem* button = optionButton(ui, option);
+    QQuickItem* icon = button ? ui.find(QStringLiteral("optionIcon"), button) : nullptr;
+    return icon && icon->isVisible() ? icon->property("name").toString() : QStringLiteral("none");
+}
 } // namespace
 
 // How rounds end: category completion, the counts in the end-of-round
@@ -196,6 +204,64 @@ private Q_SLOTS:
         QCOMPARE(shownText(ui, QStringLiteral("alertMessage")), message);
     }
 
+    void survivalKeepsTheMarkedAnswerInViewBeforeGameOver()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        FakeServices services;
+        UiHarness ui;
+        auto* play = openRound(ui, QStringLiteral("science"), QuizMode::survival);
+        QVERIFY(tapOption(ui, wrong));
+        QElapsedTimer clock;
+        clock.start();
+
+        // The wrong choice red with its cross, the right one green with its
+        // check, the explanation below; no message over them yet.
+        QTRY_COMPARE(iconOf(ui, wrong), QStringLiteral("xmark.circle.fill"));
+        QCOMPARE(iconOf(ui, right), QStringLiteral("checkmark.circle.fill"));
+        QTRY_VERIFY(ui.findVisible(QStringLiteral("explanationLabel")));
+        QVERIFY(!ui.findVisible(QStringLiteral("infoAlert")));
+        QVERIFY(clock.elapsed() < 1000); // still within the pause
+
+        // A tap on the card now changes nothing.
+        audio.take();
+        QVERIFY(tapOption(ui, right));
+        QCOMPARE(play->score(), 0);
+        QCOMPARE(iconOf(ui, right), QStringLiteral("checkmark.circle.fill"));
+        QVERIFY(audio.take().isEmpty());
+
+        QTRY_VERIFY_WITH_TIMEOUT(ui.findVisible(QStringLiteral("alertTitle")), 4000);
+        QVERIFY2(clock.elapsed() >= 1450, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(shownText(ui, QStringLiteral("alertTitle")), QStringLiteral("🎮 Game Over!"));
+        QCOMPARE(shownText(ui, QStringLiteral("alertMessage")),
+                 QStringLiteral("Nice try!\nYou survived 1 question!\nFinal Score: 0"));
+    }
+
+    void escapeDuringThePauseClosesTheRoundWithoutGameOver()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        FakeServices services;
+        manager().setCategory(QStringLiteral("science"), QuizMode::normal);
+        manager().updateScore(QStringLiteral("science"), 20, QuizMode::normal);
+        const CategoryProgress before = manager().categoryProgress().value(QStringLiteral("science"));
+        UiHarness ui;
+        const QPointer<QuestionsViewController> play =
+            openRound(ui, QStringLiteral("science"), QuizMode::survival);
+        QVERIFY(tapOption(ui, wrong));
+        QTRY_COMPARE(iconOf(ui, wrong), QStringLiteral("xmark.circle.fill"));
+        QVERIFY(play->isGameOverPending());
+
+        ui.key(Qt::Key_Escape);
+        QVERIFY(!play || !play->isGameOverPending());
+        QVERIFY(ui.settle());
+        QTRY_VERIFY(!play || !play->presentingViewController());
+        QCOMPARE(manager().categoryProgress().value(QStringLiteral("science")), before);
+        // The pause would be over by now: no message came, nothing was counted.
+        QVERIFY(!QTest::qWaitFor([&] { return ui.findVisible(QStringLiteral("alertTitle")) != nullptr; },
+                                 QuestionsViewController::gameOverDelayMs + 300));
+        QCOMPARE(UserDefaults::standard().integerForKey(QStringLiteral("CompletedCategoriesCount")), 0);
+    }
 };
 
 QTEST_MAIN(TestRoundEnds)
