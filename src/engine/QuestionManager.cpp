@@ -136,11 +136,15 @@ void QuestionManager::loadProgress()
     const auto data = m_store.dataForKey(progressKey);
     if (!data)
         return;
-    auto decoded = decodeProgressMap(*data);
-    if (!decoded)
-        return; // unreadable stored data: the map in memory stands, the next save replaces it
-    const QString description = describeProgress(*decoded);
-    m_categoryProgress = std::move(*decoded);
+    if (!m_decodedProgress || m_decodedProgress->bytes != *data) {
+        auto decoded = decodeProgressMap(*data);
+        if (!decoded)
+            return; // unreadable stored data: the map in memory stands, the next save replaces it
+        QString description = describeProgress(*decoded);
+        m_decodedProgress = DecodedProgress{*data, std::move(*decoded), std::move(description)};
+    }
+    const QString& description = m_decodedProgress->description;
+    m_categoryProgress = m_decodedProgress->map;
     m_categoryProgress.remove(QStringLiteral("arts"));
     m_categoryProgress.remove(QStringLiteral("technology"));
     debugLog(QStringLiteral("Debug - Loaded progress: ") + description);

@@ -65,6 +65,17 @@ private:
     CategoryProgress* currentRecord();
     const CategoryProgress* currentRecord() const;
 
+    // The stored progress as last decoded, with its log description: every
+    // Classic round reads the store again, and the same bytes decode to the
+    // same map.
+    struct DecodedProgress
+    {
+        QByteArray bytes;
+        ProgressMap map;
+        QString description;
+    };
+    std::optional<DecodedProgress> m_decodedProgress;
+
     UserDefaults& m_store;
     const Bundle& m_bundle;
 
