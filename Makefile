@@ -26,6 +26,7 @@ test: build
 bench: build
 	$(BUILD)/bench/trivora-bench $(ARGS)
 	$(BUILD)/bench/trivora-play-bench $(ARGS)
+	$(BUILD)/bench/trivora-startup-bench
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/trivora-screenshots screenshots

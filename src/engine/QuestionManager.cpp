@@ -183,20 +183,25 @@ void QuestionManager::loadProgress()
     const auto data = m_store.dataForKey(progressKey);
     if (!data)
         return;
-    auto decoded = decodeProgressEntries(*data);
-    if (!decoded || !decoded->droppedKeys.isEmpty())
-        keepUnreadableProgress(*data); // before any save replaces what could not be read
-    if (!decoded)
-        return; // not readable at all: the map in memory stands
-    const QString description = describeProgress(decoded->entries);
-    for (const QString& key : std::as_const(decoded->droppedKeys)) {
+    if (!m_decodedProgress || m_decodedProgress->bytes != *data) {
+        auto decoded = decodeProgressEntries(*data);
+        if (!decoded || !decoded->droppedKeys.isEmpty())
+            keepUnreadableProgress(*data); // before any save replaces what could not be read
+        if (!decoded)
+            return; // not readable at all: the map in memory stands
+        QString description = describeProgress(decoded->entries);
+        m_decodedProgress = CachedProgress{*data, std::move(*decoded), std::move(description)};
+    }
+    const QString& description = m_decodedProgress->description;
+    ProgressMap entries = m_decodedProgress->decoded.entries;
+    for (const QString& key : std::as_const(m_decodedProgress->decoded.droppedKeys)) {
         debugLog(QStringLiteral("Debug - Dropped unreadable stored progress for ") + describeKey(key));
         // Only that entry is lost: the record in memory for its key, if any, stands.
         const auto current = m_categoryProgress.constFind(key);
         if (current != m_categoryProgress.constEnd())
-            decoded->entries.insert(key, current.value());
+            entries.insert(key, current.value());
     }
-    m_categoryProgress = std::move(decoded->entries);
+    m_categoryProgress = std::move(entries);
     m_categoryProgress.remove(QStringLiteral("arts"));
     m_categoryProgress.remove(QStringLiteral("technology"));
     debugLog(QStringLiteral("Debug - Loaded progress: ") + description);

@@ -72,6 +72,17 @@ private:
     CategoryProgress* currentRecord();
     const CategoryProgress* currentRecord() const;
 
+    // The stored progress as last decoded, with its log description: every
+    // Classic round reads the store again, and the same bytes decode to the
+    // same entries.
+    struct CachedProgress
+    {
+        QByteArray bytes;
+        DecodedProgress decoded;
+        QString description;
+    };
+    std::optional<CachedProgress> m_decodedProgress;
+
     UserDefaults& m_store;
     const Bundle& m_bundle;
 

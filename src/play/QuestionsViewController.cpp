@@ -166,11 +166,40 @@ void QuestionsViewController::initializeLifelineCounts()
         store().setInteger(5, remainingCountKey(lifeline));
 }
 
+namespace {
+// The play screen's sound effects, as bank resources (name, type).
+struct SoundFile
+{
+    const char* name;
+    const char* type;
+};
+constexpr SoundFile correctSound{"correct_answer", "mp3"};
+constexpr SoundFile wrongSound{"wrong_answer", "wav"};
+constexpr SoundFile categoryCompletedSound{"category_completed", "wav"};
+constexpr SoundFile timerLessTimeSound{"clock_ticking_sound", "mp3"};
+constexpr SoundFile hintTakenSound{"hint_taken", "wav"};
+
+std::optional<QUrl> soundUrl(SoundFile file)
+{
+    return Bundle::main().urlForResource(QString::fromLatin1(file.name), QString::fromLatin1(file.type));
+}
+} // namespace
+
+void QuestionsViewController::preloadSounds()
+{
+    QList<QUrl> urls;
+    for (const SoundFile file : {correctSound, wrongSound, categoryCompletedSound, timerLessTimeSound,
+                                 hintTakenSound}) {
+        if (const auto url = soundUrl(file))
+            urls.append(*url);
+    }
+    AudioPlayer::preload(urls);
+}
+
 void QuestionsViewController::setupSounds()
 {
-    const auto make = [](const char* name, const char* extension) -> std::unique_ptr<AudioPlayer> {
-        const auto url = Bundle::main().urlForResource(QString::fromLatin1(name),
-                                                       QString::fromLatin1(extension));
+    const auto make = [](SoundFile file) -> std::unique_ptr<AudioPlayer> {
+        const auto url = soundUrl(file);
         if (!url)
             return nullptr;
         auto player = AudioPlayer::create(*url);
@@ -178,11 +207,11 @@ void QuestionsViewController::setupSounds()
             player->prepareToPlay();
         return player;
     };
-    m_sounds.correct = make("correct_answer", "mp3");
-    m_sounds.wrong = make("wrong_answer", "wav");
-    m_sounds.categoryCompleted = make("category_completed", "wav");
-    m_sounds.timerLessTime = make("clock_ticking_sound", "mp3");
-    m_sounds.hintTaken = make("hint_taken", "wav");
+    m_sounds.correct = make(correctSound);
+    m_sounds.wrong = make(wrongSound);
+    m_sounds.categoryCompleted = make(categoryCompletedSound);
+    m_sounds.timerLessTime = make(timerLessTimeSound);
+    m_sounds.hintTaken = make(hintTakenSound);
 }
 
 void QuestionsViewController::play(const std::unique_ptr<AudioPlayer>& player)

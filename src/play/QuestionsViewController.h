@@ -52,6 +52,10 @@ public:
     explicit QuestionsViewController(QObject* parent = nullptr);
 
     static constexpr int roundSeconds = 60;
+
+    // Opens the sound output and decodes the screen's sound effects in the
+    // background, so that the first round starts without waiting for them.
+    static void preloadSounds();
     static constexpr qint64 pointsPerCorrectAnswer = 10;
     // How long a wrong Survival answer stays marked before Game Over opens.
     static constexpr int gameOverDelayMs = 1500;
