@@ -11,10 +11,12 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: trivora-bank check [DIR]\n"
+    std::fputs("usage: trivora-bank check [--strict] [DIR]\n"
                "       trivora-bank stats [DIR]\n"
+
                "DIR is a resource directory holding questions.json and the eight category files\n"
-               "(default: resources). check exits 0 when the bank is clean, 1 when it has errors.\n",
+               "(default: resources). check exits 0 when the bank is clean, 1 when it has errors;\n"
+               "with --strict, warnings count as errors.\n",
                stderr);
     return 2;
 }
@@ -30,13 +32,16 @@ void print(const QString& text)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.isEmpty() || arguments.size() > 2)
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty())
         return usage();
-    const QString command = arguments.at(0);
-    const QString directory = arguments.value(1, QStringLiteral("resources"));
+    const QString command = arguments.takeFirst();
     if (command != u"check" && command != u"stats")
         return usage();
+    const bool strict = command == u"check" && arguments.removeAll(QStringLiteral("--strict")) > 0;
+    if (arguments.size() > 1 || (!arguments.isEmpty() && arguments.first().startsWith(u'-')))
+        return usage();
+    const QString directory = arguments.value(0, QStringLiteral("resources"));
     if (!QFileInfo(directory).isDir()) {
         std::fprintf(stderr, "trivora-bank: %s is not a directory\n", qPrintable(directory));
         return 2;
@@ -47,6 +52,6 @@ int main(int argc, char* argv[])
         print(formatStats(report));
         return 0;
     }
-    print(formatCheck(report));
-    return report.isClean() ? 0 : 1;
+    print(formatCheck(report, strict));
+    return report.passes(strict) ? 0 : 1;
 }
