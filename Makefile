@@ -25,6 +25,7 @@ test: build
 bench: build
 	$(BUILD)/bench/trivora-bench $(ARGS)
 	$(BUILD)/bench/trivora-play-bench $(ARGS)
+	$(BUILD)/bench/trivora-import-bench $(ARGS)
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/trivora-screenshots screenshots

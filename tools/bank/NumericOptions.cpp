@@ -1,5 +1,7 @@
 #include "NumericOptions.h"
 
+#include <algorithm>
+
 namespace {
 
 struct NumericOption
@@ -15,6 +17,8 @@ bool isMinus(QChar c)
 
 std::optional<NumericOption> numericOption(const QString& text)
 {
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
     NumericOption option;
     bool found = false;
     const qsizetype size = text.size();
