@@ -223,6 +223,11 @@ private Q_SLOTS:
         QTest::newRow("a surname inside another name")
             << named(QStringLiteral("Who?"), QStringLiteral("Paul Naismith and Naismith Hall are someone else."))
             << QJsonArray{} << QStringList{};
+        QTest::newRow("a place is not a person")
+            << QJsonArray{question(1101, s, QStringLiteral("Which island?"), {QStringLiteral("Great Britain"), QStringLiteral("Iceland")},
+                                   0, because),
+                          question(1100, s, QStringLiteral("Who ruled Britain?"), {QStringLiteral("A"), QStringLiteral("B")}, 0, because)}
+            << QJsonArray{} << QStringList{};
         QTest::newRow("a surname without its capital")
             << named(QStringLiteral("Who?"), QStringLiteral("The naismith rule is about walking.")) << QJsonArray{}
             << QStringList{};

@@ -30,6 +30,8 @@ namespace {
 //   words ("James Naismith" is found by "Naismith", "Ludwig van Beethoven" by
 //   "Beethoven"), when that word has five letters or more and is not a
 //   common noun of places and bodies ("Atlantic Ocean", "Persian Empire"),
+//   nor the name one of a place or title ("Great Britain", "New South
+//   Wales", "The Open Championship", "A Midsummer Night's Dream"),
 //   and where it does not stand in another name ("David" of "Larry David"
 //   is not found in "David Simon", nor "Fantasy" in "Final Fantasy").
 // Answers of one ordinary word ("Oxygen", "Peru", "Yellow") recur across a
@@ -92,10 +94,24 @@ bool isCommonNoun(const QString& word)
 
 // The surname that finds a person's name on its own, or nothing when the
 // answer does not read as a name.
+bool opensAPlaceOrTitle(const QString& word)
+{
+    static const QSet<QString> words = {
+        QStringLiteral("The"),   QStringLiteral("A"),     QStringLiteral("An"),
+        QStringLiteral("Great"), QStringLiteral("New"),   QStringLiteral("Old"),
+        QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("East"),
+        QStringLiteral("West"),  QStringLiteral("Upper"), QStringLiteral("Lower"),
+        QStringLiteral("Middle"), QStringLiteral("Saint"), QStringLiteral("St"),
+        QStringLiteral("San"),   QStringLiteral("Santa"), QStringLiteral("Mount"),
+        QStringLiteral("Lake"),  QStringLiteral("Cape"),  QStringLiteral("Port"),
+    };
+    return words.contains(word);
+}
+
 QString surnameOf(const QString& answer)
 {
     const QStringList words = answer.split(u' ', Qt::SkipEmptyParts);
-    if (words.size() < 2 || words.size() > 4)
+    if (words.size() < 2 || words.size() > 4 || opensAPlaceOrTitle(words.first()))
         return {};
     for (const QString& word : words)
         if (!isNameParticle(word) && !word.front().isUpper())
