@@ -11,8 +11,8 @@ Item {
 
     objectName: "questionCard"
     implicitHeight: 24 + questionLabel.implicitHeight + 30 + options.height + 20
-                    + (card.explanationShown ? explanationLabel.implicitHeight + 20 : 0)
-    Behavior on implicitHeight { enabled: view.card.explanationShown; NumberAnimation { duration: 300 } }
+                    + (card.explanationVisible ? explanationLabel.implicitHeight + 20 : 0)
+    Behavior on implicitHeight { enabled: view.card.explanationVisible; NumberAnimation { duration: 300 } }
 
     Rectangle {
         anchors.fill: parent
@@ -84,8 +84,8 @@ Item {
         anchors { left: parent.left; leftMargin: 24; right: parent.right; rightMargin: 24
                   bottom: parent.bottom; bottomMargin: 20 }
         text: view.card.explanation
-        visible: view.card.explanationShown
-        opacity: view.card.explanationShown ? 1 : 0
+        visible: view.card.explanationVisible
+        opacity: view.card.explanationVisible ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 300 } }
         font.pixelSize: view.isIPad ? 25 : 16
         color: Theme.systemGray
