@@ -38,11 +38,16 @@ LaunchOptions parseLaunchOptions(const QCoreApplication& application)
         QStringLiteral("Where advertisements come from: offline (none load; the default) or demo "
                        "(local house advertisements)."),
         QStringLiteral("offline|demo"), QStringLiteral("offline"));
+    const QCommandLineOption reduceMotionOption(
+        QStringLiteral("reduce-motion"),
+        QStringLiteral("Show every change at once: no slides, pulses or fades (default: as the "
+                       "desktop's animation setting says)."));
     parser.addOption(storeOption);
     parser.addOption(resourcesOption);
     parser.addOption(deviceOption);
     parser.addOption(appearanceOption);
     parser.addOption(adsOption);
+    parser.addOption(reduceMotionOption);
     parser.process(application);
 
     const QString device = parser.value(deviceOption);
@@ -63,6 +68,7 @@ LaunchOptions parseLaunchOptions(const QCoreApplication& application)
                      qPrintable(options.appearance));
         std::exit(2);
     }
+    options.reduceMotion = parser.isSet(reduceMotionOption);
     options.ads = parser.value(adsOption);
     if (options.ads != u"offline" && options.ads != u"demo") {
         std::fprintf(stderr, "trivora: --ads takes offline or demo, not \"%s\"\n",

@@ -12,6 +12,7 @@ struct LaunchOptions
     QString resourceDirectory; // --resources DIR: the bank and sounds to play
     QString appearance;        // --appearance light|dark; empty: follow the system
     QString ads;               // --ads offline|demo: where advertisements come from
+    bool reduceMotion = false; // --reduce-motion: no slides, pulses or fades
 };
 
 // Parses the command line (--help and --version print and exit) and applies

@@ -3,7 +3,8 @@ import Trivora.Platform
 import Trivora.Views
 
 // One category on the menu: icon, title, description, score and progress on
-// a diagonal gradient. One accessible button named by the category key.
+// a diagonal gradient. One accessible button named by the category's title,
+// described by its score and progress.
 Item {
     id: card
     required property var info
@@ -15,7 +16,8 @@ Item {
     activeFocusOnTab: true
 
     Accessible.role: Accessible.Button
-    Accessible.name: info.key
+    Accessible.name: info.accessibleName
+    Accessible.description: info.accessibleDescription
     Accessible.onPressAction: card.tapped()
     Keys.onReturnPressed: card.tapped()
     Keys.onEnterPressed: card.tapped()

@@ -12,7 +12,7 @@ Item {
     objectName: "questionCard"
     implicitHeight: 24 + questionLabel.implicitHeight + 30 + options.height + 20
                     + (card.explanationShown ? explanationLabel.implicitHeight + 20 : 0)
-    Behavior on implicitHeight { enabled: view.card.explanationShown; NumberAnimation { duration: 300 } }
+    Behavior on implicitHeight { enabled: view.card.explanationShown; NumberAnimation { duration: 300 * Motion.timeScale } }
 
     Rectangle {
         anchors.fill: parent
@@ -35,6 +35,8 @@ Item {
         objectName: "questionLabel"
         anchors { top: parent.top; topMargin: 24; left: parent.left; leftMargin: 24; right: parent.right; rightMargin: 24 }
         text: view.card.questionText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font.pixelSize: view.isIPad ? 35 : 22
         font.bold: true
         color: "black"
@@ -85,8 +87,10 @@ Item {
                   bottom: parent.bottom; bottomMargin: 20 }
         text: view.card.explanation
         visible: view.card.explanationShown
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         opacity: view.card.explanationShown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 300 } }
+        Behavior on opacity { NumberAnimation { duration: 300 * Motion.timeScale } }
         font.pixelSize: view.isIPad ? 25 : 16
         color: Theme.systemGray
         wrapMode: Text.Wrap

@@ -45,7 +45,7 @@ FocusScope {
             target: scrollView
             property: "contentY"
             to: 0
-            duration: 300
+            duration: 300 * Motion.timeScale
             easing.type: Easing.OutCubic
         }
         Connections {
@@ -74,10 +74,13 @@ FocusScope {
                 color: pulsed ? pulseColour : screen.colourB
                 border.width: 2
                 border.color: Theme.separator
+                Accessible.role: Accessible.StaticText
+                Accessible.name: screen.controller.timerAccessibleName
 
                 Text {
                     id: timerLabel
                     objectName: "timerLabel"
+                    Accessible.ignored: true
                     anchors.centerIn: parent
                     text: screen.controller.timerText
                     font.pixelSize: screen.controller.timerStarted ? (screen.isIPad ? 35 : 24)
@@ -98,14 +101,14 @@ FocusScope {
                         }
                     }
                     ParallelAnimation {
-                        ColorAnimation { target: timerContainerView; property: "pulseColour"; to: Qt.rgba(Theme.systemRed.r, Theme.systemRed.g, Theme.systemRed.b, 0.7); duration: 500 }
-                        NumberAnimation { target: timerContainerView; property: "scale"; to: 1.1; duration: 500 }
-                        NumberAnimation { target: timerLabel; property: "scale"; to: 1.1; duration: 500 }
+                        ColorAnimation { target: timerContainerView; property: "pulseColour"; to: Qt.rgba(Theme.systemRed.r, Theme.systemRed.g, Theme.systemRed.b, 0.7); duration: 500 * Motion.timeScale }
+                        NumberAnimation { target: timerContainerView; property: "scale"; to: 1.1; duration: 500 * Motion.timeScale }
+                        NumberAnimation { target: timerLabel; property: "scale"; to: 1.1; duration: 500 * Motion.timeScale }
                     }
                     ParallelAnimation {
-                        ColorAnimation { target: timerContainerView; property: "pulseColour"; to: Qt.rgba(0, 0, 0, 0.5); duration: 500 }
-                        NumberAnimation { target: timerContainerView; property: "scale"; to: 1; duration: 500 }
-                        NumberAnimation { target: timerLabel; property: "scale"; to: 1; duration: 500 }
+                        ColorAnimation { target: timerContainerView; property: "pulseColour"; to: Qt.rgba(0, 0, 0, 0.5); duration: 500 * Motion.timeScale }
+                        NumberAnimation { target: timerContainerView; property: "scale"; to: 1; duration: 500 * Motion.timeScale }
+                        NumberAnimation { target: timerLabel; property: "scale"; to: 1; duration: 500 * Motion.timeScale }
                     }
                 }
                 Connections {
@@ -114,12 +117,24 @@ FocusScope {
                 }
             }
 
+            // What the countdown announces at ten seconds and in the last
+            // five: an alert that shows (and renames itself) at those moments.
+            Item {
+                objectName: "countdownAnnouncement"
+                anchors.centerIn: timerContainerView
+                visible: screen.controller.timerAnnouncement !== ""
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: screen.controller.timerAnnouncement
+            }
+
             Text {
                 id: scoreLabel
                 objectName: "scoreLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: screen.controller.scoreBelowTimer ? timerContainerView.y + timerContainerView.height + 16 : 20
                 text: screen.controller.scoreText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.pixelSize: screen.isIPad ? 35 : 24
                 font.bold: true
                 color: Theme.label
@@ -137,10 +152,13 @@ FocusScope {
                 border.width: 1
                 border.color: Theme.separator
                 clip: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: screen.controller.categoryAccessibleName
 
                 Text {
                     id: categoryText
                     objectName: "categoryText"
+                    Accessible.ignored: true
                     anchors.centerIn: parent
                     text: screen.controller.categoryText
                     font.pixelSize: screen.isIPad ? 28 : 18
@@ -162,10 +180,13 @@ FocusScope {
                 border.width: 1
                 border.color: Theme.separator
                 clip: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: screen.controller.questionCountAccessibleName
 
                 PaddedLabel {
                     id: countText
                     objectName: "questionCountText"
+                    Accessible.ignored: true
                     anchors.centerIn: parent
                     padding: ({ top: 10, left: 5, bottom: 10, right: 5 })
                     text: screen.controller.questionCountText
@@ -194,8 +215,8 @@ FocusScope {
                 opacity: screen.controller.lifelinesFaded ? 0 : 1
                 scale: screen.controller.lifelinesFaded ? 0.9 : 1
                 visible: !screen.controller.lifelinesHidden && opacity > 0
-                Behavior on opacity { NumberAnimation { duration: 300 } }
-                Behavior on scale { NumberAnimation { duration: 300 } }
+                Behavior on opacity { NumberAnimation { duration: 300 * Motion.timeScale } }
+                Behavior on scale { NumberAnimation { duration: 300 * Motion.timeScale } }
 
                 LifelineButton {
                     id: fiftyFiftyButton
