@@ -30,16 +30,6 @@ QuestionManager& manager()
     return QuestionManager::shared();
 }
 
-// Every event the accessibility layer sends, as "<event> <name>".
-QStringList* eventJournal = nullptr;
-void recordEvent(QAccessibleEvent* event)
-{
-    if (!eventJournal)
-        return;
-    QAccessibleInterface* object = event->accessibleInterface();
-    eventJournal->append(QStringLiteral("%1 %2").arg(int(event->type())).arg(
-        object ? object->text(QAccessible::Name) : QString()));
-}
 } // namespace
 
 // A player who only has the accessibility interface: finds what a screen
@@ -106,11 +96,7 @@ class TestAccessibility : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        preparePlayBank();
-        QAccessible::installUpdateHandler(recordEvent);
-    }
+    void initTestCase() { preparePlayBank(); }
     void init()
     {
         Device::setIdiom(Device::Idiom::phone);
@@ -219,6 +205,84 @@ private Q_SLOTS:
             if (!step.press.isEmpty())
                 QVERIFY2(press(ui, Role::Button, step.press), step.screen);
         }
+    }
+
+    void aSurvivalRoundIsPlayedToItsEndThroughTheAccessibilityInterface()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        UiHarness ui;
+        QVERIFY(openHistory(ui, QStringLiteral("Survival Mode")));
+        QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question 1 of 3"), {}},
+                           {Role::StaticText, QStringLiteral("Score: 0"), {}}}));
+        // No lifelines in Survival.
+        QVERIFY(absent(ui, Role::Button, QStringLiteral("50:50")));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Option 1")));
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Option 1"), QStringLiteral("correct")},
+                           {Role::StaticText, QStringLiteral("Score: 10"), {}}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Next Question")));
+        QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question 2 of 3"), {}},
+                           {Role::Button, QStringLiteral("Option 4"), {}}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Option 4")));
+        QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("🎮 Game Over!"),
+                            QStringLiteral("Nice try!\nYou survived 2 questions!\nFinal Score: 10")},
+                           {Role::Button, QStringLiteral("OK"), {}}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Survival Mode"), QStringLiteral("*")}}));
+        QVERIFY(absent(ui, Role::StaticText, QStringLiteral("Score: 10")));
+    }
+
+    // The countdown is read as the time left and announces itself at ten
+    // seconds and at every second of the last five, until the round ends.
+    void aRapidFireRoundIsPlayedToItsEndThroughTheAccessibilityInterface()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        UiHarness ui;
+        QVERIFY(openHistory(ui, QStringLiteral("Rapid Fire")));
+        auto* play = qobject_cast<QuestionsViewController*>(
+            ui.window().rootViewController()->presentedViewController()->presentedViewController());
+        QVERIFY(play);
+        QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("60 seconds left"), {}},
+                           {Role::StaticText, QStringLiteral("Question 100?"), {}}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Option 1")));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Next Question")));
+        QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question 101?"), {}}}));
+
+        struct Moment
+        {
+            int secondsLeft;
+            QString announcement; // empty: nothing announced
+        };
+        const QList<Moment> moments = {
+            {11, {}},
+            {10, QStringLiteral("10 seconds left")},
+            {9, {}},
+            {6, {}},
+            {5, QStringLiteral("5 seconds left")},
+            {4, QStringLiteral("4 seconds left")},
+            {2, QStringLiteral("2 seconds left")},
+            {1, QStringLiteral("1 second left")},
+        };
+        for (const Moment& moment : moments) {
+            while (play->remainingTime() > moment.secondsLeft)
+                play->countdownTick(); // time passing, not the player
+            const QString left = moment.secondsLeft == 1 ? QStringLiteral("1 second left")
+                                                         : QStringLiteral("%1 seconds left").arg(moment.secondsLeft);
+            QVERIFY2(shows(ui, {{Role::StaticText, left, {}}}), qPrintable(left));
+            bool announced = false;
+            for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
+                if (entry.object->role() == Role::AlertMessage) {
+                    QCOMPARE(entry.object->text(QAccessible::Name), moment.announcement);
+                    announced = true;
+                }
+            QCOMPARE(announced, !moment.announcement.isEmpty());
+        }
+        play->countdownTick();
+        QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("🎮 Game Over!"),
+                            QStringLiteral("Nice try!\nYou answered 2 questions\nFinal Score: 10")}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Rapid Fire"), QStringLiteral("*")}}));
     }
 };
 

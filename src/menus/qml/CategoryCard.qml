@@ -52,7 +52,7 @@ Item {
             objectName: "cardTitle"
             width: parent.width
             text: card.info.title
-            font.pixelSize: card.isIPad ? 35 : 24
+            font.pixelSize: Math.round((card.isIPad ? 35 : 24) * Theme.fontScale)
             font.bold: true
             color: "white"
             elide: Text.ElideRight
@@ -62,7 +62,7 @@ Item {
             objectName: "cardDescription"
             width: parent.width
             text: card.info.description
-            font.pixelSize: card.isIPad ? 22 : 14
+            font.pixelSize: Math.round((card.isIPad ? 22 : 14) * Theme.fontScale)
             font.weight: Font.Medium
             color: Qt.rgba(1, 1, 1, 0.9)
             wrapMode: Text.WordWrap
@@ -76,7 +76,7 @@ Item {
         objectName: "cardScore"
         anchors { left: textColumn.left; top: textColumn.bottom; topMargin: card.isIPad ? 32 : 16 }
         text: card.info.scoreText
-        font.pixelSize: card.isIPad ? 25 : 16
+        font.pixelSize: Math.round((card.isIPad ? 25 : 16) * Theme.fontScale)
         font.weight: Font.DemiBold
         color: "white"
         textFormat: Text.PlainText
@@ -111,7 +111,7 @@ Item {
             objectName: "cardProgress"
             anchors.verticalCenter: parent.verticalCenter
             text: card.info.progressText
-            font.pixelSize: card.isIPad ? 25 : 16
+            font.pixelSize: Math.round((card.isIPad ? 25 : 16) * Theme.fontScale)
             font.weight: Font.Medium
             color: Qt.rgba(1, 1, 1, 0.9)
             textFormat: Text.PlainText

@@ -75,7 +75,7 @@ Rectangle {
             text: root.panel.title
             Accessible.role: Accessible.Heading
             Accessible.name: text
-            font.pixelSize: root.isIPad ? 35 : 24
+            font.pixelSize: Math.round((root.isIPad ? 35 : 24) * Theme.fontScale)
             font.bold: true
             color: Theme.label
             horizontalAlignment: Text.AlignHCenter
@@ -91,7 +91,7 @@ Rectangle {
             text: root.panel.analysisText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            font.pixelSize: root.isIPad ? 25 : 16
+            font.pixelSize: Math.round((root.isIPad ? 25 : 16) * Theme.fontScale)
             color: Theme.secondaryLabel
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -129,13 +129,14 @@ Rectangle {
             color: Theme.systemBlue
             Accessible.role: Accessible.Button
             Accessible.name: buttonTitle.text
+            Accessible.onPressAction: root.panel.dismissTapped()
 
             Text {
                 id: buttonTitle
                 objectName: "dismissButtonTitle"
                 anchors.centerIn: parent
                 text: "Got it!"
-                font.pixelSize: root.isIPad ? 30 : 18
+                font.pixelSize: Math.round((root.isIPad ? 30 : 18) * Theme.fontScale)
                 font.weight: Font.DemiBold
                 color: "white"
                 opacity: buttonArea.pressed ? 0.5 : 1 // a system button dims its title while held

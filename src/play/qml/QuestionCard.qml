@@ -37,7 +37,7 @@ Item {
         text: view.card.questionText
         Accessible.role: Accessible.StaticText
         Accessible.name: text
-        font.pixelSize: view.isIPad ? 35 : 22
+        font.pixelSize: Math.round((view.isIPad ? 35 : 22) * Theme.fontScale)
         font.bold: true
         color: "black"
         wrapMode: Text.Wrap
@@ -91,7 +91,7 @@ Item {
         Accessible.name: text
         opacity: view.card.explanationShown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 300 * Motion.timeScale } }
-        font.pixelSize: view.isIPad ? 25 : 16
+        font.pixelSize: Math.round((view.isIPad ? 25 : 16) * Theme.fontScale)
         color: Theme.systemGray
         wrapMode: Text.Wrap
         textFormat: Text.PlainText

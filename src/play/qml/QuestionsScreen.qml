@@ -63,8 +63,9 @@ FocusScope {
                 id: timerContainerView
                 objectName: "timerContainerView"
                 anchors { top: parent.top; topMargin: 20; horizontalCenter: parent.horizontalCenter }
-                width: screen.isIPad ? 100 : 80
-                height: screen.isIPad ? 60 : 40
+                // Larger desktop text widens and heightens the box.
+                width: Math.max(screen.isIPad ? 100 : 80, timerLabel.implicitWidth + 24)
+                height: Math.max(screen.isIPad ? 60 : 40, timerLabel.implicitHeight + 8)
                 radius: 20
                 clip: true
                 visible: screen.controller.timerVisible
@@ -83,8 +84,8 @@ FocusScope {
                     Accessible.ignored: true
                     anchors.centerIn: parent
                     text: screen.controller.timerText
-                    font.pixelSize: screen.controller.timerStarted ? (screen.isIPad ? 35 : 24)
-                                                                   : (screen.isIPad ? 30 : 20)
+                    font.pixelSize: Math.round((screen.controller.timerStarted ? (screen.isIPad ? 35 : 24)
+                                                                               : (screen.isIPad ? 30 : 20)) * Theme.fontScale)
                     font.bold: true
                     color: screen.controller.timerTextRed ? Theme.systemRed : "white"
                     textFormat: Text.PlainText
@@ -135,7 +136,7 @@ FocusScope {
                 text: screen.controller.scoreText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                font.pixelSize: screen.isIPad ? 35 : 24
+                font.pixelSize: Math.round((screen.isIPad ? 35 : 24) * Theme.fontScale)
                 font.bold: true
                 color: Theme.label
                 textFormat: Text.PlainText
@@ -146,7 +147,7 @@ FocusScope {
                 objectName: "categoryLabel"
                 anchors { top: scoreLabel.bottom; topMargin: 12; horizontalCenter: parent.horizontalCenter }
                 width: Math.max(screen.isIPad ? 150 : 120, categoryText.implicitWidth)
-                height: screen.isIPad ? 50 : 36
+                height: Math.max(screen.isIPad ? 50 : 36, categoryText.implicitHeight + 8)
                 radius: 15
                 color: screen.colourA
                 border.width: 1
@@ -161,7 +162,7 @@ FocusScope {
                     Accessible.ignored: true
                     anchors.centerIn: parent
                     text: screen.controller.categoryText
-                    font.pixelSize: screen.isIPad ? 28 : 18
+                    font.pixelSize: Math.round((screen.isIPad ? 28 : 18) * Theme.fontScale)
                     font.weight: Font.DemiBold
                     color: Theme.label
                     textFormat: Text.PlainText
@@ -173,7 +174,7 @@ FocusScope {
                 objectName: "questionCountLabel"
                 anchors { verticalCenter: categoryLabel.verticalCenter; right: parent.right; rightMargin: 20 }
                 width: countText.implicitWidth
-                height: screen.isIPad ? 50 : 30
+                height: Math.max(screen.isIPad ? 50 : 30, countText.implicitHeight)
                 visible: countText.text !== ""
                 radius: 15
                 color: screen.colourA
@@ -190,7 +191,7 @@ FocusScope {
                     anchors.centerIn: parent
                     padding: ({ top: 10, left: 5, bottom: 10, right: 5 })
                     text: screen.controller.questionCountText
-                    font.pixelSize: screen.isIPad ? 25 : 16
+                    font.pixelSize: Math.round((screen.isIPad ? 25 : 16) * Theme.fontScale)
                     font.weight: Font.DemiBold
                     color: Theme.label
                     horizontalAlignment: Text.AlignHCenter
@@ -280,6 +281,7 @@ FocusScope {
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: "Close"
+        Accessible.onPressAction: screen.controller.closeButtonTapped()
         Keys.onReturnPressed: screen.controller.closeButtonTapped()
         Keys.onEnterPressed: screen.controller.closeButtonTapped()
         Keys.onSpacePressed: screen.controller.closeButtonTapped()

@@ -52,7 +52,7 @@ FocusScope {
                 text: card.alert.title
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
-                font.pixelSize: card.isIPad ? 35 : 24
+                font.pixelSize: Math.round((card.isIPad ? 35 : 24) * Theme.fontScale)
                 font.bold: true
                 color: Theme.label
                 horizontalAlignment: Text.AlignHCenter
@@ -65,7 +65,7 @@ FocusScope {
                 text: card.alert.message
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                font.pixelSize: card.isIPad ? 25 : 16
+                font.pixelSize: Math.round((card.isIPad ? 25 : 16) * Theme.fontScale)
                 color: Theme.secondaryLabel
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
