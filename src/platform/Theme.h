@@ -15,8 +15,9 @@ class Theme : public QObject
 
     Q_PROPERTY(bool dark READ isDark NOTIFY appearanceChanged)
     // How much larger than the designed sizes every text is drawn: the
-    // application font's point size over the desktops' usual 11 points,
-    // never below 1. Views multiply their pixel sizes by it.
+    // application font's point size over Qt's default of 12 points, never
+    // below 1 (desktops ship 9 to 12 points). Views multiply their pixel
+    // sizes by it.
     Q_PROPERTY(qreal fontScale READ fontScale NOTIFY fontScaleChanged)
 #define TRIVORA_THEME_COLOUR(name) Q_PROPERTY(QColor name READ name NOTIFY appearanceChanged)
     TRIVORA_THEME_COLOUR(systemBlue)
@@ -57,7 +58,7 @@ public:
     bool isDark() const { return m_appearance == Appearance::dark; }
 
     qreal fontScale() const { return m_fontScale; }
-    static constexpr qreal designedPointSize = 11.0;
+    static constexpr qreal designedPointSize = 12.0;
 
     QColor systemBlue() const { return pick(0x007AFF, 0x0A84FF); }
     QColor systemIndigo() const { return pick(0x5856D6, 0x5E5CE6); }

@@ -156,6 +156,37 @@ private Q_SLOTS:
         QVERIFY(withoutTime(clock, [&] { return alert->opacity() == 1.0; }));
     }
 
+    // A larger desktop font draws every text larger by the same factor, and
+    // the boxes around the play screen's labels grow instead of clipping.
+    void textFollowsTheDesktopFontSize()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        const QFont saved = QGuiApplication::font();
+        QFont large = saved;
+        large.setPointSizeF(Theme::designedPointSize * 2);
+        QGuiApplication::setFont(large);
+        QCOMPARE(Theme::instance()->fontScale(), 2.0);
+
+        UiHarness ui;
+        openRound(ui, science, QuizMode::normal);
+        QQuickItem* question = ui.findVisible(QStringLiteral("questionLabel"));
+        QVERIFY(question);
+        QCOMPARE(question->property("font").value<QFont>().pixelSize(), 44); // 22 designed
+        QQuickItem* category = ui.findVisible(QStringLiteral("categoryLabel"));
+        QQuickItem* categoryText = ui.findVisible(QStringLiteral("categoryText"));
+        QCOMPARE(categoryText->property("font").value<QFont>().pixelSize(), 36); // 18 designed
+        QVERIFY(category->height() >= categoryText->property("implicitHeight").toReal());
+
+        // Smaller than the usual size, texts keep their designed size.
+        QFont small = saved;
+        small.setPointSizeF(Theme::designedPointSize / 2);
+        QGuiApplication::setFont(small);
+        QCOMPARE(Theme::instance()->fontScale(), 1.0);
+        QCOMPARE(question->property("font").value<QFont>().pixelSize(), 22);
+        QGuiApplication::setFont(saved);
+    }
+
     // Without --appearance the game follows the desktop's palette while it
     // runs: the mode picker on screen turns dark when the palette does.
     void aPaletteChangeRecoloursTheMenuOnScreen()

@@ -174,7 +174,7 @@ FocusScope {
                 objectName: "questionCountLabel"
                 anchors { verticalCenter: categoryLabel.verticalCenter; right: parent.right; rightMargin: 20 }
                 width: countText.implicitWidth
-                height: Math.max(screen.isIPad ? 50 : 30, countText.implicitHeight)
+                height: Math.max(screen.isIPad ? 50 : 30, countText.contentHeight + 8)
                 visible: countText.text !== ""
                 radius: 15
                 color: screen.colourA
