@@ -1,8 +1,8 @@
 #include "UserDefaults.h"
 
+#include "StoreLocation.h"
+
 #include <QDataStream>
-#include <QDir>
-#include <QStandardPaths>
 
 namespace {
 
@@ -66,9 +66,7 @@ QString UserDefaults::standardFilePath()
     const QString fromEnvironment = qEnvironmentVariable("TRIVORA_STORE");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    return folder + QStringLiteral("/defaults.store");
+    return defaultStorePath();
 }
 
 UserDefaults& UserDefaults::standard()

@@ -1,4 +1,5 @@
 #include "Device.h"
+#include "LaunchOptions.h"
 #include "Motion.h"
 #include "PlayFixture.h"
 #include "QuizModeViewController.h"
@@ -85,6 +86,20 @@ private Q_SLOTS:
         QFETCH(int, enabled);
         const std::optional<bool> read = Motion::animationsEnabledFromGsettings(output);
         QCOMPARE(read.has_value() ? int(*read) : -1, enabled);
+    }
+
+    void reduceMotionIsAnOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("reduced");
+        QTest::newRow("asked") << QStringList{QStringLiteral("trivora"), QStringLiteral("--reduce-motion")} << true;
+        QTest::newRow("not asked") << QStringList{QStringLiteral("trivora")} << false;
+    }
+    void reduceMotionIsAnOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, reduced);
+        QCOMPARE(parseLaunchOptions(arguments).reduceMotion, reduced);
     }
 
     void reducedMotionScalesEveryDurationToNothing()
