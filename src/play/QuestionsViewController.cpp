@@ -82,6 +82,12 @@ QObject* QuestionsViewController::bannerViewObject() const
     return m_appConstant.bannerAdManager->bannerView();
 }
 
+QString QuestionsViewController::categoryAccessibleName() const
+{
+    const QString category = m_categoryText.trimmed();
+    return category.isEmpty() ? QString() : QStringLiteral("Category: ") + category;
+}
+
 QString QuestionsViewController::scoreText() const
 {
     return QStringLiteral("Score: %1").arg(m_score);
@@ -286,6 +292,7 @@ void QuestionsViewController::loadNextQuestion()
     const auto& category = manager().currentCategory();
     const qint64 total = category ? manager().questionCount(*category) : 0;
     m_questionCountText = QStringLiteral("%1/%2").arg(number).arg(total);
+    m_questionCountAccessibleName = QStringLiteral("Question %1 of %2").arg(number).arg(total);
     Q_EMIT questionCountTextChanged();
     Q_EMIT scrolledToTop();
 }
@@ -507,6 +514,19 @@ void QuestionsViewController::updateTimerLabel()
     Q_EMIT timerChanged();
 }
 
+QString QuestionsViewController::timerAccessibleName() const
+{
+    return m_remainingTime == 1 ? QStringLiteral("1 second left")
+                                : QStringLiteral("%1 seconds left").arg(m_remainingTime);
+}
+
+QString QuestionsViewController::timerAnnouncement() const
+{
+    if (!m_timerStarted || !(m_remainingTime == 10 || (m_remainingTime >= 1 && m_remainingTime <= 5)))
+        return {};
+    return timerAccessibleName();
+}
+
 void QuestionsViewController::pulseTimer()
 {
     Q_EMIT timerPulsed();
@@ -552,6 +572,7 @@ void QuestionsViewController::resetLifelines()
     m_firstAttemptIndex.reset();
     for (const Lifeline lifeline : {Lifeline::fiftyFifty, Lifeline::doubleDip, Lifeline::expertOpinion}) {
         const bool usable = storedCount(lifeline) > 0;
+        buttonFor(lifeline)->setSpentOnThisQuestion(false);
         updateLifelineButtonAppearance(buttonFor(lifeline), usable);
         buttonFor(lifeline)->setEnabled(usable);
     }
@@ -584,6 +605,7 @@ void QuestionsViewController::spendLifeline(Lifeline lifeline)
     // others turn grey until the next question.
     m_activeLifeline = lifeline;
     for (const Lifeline each : {Lifeline::fiftyFifty, Lifeline::doubleDip, Lifeline::expertOpinion}) {
+        buttonFor(each)->setSpentOnThisQuestion(each == lifeline);
         updateLifelineButtonAppearance(buttonFor(each), each == lifeline);
         buttonFor(each)->setEnabled(each == lifeline);
     }

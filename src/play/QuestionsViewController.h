@@ -34,6 +34,10 @@ class QuestionsViewController : public ViewController, public QuestionViewDelega
     Q_PROPERTY(QString scoreText READ scoreText NOTIFY scoreChanged)
     Q_PROPERTY(QString categoryText READ categoryText NOTIFY categoryTextChanged)
     Q_PROPERTY(QString questionCountText READ questionCountText NOTIFY questionCountTextChanged)
+    // The category and the count as a screen reader says them:
+    // "Category: Science", "Question 5 of 25".
+    Q_PROPERTY(QString categoryAccessibleName READ categoryAccessibleName NOTIFY categoryTextChanged)
+    Q_PROPERTY(QString questionCountAccessibleName READ questionCountAccessibleName NOTIFY questionCountTextChanged)
     Q_PROPERTY(QStringList gradientColorNames READ gradientColorNames NOTIFY backgroundChanged)
     Q_PROPERTY(bool timerVisible READ isTimerVisible NOTIFY layoutChanged)
     Q_PROPERTY(bool scoreBelowTimer READ isScoreBelowTimer NOTIFY layoutChanged)
@@ -43,6 +47,11 @@ class QuestionsViewController : public ViewController, public QuestionViewDelega
     Q_PROPERTY(QString timerText READ timerText NOTIFY timerChanged)
     Q_PROPERTY(bool timerTextRed READ isTimerTextRed NOTIFY timerChanged)
     Q_PROPERTY(bool timerStarted READ isTimerStarted NOTIFY timerChanged)
+    // The countdown as a screen reader reads it ("42 seconds left"), and what
+    // it announces: "10 seconds left" at ten seconds and "5 seconds left" …
+    // "1 second left" in the last five; empty in between.
+    Q_PROPERTY(QString timerAccessibleName READ timerAccessibleName NOTIFY timerChanged)
+    Q_PROPERTY(QString timerAnnouncement READ timerAnnouncement NOTIFY timerChanged)
     Q_PROPERTY(LifelineButtonState* fiftyFiftyButton READ fiftyFiftyButton CONSTANT)
     Q_PROPERTY(LifelineButtonState* doubleDipButton READ doubleDipButton CONSTANT)
     Q_PROPERTY(LifelineButtonState* expertOpinionButton READ expertOpinionButton CONSTANT)
@@ -80,6 +89,8 @@ public:
     QString scoreText() const;
     QString categoryText() const { return m_categoryText; }
     QString questionCountText() const { return m_questionCountText; }
+    QString categoryAccessibleName() const;
+    QString questionCountAccessibleName() const { return m_questionCountAccessibleName; }
     QStringList gradientColorNames() const { return m_gradientColorNames; }
     bool isTimerVisible() const { return m_timerVisible; }
     bool isScoreBelowTimer() const { return m_scoreBelowTimer; }
@@ -89,6 +100,8 @@ public:
     QString timerText() const { return QString::number(m_remainingTime); }
     bool isTimerTextRed() const { return m_timerTextRed; }
     bool isTimerStarted() const { return m_timerStarted; }
+    QString timerAccessibleName() const;
+    QString timerAnnouncement() const;
     LifelineButtonState* fiftyFiftyButton() const { return m_fiftyFiftyButton; }
     LifelineButtonState* doubleDipButton() const { return m_doubleDipButton; }
     LifelineButtonState* expertOpinionButton() const { return m_expertOpinionButton; }
@@ -206,6 +219,7 @@ private:
 
     QString m_categoryText;
     QString m_questionCountText;
+    QString m_questionCountAccessibleName;
     QStringList m_gradientColorNames;
     bool m_timerVisible = false;
     bool m_scoreBelowTimer = false;
