@@ -50,9 +50,11 @@ Window::Window(QQmlEngine& engine, QSize size)
     : m_engine(engine)
     , m_window(std::make_unique<QQuickWindow>())
 {
-    // Inter, bundled, is close to the system font of phones.
+    // Inter, bundled, is close to the system font of phones. Only the family
+    // changes: the desktop's text size stays.
     Fonts::install();
-    QFont font(Fonts::textFamily());
+    QFont font = QGuiApplication::font();
+    font.setFamily(Fonts::textFamily());
     font.setStyleHint(QFont::SansSerif);
     QGuiApplication::setFont(font);
 

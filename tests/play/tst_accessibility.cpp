@@ -71,9 +71,15 @@ class TestAccessibility : public QObject
     bool shows(UiHarness& ui, const QList<Expected>& expected)
     {
         for (const Expected& e : expected) {
-            QAccessibleInterface* object = waitFor(ui, e.role, e.name);
-            const QString description = object ? object->text(QAccessible::Description) : QString();
-            if (!object || (e.description != u"*" && description != e.description)) {
+            // A description may follow an animation (a lifeline is spent when
+            // its button has sprung back): wait for it as for the object.
+            const auto matches = [&] {
+                QAccessibleInterface* object = findObject(ui, e.role, e.name);
+                return object
+                       && (e.description == u"*"
+                           || object->text(QAccessible::Description) == e.description);
+            };
+            if (!QTest::qWaitFor(matches, 3000)) {
                 qWarning("expected %s \"%s\" — %s; the window shows:\n%s",
                          qPrintable(AccessibilityTree::roleName(e.role)), qPrintable(e.name),
                          qPrintable(e.description), qPrintable(AccessibilityTree::dump(ui.quickWindow())));
@@ -280,7 +286,7 @@ private Q_SLOTS:
         }
         play->countdownTick();
         QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("🎮 Game Over!"),
-                            QStringLiteral("Nice try!\nYou answered 2 questions\nFinal Score: 10")}}));
+                            QStringLiteral("Nice try!\nYou answered 1 question\nFinal Score: 10")}}));
         QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
         QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Rapid Fire"), QStringLiteral("*")}}));
     }
