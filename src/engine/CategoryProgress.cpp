@@ -110,19 +110,27 @@ QByteArray encodeProgressMap(const ProgressMap& map)
     return out;
 }
 
-std::optional<ProgressMap> decodeProgressMap(const QByteArray& bytes)
+std::optional<DecodedProgress> decodeProgressEntries(const QByteArray& bytes)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const QJsonObject object = document.object();
-    ProgressMap map;
+    DecodedProgress decoded;
     for (auto member = object.constBegin(); member != object.constEnd(); ++member) {
-        auto record = decodeRecord(member.value());
-        if (!record)
-            return std::nullopt;
-        map.insert(member.key(), std::move(*record));
+        if (auto record = decodeRecord(member.value()))
+            decoded.entries.insert(member.key(), std::move(*record));
+        else
+            decoded.droppedKeys.append(member.key());
     }
-    return map;
+    return decoded;
+}
+
+std::optional<ProgressMap> decodeProgressMap(const QByteArray& bytes)
+{
+    auto decoded = decodeProgressEntries(bytes);
+    if (!decoded || !decoded->droppedKeys.isEmpty())
+        return std::nullopt;
+    return std::move(decoded->entries);
 }

@@ -4,6 +4,7 @@
 #include "DebugLog.h"
 #include "Device.h"
 #include "PlatformServices.h"
+#include "QuestionsViewController.h"
 #include "ViewController.h"
 #include "Window.h"
 
@@ -26,6 +27,11 @@ void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
     m_window->setRootViewController(new CategoryMenuViewController);
     m_window->makeKeyAndVisible();
     m_lifecycle = std::make_unique<SceneLifecycle>(*m_window->quickWindow(), *this);
+
+    // The sound output is made once the menu is on screen, not on the way to it.
+    connect(m_window->quickWindow(), &QQuickWindow::frameSwapped, this, [this] {
+        QTimer::singleShot(0, this, &QuestionsViewController::preloadSounds);
+    }, Qt::SingleShotConnection);
 
     QTimer::singleShot(2000, this, &SceneDelegate::requestTrackingAuthorization);
 }

@@ -3,14 +3,16 @@ import Trivora.Platform
 import Trivora.Views
 
 // One category on the menu: icon, title, description, score and progress on
-// a diagonal gradient. One button named by the category's title.
+// a diagonal gradient. One button named by the category's title, described
+// by its score and progress.
 GameButton {
     id: card
     required property var info
     required property bool isIPad
 
     objectName: info.identifier
-    text: info.title
+    text: info.accessibleName
+    Accessible.description: info.accessibleDescription
     implicitHeight: isIPad ? 200 : 160
     radius: 15
 
@@ -43,7 +45,7 @@ GameButton {
             objectName: "cardTitle"
             width: parent.width
             text: card.info.title
-            font.pixelSize: card.isIPad ? 35 : 24
+            font.pixelSize: Math.round((card.isIPad ? 35 : 24) * Theme.fontScale)
             font.bold: true
             color: "white"
             elide: Text.ElideRight
@@ -53,7 +55,7 @@ GameButton {
             objectName: "cardDescription"
             width: parent.width
             text: card.info.description
-            font.pixelSize: card.isIPad ? 22 : 14
+            font.pixelSize: Math.round((card.isIPad ? 22 : 14) * Theme.fontScale)
             font.weight: Font.Medium
             color: Qt.rgba(1, 1, 1, 0.9)
             wrapMode: Text.WordWrap
@@ -67,7 +69,7 @@ GameButton {
         objectName: "cardScore"
         anchors { left: textColumn.left; top: textColumn.bottom; topMargin: card.isIPad ? 32 : 16 }
         text: card.info.scoreText
-        font.pixelSize: card.isIPad ? 25 : 16
+        font.pixelSize: Math.round((card.isIPad ? 25 : 16) * Theme.fontScale)
         font.weight: Font.DemiBold
         color: "white"
         textFormat: Text.PlainText
@@ -102,7 +104,7 @@ GameButton {
             objectName: "cardProgress"
             anchors.verticalCenter: parent.verticalCenter
             text: card.info.progressText
-            font.pixelSize: card.isIPad ? 25 : 16
+            font.pixelSize: Math.round((card.isIPad ? 25 : 16) * Theme.fontScale)
             font.weight: Font.Medium
             color: Qt.rgba(1, 1, 1, 0.9)
             textFormat: Text.PlainText

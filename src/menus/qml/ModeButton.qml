@@ -10,6 +10,7 @@ GameButton {
 
     objectName: "mode_" + row.tag
     text: row.title
+    Accessible.description: row.description
     implicitHeight: Math.max(isIPad ? 180 : 120, content.implicitHeight + 48)
     radius: 16
 
@@ -21,9 +22,9 @@ GameButton {
     scale: held ? 0.95 : 1
     opacity: held ? 0.9 : 1
     onHeldChanged: shadowOpacity = held ? 0.1 : 0.2
-    Behavior on scale { NumberAnimation { duration: 100 } }
-    Behavior on opacity { NumberAnimation { duration: 100 } }
-    Behavior on shadowOpacity { NumberAnimation { duration: 100 } }
+    Behavior on scale { NumberAnimation { duration: 100 * Motion.timeScale } }
+    Behavior on opacity { NumberAnimation { duration: 100 * Motion.timeScale } }
+    Behavior on shadowOpacity { NumberAnimation { duration: 100 * Motion.timeScale } }
 
     // The shadow keeps the 120-point shape of a phone row, whatever the row's height.
     Shadow {
@@ -67,7 +68,7 @@ GameButton {
                 objectName: "modeTitle"
                 width: parent.width
                 text: button.row.title
-                font.pixelSize: button.isIPad ? 40 : 24
+                font.pixelSize: Math.round((button.isIPad ? 40 : 24) * Theme.fontScale)
                 font.bold: true
                 color: "white"
                 wrapMode: Text.WordWrap
@@ -77,7 +78,7 @@ GameButton {
                 objectName: "modeDescription"
                 width: parent.width
                 text: button.row.description
-                font.pixelSize: button.isIPad ? 25 : 16
+                font.pixelSize: Math.round((button.isIPad ? 25 : 16) * Theme.fontScale)
                 font.weight: Font.Medium
                 color: "white"
                 wrapMode: Text.WordWrap

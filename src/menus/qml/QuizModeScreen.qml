@@ -35,7 +35,7 @@ FocusScope {
         anchors.horizontalCenter: parent.horizontalCenter
         y: screen.isIPad ? 62 : 20
         text: "Select Mode"
-        font.pixelSize: screen.isIPad ? 40 : 28
+        font.pixelSize: Math.round((screen.isIPad ? 40 : 28) * Theme.fontScale)
         font.bold: true
         color: "white"
     }
@@ -75,8 +75,8 @@ FocusScope {
         opacity: held ? 0.9 : 1
         onHeldChanged: shadowOpacity = held ? 0.1 : 0.2
         onCanceled: shadowOpacity = 0.2
-        Behavior on scale { NumberAnimation { duration: 100 } }
-        Behavior on opacity { NumberAnimation { duration: 100 } }
+        Behavior on scale { NumberAnimation { duration: 100 * Motion.timeScale } }
+        Behavior on opacity { NumberAnimation { duration: 100 * Motion.timeScale } }
 
         // The shadow keeps the phone's 200 x 50 shape on tablets too.
         Shadow {
@@ -103,7 +103,7 @@ FocusScope {
                 objectName: "settingsTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: "  Settings"
-                font.pixelSize: screen.isIPad ? 30 : 18
+                font.pixelSize: Math.round((screen.isIPad ? 30 : 18) * Theme.fontScale)
                 font.weight: Font.DemiBold
                 color: "white"
             }

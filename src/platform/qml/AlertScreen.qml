@@ -33,7 +33,7 @@ FocusScope {
                 width: parent.width - 32
                 x: 16
                 text: screen.controller.title
-                font.pixelSize: 17
+                font.pixelSize: Math.round((17) * Theme.fontScale)
                 font.weight: Font.DemiBold
                 color: Theme.label
                 horizontalAlignment: Text.AlignHCenter
@@ -46,7 +46,7 @@ FocusScope {
                 width: parent.width - 32
                 x: 16
                 text: screen.controller.message
-                font.pixelSize: 13
+                font.pixelSize: Math.round((13) * Theme.fontScale)
                 color: Theme.label
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -67,6 +67,7 @@ FocusScope {
                     text: modelData
                     focusPolicy: Qt.TabFocus
                     focus: index === 0
+                    Accessible.onPressAction: action.clicked()
                     Keys.onReturnPressed: action.clicked()
                     Keys.onEnterPressed: action.clicked()
                     onClicked: screen.controller.actionTapped(index)
@@ -82,7 +83,7 @@ FocusScope {
                         objectName: "alertAction_" + action.index
                         anchors.centerIn: parent
                         text: action.modelData
-                        font.pixelSize: 17
+                        font.pixelSize: Math.round((17) * Theme.fontScale)
                         font.weight: screen.controller.preferredActions[action.index] ? Font.DemiBold : Font.Normal
                         color: Theme.systemBlue
                         textFormat: Text.PlainText

@@ -22,7 +22,7 @@ FocusScope {
         x: 20
         y: 26
         text: "Ad"
-        font.pixelSize: 14
+        font.pixelSize: Math.round((14) * Theme.fontScale)
         font.weight: Font.DemiBold
         color: Qt.rgba(1, 1, 1, 0.7)
     }
@@ -37,6 +37,7 @@ FocusScope {
         height: 52
         text: "Close advertisement"
         focusPolicy: Qt.TabFocus
+        Accessible.onPressAction: closeButton.clicked()
         Keys.onReturnPressed: closeButton.clicked()
         Keys.onEnterPressed: closeButton.clicked()
         onClicked: screen.controller.closeButtonTapped()
@@ -78,7 +79,7 @@ FocusScope {
             objectName: "adHeadline"
             width: parent.width
             text: "Rapid Fire"
-            font.pixelSize: 34
+            font.pixelSize: Math.round((34) * Theme.fontScale)
             font.bold: true
             color: "white"
             horizontalAlignment: Text.AlignHCenter
@@ -86,7 +87,7 @@ FocusScope {
         Text {
             width: parent.width
             text: "Sixty seconds, one category. How many questions can you get right?"
-            font.pixelSize: 18
+            font.pixelSize: Math.round((18) * Theme.fontScale)
             color: "white"
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -96,7 +97,7 @@ FocusScope {
     Text {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
         text: "A house advertisement of the demo ad service"
-        font.pixelSize: 12
+        font.pixelSize: Math.round((12) * Theme.fontScale)
         color: Qt.rgba(1, 1, 1, 0.6)
     }
 

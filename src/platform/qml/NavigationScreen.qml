@@ -22,7 +22,7 @@ FocusScope {
         Text {
             anchors.centerIn: parent
             text: screen.controller.rootViewController.title
-            font.pixelSize: 17
+            font.pixelSize: Math.round((17) * Theme.fontScale)
             font.weight: Font.DemiBold
             color: Theme.label
             textFormat: Text.PlainText
@@ -38,13 +38,14 @@ FocusScope {
             implicitHeight: implicitContentHeight + topPadding + bottomPadding
             contentItem: Text {
                 text: leftButton.text
-                font.pixelSize: 17
+                font.pixelSize: Math.round(17 * Theme.fontScale)
                 color: Theme.systemBlue
                 opacity: leftButton.pressed ? 0.4 : 1
                 textFormat: Text.PlainText
             }
             text: screen.controller.rootViewController.leftBarButtonTitle
             focusPolicy: Qt.TabFocus
+            Accessible.onPressAction: leftButton.clicked()
             Keys.onReturnPressed: leftButton.clicked()
             Keys.onEnterPressed: leftButton.clicked()
             onClicked: screen.controller.rootViewController.leftBarButtonTapped()

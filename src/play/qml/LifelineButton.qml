@@ -21,8 +21,8 @@ GameButton {
     property real pressOpacity: 1
     property real lookScale: bright ? 1 : 0.95
     property real lookOpacity: bright ? 1 : 0.3
-    Behavior on lookScale { NumberAnimation { duration: 300 } }
-    Behavior on lookOpacity { NumberAnimation { duration: 300 } }
+    Behavior on lookScale { NumberAnimation { duration: 300 * Motion.timeScale } }
+    Behavior on lookOpacity { NumberAnimation { duration: 300 * Motion.timeScale } }
 
     width: isIPad ? 150 : 100
     height: width
@@ -31,7 +31,8 @@ GameButton {
     // Grey, it takes neither touches nor keys, and gives up the keyboard
     // focus (Tab passes over a disabled item).
     enabled: button.enabled
-    text: button.title.replace("\n", " ")
+    text: button.accessibleName
+    Accessible.description: button.accessibleDescription
     radius: 16
 
     Shadow {
@@ -46,7 +47,7 @@ GameButton {
         anchors.fill: parent
         radius: 16
         color: lifelineButton.bright ? Qt.rgba(1, 1, 1, 0.2) : Qt.rgba(0.5, 0.5, 0.5, 0.1)
-        Behavior on color { ColorAnimation { duration: 300 } }
+        Behavior on color { ColorAnimation { duration: 300 * Motion.timeScale } }
     }
 
     Column {
@@ -66,7 +67,7 @@ GameButton {
             objectName: "lifelineTitle"
             width: parent.width
             text: lifelineButton.button.title
-            font.pixelSize: lifelineButton.isIPad ? 20 : 12
+            font.pixelSize: Math.round((lifelineButton.isIPad ? 20 : 12) * Theme.fontScale)
             font.weight: Font.DemiBold
             color: lifelineButton.foreground
             horizontalAlignment: Text.AlignHCenter
@@ -91,7 +92,7 @@ GameButton {
             objectName: "badgeLabel"
             anchors.centerIn: parent
             text: lifelineButton.button.badgeText
-            font.pixelSize: lifelineButton.isIPad ? 20 : 12
+            font.pixelSize: Math.round((lifelineButton.isIPad ? 20 : 12) * Theme.fontScale)
             font.bold: true
             color: "white"
             textFormat: Text.PlainText
@@ -103,24 +104,30 @@ GameButton {
         target: lifelineButton
         properties: "pressScale"
         to: 0.9
-        duration: 200
+        duration: 200 * Motion.timeScale
     }
     SequentialAnimation {
         id: release
         ParallelAnimation {
-            NumberAnimation { target: lifelineButton; property: "pressScale"; to: 1; duration: 200 }
-            NumberAnimation { target: lifelineButton; property: "pressOpacity"; to: 1; duration: 200 }
+            NumberAnimation { target: lifelineButton; property: "pressScale"; to: 1; duration: 200 * Motion.timeScale }
+            NumberAnimation { target: lifelineButton; property: "pressOpacity"; to: 1; duration: 200 * Motion.timeScale }
         }
-        NumberAnimation { target: lifelineButton; property: "pressScale"; to: 1.05; duration: 100 }
-        NumberAnimation { target: lifelineButton; property: "pressScale"; to: 1; duration: 100 }
+        NumberAnimation { target: lifelineButton; property: "pressScale"; to: 1.05; duration: 100 * Motion.timeScale }
+        NumberAnimation { target: lifelineButton; property: "pressScale"; to: 1; duration: 100 * Motion.timeScale }
         ScriptAction { script: lifelineButton.releaseFinished() }
     }
     function press() {
-        release.stop()
+        // A press while the last release still springs back cuts that
+        // animation short, but not its end: every release sounds and runs
+        // its action once.
+        if (release.running) {
+            release.stop()
+            lifelineButton.releaseFinished()
+        }
         pressDown.restart()
         pressFade.restart()
     }
-    NumberAnimation { id: pressFade; target: lifelineButton; property: "pressOpacity"; to: 0.8; duration: 200 }
+    NumberAnimation { id: pressFade; target: lifelineButton; property: "pressOpacity"; to: 0.8; duration: 200 * Motion.timeScale }
     function lift() {
         pressDown.stop()
         pressFade.stop()

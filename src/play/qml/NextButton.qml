@@ -14,8 +14,8 @@ GameButton {
     // Down from touch-down until lifted, on the button or off it.
     scale: touching ? 0.95 : 1
     opacity: touching ? 0.9 : 1
-    Behavior on scale { NumberAnimation { duration: 100 } }
-    Behavior on opacity { NumberAnimation { duration: 100 } }
+    Behavior on scale { NumberAnimation { duration: 100 * Motion.timeScale } }
+    Behavior on opacity { NumberAnimation { duration: 100 * Motion.timeScale } }
 
     Shadow {
         anchors.fill: parent
@@ -37,7 +37,7 @@ GameButton {
             objectName: "nextTitle"
             anchors.verticalCenter: parent.verticalCenter
             text: nextButton.text
-            font.pixelSize: nextButton.isIPad ? 30 : 18
+            font.pixelSize: Math.round((nextButton.isIPad ? 30 : 18) * Theme.fontScale)
             font.weight: Font.DemiBold
             color: "white"
         }

@@ -14,6 +14,8 @@ GameButton {
     required property int tint
     required property int mark
     required property bool optionEnabled
+    // "correct", "wrong, your answer", "eliminated" or nothing, from the play state.
+    required property string accessibleDescription
     required property bool isIPad
     // How tall the text is when set at the screen's width less 88 points.
     readonly property real measuredTextHeight: measure.implicitHeight
@@ -26,8 +28,9 @@ GameButton {
     enabled: optionEnabled
     radius: 12
     focusRingColor: Theme.systemBlue
-    Behavior on opacity { NumberAnimation { duration: 300 } }
-    Behavior on scale { NumberAnimation { duration: 100 } }
+    Accessible.description: accessibleDescription
+    Behavior on opacity { NumberAnimation { duration: 300 * Motion.timeScale } }
+    Behavior on scale { NumberAnimation { duration: 100 * Motion.timeScale } }
 
     readonly property color backgroundColor: {
         switch (look) {
@@ -60,8 +63,8 @@ GameButton {
         border.color: Theme.separator
         Behavior on color {
             ColorAnimation {
-                duration: button.look === OptionButtonModel.Pressed
-                          || button.look === OptionButtonModel.Released ? 100 : 300
+                duration: (button.look === OptionButtonModel.Pressed
+                           || button.look === OptionButtonModel.Released ? 100 : 300) * Motion.timeScale
             }
         }
     }
@@ -71,7 +74,7 @@ GameButton {
         visible: false
         width: (button.Window.window ? button.Window.window.width : 393) - 88
         text: button.text
-        font.pixelSize: button.isIPad ? 30 : 17
+        font.pixelSize: Math.round((button.isIPad ? 30 : 17) * Theme.fontScale)
         font.weight: Font.Medium
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
@@ -82,7 +85,7 @@ GameButton {
         objectName: "optionTitle"
         anchors { fill: parent; leftMargin: 24; rightMargin: 24; topMargin: 10; bottomMargin: 10 }
         text: button.text
-        font.pixelSize: button.isIPad ? 30 : 17
+        font.pixelSize: Math.round((button.isIPad ? 30 : 17) * Theme.fontScale)
         font.weight: Font.Medium
         fontSizeMode: Text.Fit
         minimumPixelSize: Math.round(font.pixelSize * 0.8)
@@ -91,7 +94,7 @@ GameButton {
         verticalAlignment: Text.AlignVCenter
         color: button.titleColor
         textFormat: Text.PlainText
-        Behavior on color { ColorAnimation { duration: 300 } }
+        Behavior on color { ColorAnimation { duration: 300 * Motion.timeScale } }
     }
 
     SymbolImage {

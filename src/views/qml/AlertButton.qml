@@ -26,7 +26,7 @@ GameButton {
         id: label
         anchors { fill: parent; leftMargin: 24; rightMargin: 24; topMargin: 12; bottomMargin: 12 }
         text: button.title
-        font.pixelSize: button.isIPad ? 30 : 18
+        font.pixelSize: Math.round((button.isIPad ? 30 : 18) * Theme.fontScale)
         font.weight: Font.DemiBold
         color: button.primary ? "white" : Theme.systemBlue
         horizontalAlignment: Text.AlignHCenter

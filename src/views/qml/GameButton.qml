@@ -27,6 +27,12 @@ T.AbstractButton {
     readonly property alias touching: state.touching
 
     focusPolicy: Qt.TabFocus
+    // Qt names a button by its text only while nothing else has touched its
+    // Accessible properties; a description set beside it must not lose the name.
+    Accessible.name: text
+    // Qt 6.4 gives a button the press action in the accessibility tree but
+    // runs it only where a handler is connected: it clicks, as a tap would.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
     padding: 0
     spacing: 0
     // Return and Enter click it at once (Space clicks on release).
