@@ -61,9 +61,9 @@ private Q_SLOTS:
         QCOMPARE(secondary->width(), primary->width());
         QVERIFY(secondary->mapToScene({0, 0}).x() < primary->mapToScene({0, 0}).x());
         QCOMPARE(secondary->property("color").value<QColor>(), Theme::instance()->systemGray5());
-        QCOMPARE(primary->property("color").value<QColor>(), Theme::instance()->systemBlue());
+        QCOMPARE(primary->property("color").value<QColor>(), Theme::instance()->actionFill());
         QCOMPARE(ui.findVisible(QStringLiteral("alertMessage"))->property("color").value<QColor>(),
-                 Theme::instance()->secondaryLabel());
+                 Theme::instance()->secondaryText());
         QCOMPARE(ui.findVisible(QStringLiteral("infoAlert"))->width(), screen->view()->width() * 0.85);
 
         // The dimming layer takes taps without effect.

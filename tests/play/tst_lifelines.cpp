@@ -99,7 +99,7 @@ struct Round
         const qreal opacity = button->opacity();
         const QColor background = colourOf(ui.find(QStringLiteral("lifelineBackground"), button));
         QString tone;
-        if (qFuzzyCompare(opacity, 1.0) && background == QColor::fromRgbF(1, 1, 1, 0.2f))
+        if (qFuzzyCompare(opacity, 1.0) && background == Theme::instance()->lifelineFill())
             tone = QStringLiteral("bright");
         else if (qFuzzyCompare(opacity, 0.3) && background == QColor::fromRgbF(0.5, 0.5, 0.5, 0.1f))
             tone = QStringLiteral("grey");

@@ -19,8 +19,9 @@ GameButton {
     DiagonalGradient {
         anchors.fill: parent
         radius: 15
-        startColor: card.info.gradientStart
-        endColor: card.info.gradientEnd
+        // The category's hues, deep enough for the white texts.
+        startColor: Theme.readableFill(card.info.gradientStart)
+        endColor: Theme.readableFill(card.info.gradientEnd)
         gradientHeight: card.isIPad ? 250 : 160
     }
 
@@ -57,7 +58,7 @@ GameButton {
             text: card.info.description
             font.pixelSize: Math.round((card.isIPad ? 22 : 14) * Theme.fontScale)
             font.weight: Font.Medium
-            color: Qt.rgba(1, 1, 1, 0.9)
+            color: "white"
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -106,7 +107,7 @@ GameButton {
             text: card.info.progressText
             font.pixelSize: Math.round((card.isIPad ? 25 : 16) * Theme.fontScale)
             font.weight: Font.Medium
-            color: Qt.rgba(1, 1, 1, 0.9)
+            color: "white"
             textFormat: Text.PlainText
         }
     }

@@ -39,7 +39,7 @@ GameButton {
         objectName: "modeBackground"
         anchors.fill: parent
         radius: 16
-        color: button.row.colour
+        color: Theme.readableFill(button.row.colour)
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.3)
     }

@@ -88,7 +88,7 @@ FocusScope {
         Rectangle {
             anchors.fill: parent
             radius: 12
-            color: Theme.systemBlue
+            color: Theme.actionFill
         }
         Row {
             anchors.centerIn: parent

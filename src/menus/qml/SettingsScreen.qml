@@ -28,7 +28,7 @@ FocusScope {
                 width: stack.width
                 title: modelData.title
                 symbol: modelData.icon
-                backgroundColor: Theme[modelData.colour]
+                backgroundColor: Theme.readableFill(Theme[modelData.colour])
                 titleFont.pixelSize: screen.controller.isIPad ? 30 : 20
                 titleFont.weight: Font.DemiBold
                 isIPad: screen.controller.isIPad

@@ -85,7 +85,7 @@ FocusScope {
                         text: action.modelData
                         font.pixelSize: Math.round((17) * Theme.fontScale)
                         font.weight: screen.controller.preferredActions[action.index] ? Font.DemiBold : Font.Normal
-                        color: Theme.systemBlue
+                        color: Theme.link
                         textFormat: Text.PlainText
                     }
                 }

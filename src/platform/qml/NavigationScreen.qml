@@ -39,7 +39,7 @@ FocusScope {
             contentItem: Text {
                 text: leftButton.text
                 font.pixelSize: Math.round(17 * Theme.fontScale)
-                color: Theme.systemBlue
+                color: Theme.link
                 opacity: leftButton.pressed ? 0.4 : 1
                 textFormat: Text.PlainText
             }

@@ -92,7 +92,7 @@ Rectangle {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             font.pixelSize: Math.round((root.isIPad ? 25 : 16) * Theme.fontScale)
-            color: Theme.secondaryLabel
+            color: Theme.secondaryText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
@@ -128,7 +128,7 @@ Rectangle {
             text: buttonTitle.text
             radius: 12
             focusRingColor: Theme.label
-            readonly property color color: Theme.systemBlue
+            readonly property color color: Theme.actionFill
             onClicked: root.panel.dismissTapped()
 
             Rectangle {

@@ -46,7 +46,8 @@ GameButton {
         objectName: "lifelineBackground"
         anchors.fill: parent
         radius: 16
-        color: lifelineButton.bright ? Qt.rgba(1, 1, 1, 0.2) : Qt.rgba(0.5, 0.5, 0.5, 0.1)
+        // A dark fill under the white title, whatever the category's colour.
+        color: lifelineButton.bright ? Theme.lifelineFill : Qt.rgba(0.5, 0.5, 0.5, 0.1)
         Behavior on color { ColorAnimation { duration: 300 * Motion.timeScale } }
     }
 
@@ -85,7 +86,7 @@ GameButton {
         x: parent.width + 8 - width
         y: -8
         radius: 10
-        color: Theme.systemRed
+        color: Theme.badgeFill
         visible: lifelineButton.bright && lifelineButton.button.badgeText !== ""
         clip: true
         Text {

@@ -28,7 +28,8 @@ GameButton {
         objectName: "nextBackground"
         anchors.fill: parent
         radius: 25
-        color: Qt.rgba(0.2, 0.6, 0.8, 1.0)
+        // The layout's (0.2, 0.6, 0.8), deepened for the white title.
+        color: Theme.readableFill(Qt.rgba(0.2, 0.6, 0.8, 1.0))
     }
     Row {
         anchors.centerIn: parent

@@ -34,17 +34,19 @@ GameButton {
 
     readonly property color backgroundColor: {
         switch (look) {
-        case OptionButtonModel.Pressed: return Theme.systemGray5
-        case OptionButtonModel.Released: return Theme.systemGray6
+        case OptionButtonModel.Pressed: return "#E5E5EA" // the light systemGray5
+        case OptionButtonModel.Released: return "#F2F2F7" // the light systemGray6
         case OptionButtonModel.MarkedGreen: return Qt.rgba(Theme.systemGreen.r, Theme.systemGreen.g, Theme.systemGreen.b, 0.2)
         case OptionButtonModel.MarkedRed: return Qt.rgba(Theme.systemRed.r, Theme.systemRed.g, Theme.systemRed.b, 0.2)
-        case OptionButtonModel.Eliminated: return Theme.systemGray4
+        case OptionButtonModel.Eliminated: return "#D1D1D6" // the light systemGray4
         }
-        return Theme.dark ? Qt.rgba(Theme.systemGray6.r, Theme.systemGray6.g, Theme.systemGray6.b, 0.3) : Theme.systemBackground
+        return "white"
     }
-    readonly property color titleColor: tint === OptionButtonModel.Green ? Theme.systemGreen
-                                       : tint === OptionButtonModel.Red ? Theme.systemRed
-                                       : Theme.dark ? "white" : "black"
+    // The card is white in both appearances, so its options read as light
+    // ones: a dark title, and right and wrong deep enough for their tints.
+    readonly property color titleColor: tint === OptionButtonModel.Green ? Theme.rightText
+                                       : tint === OptionButtonModel.Red ? Theme.wrongText
+                                       : Theme.cardText
 
     Rectangle {
         anchors.fill: parent
@@ -104,7 +106,7 @@ GameButton {
         height: width
         visible: button.mark !== OptionButtonModel.NoIcon
         name: button.mark === OptionButtonModel.Check ? "checkmark.circle.fill" : "xmark.circle.fill"
-        tint: button.mark === OptionButtonModel.Check ? Theme.systemGreen : Theme.systemRed
+        tint: button.mark === OptionButtonModel.Check ? Theme.rightText : Theme.wrongText
         pointSize: width / 1.2
     }
 }

@@ -93,7 +93,7 @@ Item {
         opacity: view.card.explanationVisible ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 300 * Motion.timeScale } }
         font.pixelSize: Math.round((view.isIPad ? 25 : 16) * Theme.fontScale)
-        color: Theme.systemGray
+        color: Theme.cardSecondaryText
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
     }

@@ -10,7 +10,7 @@ GameButton {
     required property bool primary
     required property bool isIPad
     readonly property real contentHeight: label.implicitHeight + 24
-    readonly property color color: primary ? Theme.systemBlue : Theme.systemGray5
+    readonly property color color: primary ? Theme.actionFill : Theme.systemGray5
 
     text: title
     radius: 12
@@ -28,7 +28,7 @@ GameButton {
         text: button.title
         font.pixelSize: Math.round((button.isIPad ? 30 : 18) * Theme.fontScale)
         font.weight: Font.DemiBold
-        color: button.primary ? "white" : Theme.systemBlue
+        color: button.primary ? "white" : Theme.link
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap

@@ -9,6 +9,15 @@ GameButton {
     radius: width / 2
     opacity: touching ? 0.5 : 1
 
+    // Its own dark backdrop: the white symbol stays visible over any colour,
+    // the white card included.
+    Rectangle {
+        anchors.centerIn: parent
+        width: parent.width * 0.9
+        height: width
+        radius: width / 2
+        color: Qt.rgba(0, 0, 0, 0.45)
+    }
     SymbolImage {
         anchors.fill: parent
         name: "xmark.circle.fill"

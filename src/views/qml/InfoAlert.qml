@@ -66,7 +66,7 @@ FocusScope {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 font.pixelSize: Math.round((card.isIPad ? 25 : 16) * Theme.fontScale)
-                color: Theme.secondaryLabel
+                color: Theme.secondaryText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
