@@ -102,14 +102,6 @@ FocusScope {
                 SequentialAnimation {
                     id: pulse
                     objectName: "timerPulse"
-                    ScriptAction {
-                        script: {
-                            if (!timerContainerView.pulsed) {
-                                timerContainerView.pulseColour = timerContainerView.color
-                                timerContainerView.pulsed = true
-                            }
-                        }
-                    }
                     ParallelAnimation {
                         ColorAnimation { target: timerContainerView; property: "pulseColour"; to: timerContainerView.pulsePeak; duration: 500 * Motion.timeScale }
                         NumberAnimation { target: timerContainerView; property: "scale"; to: 1.1; duration: 500 * Motion.timeScale }
@@ -123,7 +115,14 @@ FocusScope {
                 }
                 Connections {
                     target: screen.controller
-                    function onTimerPulsed() { pulse.restart() }
+                    function onTimerPulsed() {
+                        // The first pulse starts from the box's own colour.
+                        if (!timerContainerView.pulsed) {
+                            timerContainerView.pulseColour = timerContainerView.color
+                            timerContainerView.pulsed = true
+                        }
+                        pulse.restart()
+                    }
                 }
             }
 
@@ -308,7 +307,12 @@ FocusScope {
         target: screen.Window.window
         function onActiveFocusItemChanged() {
             if (screen.Window.window && !screen.Window.window.activeFocusItem && screen.visible && screen.enabled)
-                Qt.callLater(() => { if (screen.visible && screen.enabled) screen.forceActiveFocus() })
+                refocus.restart()
         }
+    }
+    Timer {
+        id: refocus
+        interval: 0
+        onTriggered: if (screen.visible && screen.enabled) screen.forceActiveFocus()
     }
 }
