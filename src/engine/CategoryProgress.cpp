@@ -119,6 +119,9 @@ std::optional<ProgressMap> decodeProgressMap(const QByteArray& bytes)
     const QJsonObject object = document.object();
     ProgressMap map;
     for (auto member = object.constBegin(); member != object.constEnd(); ++member) {
+        // A lone surrogate cannot be written back as it was read.
+        if (!member.key().isValidUtf16())
+            return std::nullopt;
         auto record = decodeRecord(member.value());
         if (!record)
             return std::nullopt;

@@ -3,7 +3,9 @@
 #include "CategoryMenuViewController.h"
 #include "DebugLog.h"
 #include "Device.h"
+#include "InfoAlertView.h"
 #include "PlatformServices.h"
+#include "UserDefaults.h"
 #include "ViewController.h"
 #include "Window.h"
 
@@ -17,6 +19,8 @@ SceneDelegate::SceneDelegate(QObject* parent)
 
 SceneDelegate::~SceneDelegate()
 {
+    if (m_hearsStore)
+        UserDefaults::standard().setNoticeHandler({});
     m_lifecycle.reset(); // reports the last callbacks while the window still exists
 }
 
@@ -26,6 +30,12 @@ void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
     m_window->setRootViewController(new CategoryMenuViewController);
     m_window->makeKeyAndVisible();
     m_lifecycle = std::make_unique<SceneLifecycle>(*m_window->quickWindow(), *this);
+
+    // The first screen is up: what the store has to say (a file that could
+    // not be fully read, a save that failed) is shown now, later ones as
+    // they come.
+    m_hearsStore = true;
+    UserDefaults::standard().setNoticeHandler([this](const QString& message) { showStoreNotice(message); });
 
     QTimer::singleShot(2000, this, &SceneDelegate::requestTrackingAuthorization);
 }
@@ -49,6 +59,15 @@ QString SceneDelegate::trackingLogLine(int status)
         return QStringLiteral("Tracking authorized");
     }
     return QStringLiteral("Unknown tracking status.");
+}
+
+void SceneDelegate::showStoreNotice(const QString& message)
+{
+    ViewController* top = m_window ? m_window->topViewController() : nullptr;
+    if (!top)
+        return;
+    auto* alert = new InfoAlertView(QStringLiteral("Saved Progress"), message, QStringLiteral("OK"));
+    alert->showOver(top->view());
 }
 
 ViewController* SceneDelegate::topViewController() const

@@ -96,6 +96,35 @@ private Q_SLOTS:
         QVERIFY(!decodeProgressMap(bytes).has_value());
     }
 
+    // A key with a lone surrogate escape could not be written back as it was
+    // read (it would come back as another key): such a key is not read.
+    // A proper pair stands for one character and is kept.
+    void keysMustBeWellFormedText_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("lone high surrogate") << QByteArray("\\ud800") << false;
+        QTest::newRow("lone low surrogate inside") << QByteArray("sci\\udc00ence") << false;
+        QTest::newRow("pair in the wrong order") << QByteArray("\\udfae\\ud83c") << false;
+        QTest::newRow("pair") << QByteArray("\\ud83c\\udfae games") << true;
+    }
+    void keysMustBeWellFormedText()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(bool, kept);
+        const QByteArray bytes = "{\"" + key
+                                 + "\":{\"currentQuestionIndex\":1,\"score\":2,"
+                                   "\"totalQuestions\":3,\"attemptedQuestions\":[4]}}";
+        const auto map = decodeProgressMap(bytes);
+        if (!kept) {
+            QVERIFY(!map || map->isEmpty());
+            return;
+        }
+        QVERIFY(map.has_value());
+        QCOMPARE(map->keys(), QStringList{QStringLiteral("🎮 games")});
+        QCOMPARE(decodeProgressMap(encodeProgressMap(*map)), map);
+    }
+
     void handlesAHundredThousandAttemptedIds()
     {
         QList<qint64> ids;

@@ -49,7 +49,10 @@ Item {
         anchors { top: questionLabel.bottom; topMargin: 30; horizontalCenter: parent.horizontalCenter }
         width: view.width - 30
         spacing: 12
-        // Every button as tall as the tallest.
+        // Every button as tall as the tallest. The height is taken once all
+        // the buttons of a question exist, at the end of that turn: a change
+        // of any one button's natural height (its text laid out, the window
+        // resized) asks for one refit, never one per button.
         property real buttonHeight: 0
         function refit() {
             let tallest = 0
@@ -68,13 +71,13 @@ Item {
                 width: options.width
                 height: options.buttonHeight
                 isIPad: view.isIPad
-                onNaturalHeightChanged: options.refit()
+                onNaturalHeightChanged: Qt.callLater(options.refit)
                 onPressedDown: view.card.buttonTouchDown(tag)
                 onReleased: view.card.buttonTouchUp(tag)
                 onTapped: view.card.optionTapped(tag)
             }
-            onItemAdded: options.refit()
-            onItemRemoved: options.refit()
+            onItemAdded: Qt.callLater(options.refit)
+            onItemRemoved: Qt.callLater(options.refit)
         }
     }
 
