@@ -6,8 +6,9 @@ ARGS  ?=
 FUZZ_SECONDS ?= 600
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test test-asan fuzz bench screenshots clean
+.PHONY: all deps configure build run test test-asan fuzz bench screenshots install package clean
 
 all: build
 
@@ -51,6 +52,12 @@ bench: build
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/trivora-screenshots screenshots
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 
 #include <functional>
 
+// The game's own debug lines. Enabled at info level by default; the usual
+// rules silence it (QT_LOGGING_RULES="trivora.game=false").
+Q_DECLARE_LOGGING_CATEGORY(gameLog)
+
 // One plain line of the game's debug output. Lines go to standard output,
-// flushed at once, unless a sink is installed (tests capture lines that way).
+// exactly as given and flushed at once, while `gameLog` is enabled and the
+// log is not quiet, unless a sink is installed (tests capture every line that
+// way). Qt's own warnings stay on standard error.
 void debugLog(const QString& line);
+
+// --quiet: no lines on standard output (a sink still receives them).
+void setDebugLogQuiet(bool quiet);
 
 using DebugLogSink = std::function<void(const QString& line)>;
 

@@ -1,18 +1,46 @@
 #include "LaunchOptions.h"
 
 #include "Bundle.h"
+#include "DebugLog.h"
 #include "Device.h"
 #include "UserDefaults.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
 
-LaunchOptions parseLaunchOptions(const QCoreApplication& application)
+namespace {
+
+// Options that QGuiApplication takes for itself from the same command line.
+bool isWindowSystemOption(const QString& name)
+{
+    static const QStringList names{
+        QStringLiteral("platform"),     QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),  QStringLiteral("qwindowtitle"),
+        QStringLiteral("reverse"),      QStringLiteral("session"),
+        QStringLiteral("display"),      QStringLiteral("geometry"),
+    };
+    return names.contains(name.section(u'=', 0, 0));
+}
+
+[[noreturn]] void fail(const QString& message)
+{
+    std::fprintf(stderr, "trivora: %s\n", qPrintable(message));
+    std::exit(2);
+}
+
+} // namespace
+
+LaunchOptions parseLaunchOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
+    // Qt's own options are single-dash words (-platform offscreen).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Trivora: an offline trivia quiz in eight categories and three modes."));
     parser.addHelpOption();
@@ -38,19 +66,36 @@ LaunchOptions parseLaunchOptions(const QCoreApplication& application)
         QStringLiteral("Where advertisements come from: offline (none load; the default) or demo "
                        "(local house advertisements)."),
         QStringLiteral("offline|demo"), QStringLiteral("offline"));
+    const QCommandLineOption quietOption(
+        QStringLiteral("quiet"),
+        QStringLiteral("Print no debug lines (QT_LOGGING_RULES=\"trivora.game=false\" does the "
+                       "same)."));
+    QCommandLineOption firstFrameOption(QStringLiteral("exit-after-first-frame"),
+                                        QStringLiteral("Quit once the first frame is drawn."));
+    firstFrameOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(storeOption);
     parser.addOption(resourcesOption);
     parser.addOption(deviceOption);
     parser.addOption(appearanceOption);
     parser.addOption(adsOption);
-    parser.process(application);
+    parser.addOption(quietOption);
+    parser.addOption(firstFrameOption);
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        const bool onlyWindowSystemOptions =
+            !unknown.isEmpty() && std::all_of(unknown.begin(), unknown.end(), isWindowSystemOption);
+        if (!onlyWindowSystemOptions)
+            fail(parser.errorText());
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
 
     const QString device = parser.value(deviceOption);
-    if (device != u"phone" && device != u"tablet") {
-        std::fprintf(stderr, "trivora: --device takes phone or tablet, not \"%s\"\n",
-                     qPrintable(device));
-        std::exit(2);
-    }
+    if (device != u"phone" && device != u"tablet")
+        fail(QStringLiteral("--device takes phone or tablet, not \"%1\"").arg(device));
     Device::setIdiom(device == u"tablet" ? Device::Idiom::tablet : Device::Idiom::phone);
 
     LaunchOptions options;
@@ -58,17 +103,15 @@ LaunchOptions parseLaunchOptions(const QCoreApplication& application)
     options.resourceDirectory = parser.value(resourcesOption);
     options.appearance = parser.value(appearanceOption);
     if (!options.appearance.isEmpty() && options.appearance != u"light"
-        && options.appearance != u"dark") {
-        std::fprintf(stderr, "trivora: --appearance takes light or dark, not \"%s\"\n",
-                     qPrintable(options.appearance));
-        std::exit(2);
-    }
+        && options.appearance != u"dark")
+        fail(QStringLiteral("--appearance takes light or dark, not \"%1\"").arg(options.appearance));
     options.ads = parser.value(adsOption);
-    if (options.ads != u"offline" && options.ads != u"demo") {
-        std::fprintf(stderr, "trivora: --ads takes offline or demo, not \"%s\"\n",
-                     qPrintable(options.ads));
-        std::exit(2);
-    }
+    if (options.ads != u"offline" && options.ads != u"demo")
+        fail(QStringLiteral("--ads takes offline or demo, not \"%1\"").arg(options.ads));
+    options.quiet = parser.isSet(quietOption);
+    options.exitAfterFirstFrame = parser.isSet(firstFrameOption);
+    if (options.quiet)
+        setDebugLogQuiet(true);
     if (!options.storeFile.isEmpty())
         UserDefaults::setStandardFilePath(options.storeFile);
     if (!options.resourceDirectory.isEmpty())

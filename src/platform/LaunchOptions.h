@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QCoreApplication;
-
 // What the command line asks of this run of the game.
 struct LaunchOptions
 {
@@ -12,10 +10,16 @@ struct LaunchOptions
     QString resourceDirectory; // --resources DIR: the bank and sounds to play
     QString appearance;        // --appearance light|dark; empty: follow the system
     QString ads;               // --ads offline|demo: where advertisements come from
+    bool quiet = false;        // --quiet: no debug lines on standard output
+    bool exitAfterFirstFrame = false; // --exit-after-first-frame: smoke tests and timing
 };
 
-// Parses the command line (--help and --version print and exit) and applies
-// the store, resource and device choices to UserDefaults::standard(),
-// Bundle::main() and Device. The caller applies `ads`: the demo SDK's
-// advertisements are views. A bad value ends the program with a message.
-LaunchOptions parseLaunchOptions(const QCoreApplication& application);
+// Parses the command line (the program's arguments, program name first) and
+// applies the store, resource, device and log choices to UserDefaults::standard(),
+// Bundle::main(), Device and debugLog. The caller applies `ads`: the demo SDK's
+// advertisements are views. It runs before any display is opened, so a bad
+// option or value ends the program with a message and exit code 2 even where no
+// display exists; the window system's own options (-platform, -display, ...) are
+// left to the application object. --help and --version print and exit; they
+// need a QCoreApplication.
+LaunchOptions parseLaunchOptions(const QStringList& arguments);

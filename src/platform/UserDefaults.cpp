@@ -1,10 +1,11 @@
 #include "UserDefaults.h"
 
+#include "StoreLocation.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <atomic>
 #include <cerrno>
@@ -281,9 +282,7 @@ QString UserDefaults::standardFilePath()
     const QString fromEnvironment = qEnvironmentVariable("TRIVORA_STORE");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    return folder + QStringLiteral("/defaults.store");
+    return defaultStorePath();
 }
 
 UserDefaults& UserDefaults::standard()

@@ -3,9 +3,12 @@
 #include "LaunchOptions.h"
 #include "SceneDelegate.h"
 #include "Theme.h"
+#include "ViewController.h"
+#include "Window.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstring>
@@ -22,6 +25,16 @@ void describeApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Trivora"));
     QCoreApplication::setOrganizationName(QStringLiteral("Trivora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TRIVORA_VERSION));
+    // Desktops match the window to its menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRIVORA_APP_ID));
+}
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
 }
 
 // --help and --version only print: they must work without a display.
@@ -42,13 +55,15 @@ int main(int argc, char* argv[])
     if (onlyPrints(argc, argv)) {
         QCoreApplication application(argc, argv);
         describeApplication();
-        parseLaunchOptions(application); // prints and exits
+        parseLaunchOptions(application.arguments()); // prints and exits
         return 0;
     }
 
+    // Options are read before a display is opened: a mistyped one must say so,
+    // not fail to reach a display.
+    const LaunchOptions options = parseLaunchOptions(argumentsOf(argc, argv));
     QGuiApplication application(argc, argv);
     describeApplication();
-    const LaunchOptions options = parseLaunchOptions(application);
     if (!options.appearance.isEmpty())
         Theme::instance()->setAppearance(options.appearance == u"dark" ? Theme::Appearance::dark
                                                                        : Theme::Appearance::light);
@@ -63,5 +78,8 @@ int main(int argc, char* argv[])
     QQmlEngine engine;
     SceneDelegate sceneDelegate;
     sceneDelegate.sceneWillConnect(engine);
+    if (options.exitAfterFirstFrame)
+        QObject::connect(sceneDelegate.window()->quickWindow(), &QQuickWindow::frameSwapped,
+                         &application, &QCoreApplication::quit, Qt::QueuedConnection);
     return application.exec();
 }

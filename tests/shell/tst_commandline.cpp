@@ -1,0 +1,110 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The game's command line as a player meets it: the program itself is run.
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    static Run run(const QStringList& arguments, const QProcessEnvironment& environment)
+    {
+        QTemporaryDir data;
+        QProcess process;
+        QProcessEnvironment env = environment;
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        env.insert(QStringLiteral("TRIVORA_STORE"), data.filePath(QStringLiteral("store")));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(TRIVORA_EXECUTABLE), arguments);
+        if (!process.waitForFinished(60000))
+            process.kill();
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    static QProcessEnvironment offscreen()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        return env;
+    }
+
+    // A desktop session without any display to reach.
+    static QProcessEnvironment noDisplay()
+    {
+        QProcessEnvironment env = offscreen();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        return env;
+    }
+
+private Q_SLOTS:
+    void badOptionsExitWithTwoBeforeAnyDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--bogus")}
+                                        << QByteArray("Unknown option 'bogus'");
+        QTest::newRow("missing value") << QStringList{QStringLiteral("--store")}
+                                       << QByteArray("Missing value after '--store'");
+        QTest::newRow("bad device") << QStringList{QStringLiteral("--device"), QStringLiteral("watch")}
+                                    << QByteArray("--device takes phone or tablet");
+        QTest::newRow("bad appearance")
+            << QStringList{QStringLiteral("--appearance=sepia")}
+            << QByteArray("--appearance takes light or dark");
+    }
+
+    void badOptionsExitWithTwoBeforeAnyDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, message);
+        const Run result = run(arguments, noDisplay());
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY2(result.err.contains(message), result.err.constData());
+    }
+
+    void theGameSpeaksUnlessSilenced_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("loggingRules");
+        QTest::addColumn<bool>("speaks");
+        const QStringList firstFrame{QStringLiteral("--exit-after-first-frame")};
+        QTest::newRow("default") << firstFrame << QString() << true;
+        QTest::newRow("--quiet") << firstFrame + QStringList{QStringLiteral("--quiet")} << QString()
+                                 << false;
+        QTest::newRow("logging rules") << firstFrame << QStringLiteral("trivora.game=false")
+                                       << false;
+        QTest::newRow("window-system option left to Qt")
+            << firstFrame + QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
+            << QString() << true;
+    }
+
+    void theGameSpeaksUnlessSilenced()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, loggingRules);
+        QFETCH(bool, speaks);
+        QProcessEnvironment env = offscreen();
+        if (!loggingRules.isEmpty())
+            env.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
+        const Run result = run(arguments, env);
+        QCOMPARE(result.exitCode, 0);
+        if (speaks)
+            QVERIFY2(result.out.contains("Successfully loaded"), result.out.constData());
+        else
+            QVERIFY2(result.out.isEmpty(), result.out.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
