@@ -49,6 +49,8 @@ fuzz: deps
 bench: build
 	$(BUILD)/bench/trivora-bench $(ARGS)
 	$(BUILD)/bench/trivora-play-bench $(ARGS)
+	$(BUILD)/bench/trivora-startup-bench
+	$(BUILD)/bench/trivora-import-bench $(ARGS)
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/trivora-screenshots screenshots

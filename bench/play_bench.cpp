@@ -1,6 +1,13 @@
-// The play screen: opening a round, and one Classic tap cycle (answer, then
-// Next) with and without drawing the frame that shows it. Runs offscreen on
-// the software renderer, so frame figures are an upper bound for a GPU.
+// The play screen: opening a round (silent, and with the real sound output),
+// and one Classic tap cycle (answer, then Next) with and without drawing the
+// frame that shows it. Runs offscreen on the software renderer, so frame
+// figures are an upper bound for a GPU.
+//
+// `trivora-play-bench --first-round STORE` instead plays one first round of a
+// new player on the shipped bank with the real sound output, as a player
+// would: it prints the time from the action of the key press to the round's
+// first frame, and how many answer or Next steps of 48 Classic cycles kept
+// the main thread longer than one 60 Hz frame (trivora-startup-bench runs it).
 #include "AudioPlayer.h"
 #include "Bundle.h"
 #include "CategoryMenuViewController.h"
@@ -13,6 +20,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -21,9 +29,13 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
 Q_IMPORT_QML_PLUGIN(TrivoraViewsPlugin)
@@ -33,6 +45,12 @@ Q_IMPORT_QML_PLUGIN(TrivoraMenusPlugin)
 namespace {
 
 const QString category = QStringLiteral("science");
+
+// The bank and sounds the build ships, beside the game.
+QString shippedResources()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../resources");
+}
 
 // A science bank large enough never to run out during a benchmark.
 class PlayBank
@@ -55,6 +73,10 @@ public:
         QFile file(m_dir.filePath(QStringLiteral("resources/science.json")));
         file.open(QIODevice::WriteOnly);
         file.write(QJsonDocument(questions).toJson(QJsonDocument::Compact));
+        for (const char* sound : {"correct_answer.mp3", "wrong_answer.wav", "category_completed.wav",
+                                  "clock_ticking_sound.mp3", "hint_taken.wav"})
+            QFile::copy(shippedResources() + u'/' + QLatin1StringView(sound),
+                        m_dir.filePath(QStringLiteral("resources/") + QLatin1StringView(sound)));
         UserDefaults::setStandardFilePath(m_dir.filePath(QStringLiteral("store.dat")));
         Bundle::setMainResourceDirectory(m_dir.filePath(QStringLiteral("resources")));
     }
@@ -102,7 +124,7 @@ void drawFrame(Window& window)
     benchmark::DoNotOptimize(window.quickWindow()->grabWindow());
 }
 
-void BM_OpenClassicRound(benchmark::State& state)
+void openRounds(benchmark::State& state)
 {
     Stage stage;
     for (auto _ : state) {
@@ -116,7 +138,22 @@ void BM_OpenClassicRound(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+void BM_OpenClassicRound(benchmark::State& state)
+{
+    const AudioPlayer::Factory real = AudioPlayer::setFactory([](const QUrl&) { return std::make_unique<Silence>(); });
+    openRounds(state);
+    AudioPlayer::setFactory(real);
+}
 BENCHMARK(BM_OpenClassicRound)->Unit(benchmark::kMillisecond);
+
+// The same with the game's real sound output (silent without an audio device,
+// but with all of its set-up) and the shipped sound files.
+void BM_OpenClassicRoundWithSound(benchmark::State& state)
+{
+    openRounds(state);
+}
+BENCHMARK(BM_OpenClassicRoundWithSound)->Unit(benchmark::kMillisecond);
 
 void tapCycle(benchmark::State& state, bool draw)
 {
@@ -136,13 +173,17 @@ void tapCycle(benchmark::State& state, bool draw)
 
 void BM_ClassicTapCycle(benchmark::State& state)
 {
+    const AudioPlayer::Factory real = AudioPlayer::setFactory([](const QUrl&) { return std::make_unique<Silence>(); });
     tapCycle(state, false);
+    AudioPlayer::setFactory(real);
 }
 BENCHMARK(BM_ClassicTapCycle)->Unit(benchmark::kMicrosecond);
 
 void BM_ClassicTapCycleWithFrames(benchmark::State& state)
 {
+    const AudioPlayer::Factory real = AudioPlayer::setFactory([](const QUrl&) { return std::make_unique<Silence>(); });
     tapCycle(state, true);
+    AudioPlayer::setFactory(real);
 }
 BENCHMARK(BM_ClassicTapCycleWithFrames)->Unit(benchmark::kMillisecond);
 
@@ -208,6 +249,51 @@ void BM_ShowLongText(benchmark::State& state)
 }
 BENCHMARK(BM_ShowLongText)->DenseRange(none, explanation)->Unit(benchmark::kMillisecond);
 
+void waitMilliseconds(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// One first round of a new player on the shipped bank, with the real sound.
+int playFirstRound(const QString& storePath)
+{
+    QFile::remove(storePath);
+    UserDefaults::setStandardFilePath(storePath);
+    Bundle::setMainResourceDirectory(shippedResources());
+    Stage stage;
+    waitMilliseconds(1000); // the player reads the menu before pressing a key
+
+    QElapsedTimer timer;
+    timer.start();
+    QuestionsViewController* play = stage.open(QuizMode::normal);
+    drawFrame(stage.window);
+    std::printf("key_press_to_first_frame_of_round_ms %.2f\n", timer.nsecsElapsed() / 1e6);
+
+    int stalls = 0;
+    double worst = 0;
+    const auto step = [&](const std::function<void()>& action) {
+        timer.start();
+        action();
+        drawFrame(stage.window);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        stalls += ms > 1000.0 / 60 ? 1 : 0;
+        worst = std::max(worst, ms);
+        waitMilliseconds(20); // the player's next tap comes a little later
+    };
+    for (int cycle = 0; cycle < 48; ++cycle) {
+        const auto question = QuestionManager::shared().getCurrentQuestion();
+        if (!question)
+            break;
+        step([&] { play->didSelectOption(static_cast<int>(question->correctAnswerIndex)); });
+        step([&] { play->nextButtonTapped(); });
+    }
+    std::printf("steps_over_16.7ms_in_48_cycles %d\n", stalls);
+    std::printf("worst_step_ms %.2f\n", worst);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -216,7 +302,8 @@ int main(int argc, char** argv)
     qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication application(argc, argv);
     setDebugLogSink([](const QString&) {});
-    AudioPlayer::setFactory([](const QUrl&) { return std::make_unique<Silence>(); });
+    if (argc == 3 && std::strcmp(argv[1], "--first-round") == 0)
+        return playFirstRound(QString::fromLocal8Bit(argv[2]));
     PlayBank bank;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 InterstitialAdManager::InterstitialAdManager()
     : m_sdk(AdServices::shared().display)
 {
@@ -48,8 +50,10 @@ void InterstitialAdManager::showAd(QObject* viewController)
         debugLog(QStringLiteral("Interstitial ad wasn't ready."));
         return;
     }
-    // Held here too, in case what the SDK reports meanwhile replaces it.
-    const std::shared_ptr<InterstitialAd> ad = m_interstitial;
+    // An interstitial is shown once: it is forgotten as it goes up, so that
+    // until the next load has finished a request finds none. The ad keeps
+    // this manager as its delegate and still reports how it ended.
+    const std::shared_ptr<InterstitialAd> ad = std::exchange(m_interstitial, nullptr);
     ad->presentFromRootViewController(top);
 }
 
@@ -62,6 +66,7 @@ void InterstitialAdManager::adDidDismissFullScreenContent(InterstitialAd*)
 void InterstitialAdManager::adDidFailToPresentFullScreenContent(InterstitialAd*,
                                                                 const AdError& error)
 {
-    // No reload here: the held ad stays until the next load replaces it.
+    // No reload here: the ad was forgotten when it was presented, and the
+    // request that presented it loads the next one.
     debugLog(QStringLiteral("Failed to present interstitial ad: ") + error.localizedDescription());
 }

@@ -5,7 +5,7 @@
 #include <memory>
 
 // Loads full-screen interstitials of the display-ad SDK and shows the last
-// one loaded. Every outcome is one log line; nothing is retried, and a
+// one loaded, once. Every outcome is one log line; nothing is retried, and a
 // dismissed interstitial is replaced by a new load.
 class InterstitialAdManager : public FullScreenContentDelegate
 {
@@ -16,8 +16,9 @@ public:
     InterstitialAdManager();
     ~InterstitialAdManager() override;
 
-    // The last interstitial that finished loading; none before the first.
-    // Showing it does not clear it: only the next successful load replaces it.
+    // The last interstitial that finished loading and has not been presented
+    // yet; none before the first load and from its presentation until the
+    // next load has finished.
     InterstitialAd* interstitial() const { return m_interstitial.get(); }
 
     void loadAd();

@@ -110,22 +110,30 @@ QByteArray encodeProgressMap(const ProgressMap& map)
     return out;
 }
 
-std::optional<ProgressMap> decodeProgressMap(const QByteArray& bytes)
+std::optional<DecodedProgress> decodeProgressEntries(const QByteArray& bytes)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const QJsonObject object = document.object();
-    ProgressMap map;
+    DecodedProgress decoded;
     for (auto member = object.constBegin(); member != object.constEnd(); ++member) {
-        // A lone surrogate cannot be written back as it was read.
-        if (!member.key().isValidUtf16())
-            return std::nullopt;
-        auto record = decodeRecord(member.value());
-        if (!record)
-            return std::nullopt;
-        map.insert(member.key(), std::move(*record));
+        // A key with a lone surrogate cannot be written back as it was read:
+        // that entry is unreadable like a malformed record.
+        auto record = member.key().isValidUtf16() ? decodeRecord(member.value()) : std::nullopt;
+        if (record)
+            decoded.entries.insert(member.key(), std::move(*record));
+        else
+            decoded.droppedKeys.append(member.key());
     }
-    return map;
+    return decoded;
+}
+
+std::optional<ProgressMap> decodeProgressMap(const QByteArray& bytes)
+{
+    auto decoded = decodeProgressEntries(bytes);
+    if (!decoded || !decoded->droppedKeys.isEmpty())
+        return std::nullopt;
+    return std::move(decoded->entries);
 }

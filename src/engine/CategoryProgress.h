@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,6 +29,18 @@ using ProgressMap = QMap<QString, CategoryProgress>;
 // {"currentQuestionIndex", "score", "totalQuestions", "attemptedQuestions"}.
 QByteArray encodeProgressMap(const ProgressMap& map);
 
-// Reads the stored form; nothing when it is not JSON, not an object, or any
-// entry lacks a member or has a member of the wrong type.
+// The stored form read entry by entry: every entry that decodes, and the keys
+// of those that do not (an entry lacking a member or with a member of the
+// wrong type), in key order.
+struct DecodedProgress
+{
+    ProgressMap entries;
+    QStringList droppedKeys;
+};
+
+// Nothing when the bytes are not a JSON object at all.
+std::optional<DecodedProgress> decodeProgressEntries(const QByteArray& bytes);
+
+// Reads the stored form whole; nothing when it is not JSON, not an object, or
+// any entry lacks a member or has a member of the wrong type.
 std::optional<ProgressMap> decodeProgressMap(const QByteArray& bytes);

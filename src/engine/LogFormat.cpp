@@ -41,6 +41,11 @@ QString quoted(const QString& text)
 
 } // namespace
 
+QString describeKey(const QString& key)
+{
+    return quoted(key);
+}
+
 QString describeKeys(const QSet<QString>& keys)
 {
     QStringList sorted(keys.cbegin(), keys.cend());

@@ -10,6 +10,9 @@
 
 // Readable forms of values inside debug lines.
 
+// "science": quoted and escaped, so that the line stays one line.
+QString describeKey(const QString& key);
+
 // ["history", "science"]: keys quoted and escaped, in sorted order.
 QString describeKeys(const QSet<QString>& keys);
 

@@ -10,9 +10,15 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 const QString progressKey = QStringLiteral("CategoryProgress");
+// Where stored progress that could not be read whole is kept before a save
+// replaces it: the first copy under this key, later different ones under
+// "CategoryProgressBackup2", "CategoryProgressBackup3", ...
+const QString progressBackupKey = QStringLiteral("CategoryProgressBackup");
 
 // Stored values are not trusted: arithmetic on them stops at the ends of the
 // range instead of overflowing.
@@ -27,6 +33,34 @@ qint64 saturatingAdd(qint64 a, qint64 b)
 bool isValidPosition(qint64 position, qsizetype length)
 {
     return position >= 0 && position < length;
+}
+
+// Why a player could not answer the question, if so: fewer than two options,
+// or a right answer that is not one of them.
+std::optional<QString> unanswerableReason(const Question& question)
+{
+    const qsizetype options = question.options.size();
+    if (options < 2)
+        return QStringLiteral("it has %1 option(s), a question needs at least two").arg(options);
+    if (!isValidPosition(question.correctAnswerIndex, options))
+        return QStringLiteral("correctAnswerIndex %1 is outside its %2 options")
+            .arg(question.correctAnswerIndex)
+            .arg(options);
+    return std::nullopt;
+}
+
+// Leaves out, with one line each, the questions of `fileName` that cannot be
+// answered; the rest keep their order.
+void dropUnanswerable(QList<Question>& questions, const QString& fileName)
+{
+    const auto kept = std::remove_if(questions.begin(), questions.end(), [&](const Question& question) {
+        const auto reason = unanswerableReason(question);
+        if (reason)
+            debugLog(QStringLiteral("Skipped question %1 in ").arg(question.id) + fileName
+                     + QStringLiteral(": ") + *reason);
+        return reason.has_value();
+    });
+    questions.erase(kept, questions.end());
 }
 
 } // namespace
@@ -68,6 +102,7 @@ void QuestionManager::loadQuestions()
         if (!decoded.ok) {
             debugLog(QStringLiteral("Error decoding questions: ") + decoded.error.description);
         } else {
+            dropUnanswerable(decoded.questions, mainQuestionFile() + QStringLiteral(".json"));
             m_allQuestions = std::move(decoded.questions);
             m_questionsByCategory.clear();
             indexQuestions(m_allQuestions);
@@ -86,12 +121,13 @@ void QuestionManager::loadCategoryFile(const QString& name)
         debugLog(QStringLiteral("Could not find or load ") + name + QStringLiteral(".json"));
         return;
     }
-    const DecodedQuestions decoded = decodeQuestions(*bytes);
+    DecodedQuestions decoded = decodeQuestions(*bytes);
     if (!decoded.ok) {
         debugLog(QStringLiteral("Error decoding ") + name + QStringLiteral(": ")
                  + decoded.error.description);
         return;
     }
+    dropUnanswerable(decoded.questions, name + QStringLiteral(".json"));
     m_allQuestions.reserve(m_allQuestions.size() + decoded.questions.size());
     m_allQuestions.append(decoded.questions);
     indexQuestions(decoded.questions);
@@ -129,6 +165,17 @@ qint64 QuestionManager::questionCount(const QString& category) const
     return questionsInCategory(category).size();
 }
 
+bool QuestionManager::isCategoryCompleted(const QString& category) const
+{
+    const auto record = m_categoryProgress.constFind(category);
+    if (record == m_categoryProgress.constEnd())
+        return false;
+    const QList<Question>& list = questionsInCategory(category);
+    return std::all_of(list.cbegin(), list.cend(), [&record](const Question& question) {
+        return record->attemptedQuestions.contains(question.id);
+    });
+}
+
 // MARK: - Stored progress
 
 void QuestionManager::loadProgress()
@@ -136,14 +183,43 @@ void QuestionManager::loadProgress()
     const auto data = m_store.dataForKey(progressKey);
     if (!data)
         return;
-    auto decoded = decodeProgressMap(*data);
-    if (!decoded)
-        return; // unreadable stored data: the map in memory stands, the next save replaces it
-    const QString description = describeProgress(*decoded);
-    m_categoryProgress = std::move(*decoded);
+    if (!m_decodedProgress || m_decodedProgress->bytes != *data) {
+        auto decoded = decodeProgressEntries(*data);
+        if (!decoded || !decoded->droppedKeys.isEmpty())
+            keepUnreadableProgress(*data); // before any save replaces what could not be read
+        if (!decoded)
+            return; // not readable at all: the map in memory stands
+        QString description = describeProgress(decoded->entries);
+        m_decodedProgress = CachedProgress{*data, std::move(*decoded), std::move(description)};
+    }
+    const QString& description = m_decodedProgress->description;
+    ProgressMap entries = m_decodedProgress->decoded.entries;
+    for (const QString& key : std::as_const(m_decodedProgress->decoded.droppedKeys)) {
+        debugLog(QStringLiteral("Debug - Dropped unreadable stored progress for ") + describeKey(key));
+        // Only that entry is lost: the record in memory for its key, if any, stands.
+        const auto current = m_categoryProgress.constFind(key);
+        if (current != m_categoryProgress.constEnd())
+            entries.insert(key, current.value());
+    }
+    m_categoryProgress = std::move(entries);
     m_categoryProgress.remove(QStringLiteral("arts"));
     m_categoryProgress.remove(QStringLiteral("technology"));
     debugLog(QStringLiteral("Debug - Loaded progress: ") + description);
+}
+
+void QuestionManager::keepUnreadableProgress(const QByteArray& bytes)
+{
+    for (int copy = 1;; ++copy) {
+        const QString key = copy == 1 ? progressBackupKey : progressBackupKey + QString::number(copy);
+        if (!m_store.objectForKey(key)) {
+            // Written to disk with the next save, in the same write that replaces the value.
+            m_store.setObject(bytes, key);
+            debugLog(QStringLiteral("Debug - Kept a copy of unreadable stored progress under ") + key);
+            return;
+        }
+        if (m_store.dataForKey(key) == bytes)
+            return; // kept already
+    }
 }
 
 void QuestionManager::saveProgress()

@@ -39,8 +39,14 @@ public:
     // The bank by category, in bank order; empty for a key no question carries.
     const QList<Question>& questionsInCategory(const QString& category) const;
     qint64 questionCount(const QString& category) const;
+    // True when every question the category has now has its id among the
+    // record's attempted ids: ids left from an older bank do not count, and
+    // questions that share an id are answered together.
+    bool isCategoryCompleted(const QString& category) const;
 
-    // Stored progress.
+    // Stored progress. Loading keeps every stored entry that can be read and
+    // drops only those that cannot; stored bytes it could not read whole are
+    // kept under "CategoryProgressBackup" before any save replaces them.
     void loadProgress();
     void saveProgress();
     void initializeCategoryProgress();
@@ -62,8 +68,20 @@ private:
     void loadCategoryFile(const QString& name);
     std::optional<QByteArray> readResource(const QString& name) const;
     void indexQuestions(const QList<Question>& questions);
+    void keepUnreadableProgress(const QByteArray& bytes);
     CategoryProgress* currentRecord();
     const CategoryProgress* currentRecord() const;
+
+    // The stored progress as last decoded, with its log description: every
+    // Classic round reads the store again, and the same bytes decode to the
+    // same entries.
+    struct CachedProgress
+    {
+        QByteArray bytes;
+        DecodedProgress decoded;
+        QString description;
+    };
+    std::optional<CachedProgress> m_decodedProgress;
 
     UserDefaults& m_store;
     const Bundle& m_bundle;

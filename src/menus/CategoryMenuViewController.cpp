@@ -58,6 +58,10 @@ QVariantMap CategoryMenuViewController::createCategoryCard(const QString& key, q
         {QStringLiteral("scoreText"), QStringLiteral("Score: %1").arg(score)},
         {QStringLiteral("progressText"), QStringLiteral("%1/%2").arg(attempted).arg(total)},
         {QStringLiteral("progress"), std::clamp(fraction, 0.0f, 1.0f)},
+        // What a screen reader says: the title, then score and progress.
+        {QStringLiteral("accessibleName"), details.title},
+        {QStringLiteral("accessibleDescription"),
+         QStringLiteral("Score %1, %2 of %3 answered").arg(score).arg(attempted).arg(total)},
     };
 }
 

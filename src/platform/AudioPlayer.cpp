@@ -1,75 +1,389 @@
 #include "AudioPlayer.h"
 
-#include <QAudioOutput>
+#include <QAudioBuffer>
+#include <QAudioDecoder>
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMediaPlayer>
+#include <QHash>
+#include <QIODevice>
+#include <QMediaDevices>
+#include <QMutex>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <limits>
+#include <vector>
 
 namespace {
 
-// Plays through Qt Multimedia; without an audio device it stays silent.
-class MediaAudioPlayer : public AudioPlayer
+// The one format every clip is decoded to and the output plays.
+constexpr int sampleRate = 44100;
+constexpr int channelCount = 2;
+constexpr qsizetype bytesPerFrame = channelCount * sizeof(qint16);
+
+QAudioFormat outputFormat()
+{
+    QAudioFormat format;
+    format.setSampleRate(sampleRate);
+    format.setChannelCount(channelCount);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+// One file's sound as PCM in the output format. The decoder appends to `pcm`
+// until `complete`; a file it cannot read is `broken` and stays silent.
+struct Clip
+{
+    QByteArray pcm;
+    bool complete = false;
+    bool broken = false;
+};
+
+// One player's place in a clip.
+struct Voice
+{
+    std::shared_ptr<Clip> clip;
+    qsizetype position = 0; // in bytes, a whole number of frames
+    bool playing = false;
+};
+
+// What the main thread and the sound thread share, behind one lock: the
+// clips and the voices. Each critical section only flips flags or mixes one
+// short block.
+struct Mix
+{
+    QMutex mutex;
+    std::vector<std::shared_ptr<Voice>> voices;
+
+    // Mixes every playing voice into `out` (silence where none plays) and
+    // moves each one on; a voice that reaches the end of its clip stops there.
+    // Returns whether any voice is still playing.
+    bool render(char* out, qsizetype length)
+    {
+        length -= length % bytesPerFrame;
+        std::memset(out, 0, static_cast<size_t>(length));
+        auto* samples = reinterpret_cast<qint16*>(out);
+        const QMutexLocker lock(&mutex);
+        bool anyPlaying = false;
+        for (const std::shared_ptr<Voice>& voice : voices) {
+            if (!voice->playing)
+                continue;
+            const Clip& clip = *voice->clip;
+            if (clip.broken) {
+                voice->playing = false;
+                continue;
+            }
+            const qsizetype available = std::min(length, clip.pcm.size() - voice->position);
+            const auto* in = reinterpret_cast<const qint16*>(clip.pcm.constData() + voice->position);
+            for (qsizetype i = 0; i < available / qsizetype(sizeof(qint16)); ++i) {
+                const int sum = samples[i] + in[i];
+                samples[i] = static_cast<qint16>(std::clamp(sum, int(std::numeric_limits<qint16>::min()),
+                                                            int(std::numeric_limits<qint16>::max())));
+            }
+            voice->position += available;
+            if (clip.complete && voice->position >= clip.pcm.size())
+                voice->playing = false; // finished: the next play() starts from the beginning
+            else
+                anyPlaying = true;
+        }
+        return anyPlaying;
+    }
+};
+
+// The stream the audio sink pulls: an endless mix, silence when nothing plays.
+class MixDevice : public QIODevice
 {
 public:
-    explicit MediaAudioPlayer(const QUrl& url)
-        : m_url(url)
+    MixDevice(Mix& mix, QObject* parent)
+        : QIODevice(parent)
+        , m_mix(mix)
     {
-        m_player.setAudioOutput(&m_output);
-        QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player,
-                         [this] { m_broken = true; }); // an undecodable file is only silent
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return std::numeric_limits<int>::max(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 length = maxSize - maxSize % bytesPerFrame;
+        m_mix.render(data, length);
+        return length;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    Mix& m_mix;
+};
+
+// The application's one sound output. It lives on a thread of its own: the
+// audio device is opened there, files are decoded there one after another,
+// and the sink pulls the mix there. Without an audio device a clock plays
+// the mix out into nothing at the same pace, so that effects still end.
+class SoundOutput : public QObject
+{
+public:
+    static SoundOutput& shared()
+    {
+        static SoundOutput* output = [] {
+            auto* thread = new QThread;
+            thread->setObjectName(QStringLiteral("Trivora sound"));
+            auto* created = new SoundOutput;
+            created->moveToThread(thread);
+            thread->start();
+            QMetaObject::invokeMethod(created, [created] { created->open(); }, Qt::QueuedConnection);
+            qAddPostRoutine([] { shared().shutDown(); });
+            return created;
+        }();
+        return *output;
     }
 
-    void prepareToPlay() override
+    Mix& mix() { return m_mix; }
+
+    // The clip of `url`, decoded in the background on first request.
+    std::shared_ptr<Clip> clip(const QUrl& url)
     {
-        if (m_player.source().isEmpty())
-            m_player.setSource(m_url);
+        const QMutexLocker lock(&m_mix.mutex);
+        std::shared_ptr<Clip>& clip = m_clips[url];
+        if (!clip) {
+            clip = std::make_shared<Clip>();
+            QMetaObject::invokeMethod(this, [this, url, clip] { enqueueDecode(url, clip); },
+                                      Qt::QueuedConnection);
+        }
+        return clip;
     }
+
+    // A voice has started: without a device, the clock must run.
+    void wake()
+    {
+        QMetaObject::invokeMethod(this, [this] {
+            if (!m_sink && !m_clock.isActive()) {
+                m_clockTime.start();
+                m_clock.start();
+            }
+        }, Qt::QueuedConnection);
+    }
+
+private:
+    SoundOutput()
+        : m_device(m_mix, this)
+        , m_clock(this)
+    {
+    }
+
+    void open()
+    {
+        m_clock.setInterval(20);
+        QObject::connect(&m_clock, &QTimer::timeout, this, [this] { advanceClock(); });
+        m_device.open(QIODevice::ReadOnly);
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull() || !device.isFormatSupported(outputFormat()))
+            return; // silence, kept by the clock
+        m_sink = new QAudioSink(device, outputFormat(), this);
+        m_sink->setBufferSize(sampleRate * bytesPerFrame / 20); // 50 ms: effects start promptly
+        QObject::connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+            if (state == QAudio::StoppedState && m_sink->error() != QAudio::NoError) {
+                m_sink->deleteLater(); // the device went away: carry on in silence
+                m_sink = nullptr;
+                wake();
+            }
+        });
+        m_sink->start(&m_device);
+    }
+
+    void advanceClock()
+    {
+        const qint64 frames = m_clockTime.restart() * sampleRate / 1000;
+        m_scratch.resize(std::max<qsizetype>(frames * bytesPerFrame, 0));
+        if (!m_mix.render(m_scratch.data(), m_scratch.size()) && m_clock.isActive())
+            m_clock.stop();
+    }
+
+    void enqueueDecode(const QUrl& url, const std::shared_ptr<Clip>& clip)
+    {
+        m_pending.emplace_back(url, clip);
+        if (!m_decoder)
+            decodeNext();
+    }
+
+    void decodeNext()
+    {
+        if (m_decoder) {
+            m_decoder->deleteLater();
+            m_decoder = nullptr;
+        }
+        if (m_pending.empty())
+            return;
+        const auto [url, clip] = m_pending.front();
+        m_pending.pop_front();
+        m_decoder = new QAudioDecoder(this);
+        m_decoder->setAudioFormat(outputFormat());
+        const auto finish = [this, clip = clip](bool broken) {
+            {
+                const QMutexLocker lock(&m_mix.mutex);
+                clip->complete = true;
+                clip->broken = broken || clip->pcm.isEmpty();
+            }
+            QMetaObject::invokeMethod(this, [this] { decodeNext(); }, Qt::QueuedConnection);
+        };
+        QObject::connect(m_decoder, &QAudioDecoder::bufferReady, this, [this, clip = clip, finish] {
+            if (!m_decoder)
+                return;
+            const QAudioBuffer buffer = m_decoder->read();
+            if (!buffer.isValid())
+                return;
+            if (buffer.format() != outputFormat()) {
+                m_decoder->disconnect(this);
+                m_decoder->stop();
+                finish(true); // a decoder that cannot give the output format: silence
+                return;
+            }
+            const QMutexLocker lock(&m_mix.mutex);
+            clip->pcm.append(buffer.constData<char>(), buffer.byteCount());
+        });
+        QObject::connect(m_decoder, &QAudioDecoder::finished, this, [finish] { finish(false); });
+        QObject::connect(m_decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
+                         [this, finish] {
+                             m_decoder->disconnect(this);
+                             finish(true);
+                         });
+        m_decoder->setSource(url);
+        m_decoder->start();
+    }
+
+    void shutDown()
+    {
+        QThread* thread = this->thread();
+        if (thread != QThread::currentThread() && thread->isRunning()) {
+            QMetaObject::invokeMethod(this, [this] {
+                delete m_decoder;
+                m_decoder = nullptr;
+                delete m_sink;
+                m_sink = nullptr;
+                m_clock.stop();
+                moveToThread(nullptr);
+            }, Qt::BlockingQueuedConnection);
+            thread->quit();
+            thread->wait();
+        }
+    }
+
+    Mix m_mix;
+    MixDevice m_device;
+    QHash<QUrl, std::shared_ptr<Clip>> m_clips;
+    std::deque<std::pair<QUrl, std::shared_ptr<Clip>>> m_pending;
+    QAudioDecoder* m_decoder = nullptr;
+    QAudioSink* m_sink = nullptr;
+    QTimer m_clock;
+    QElapsedTimer m_clockTime;
+    QByteArray m_scratch;
+};
+
+// A player: one voice over a shared, decoded clip.
+class MixedAudioPlayer : public AudioPlayer
+{
+public:
+    explicit MixedAudioPlayer(std::shared_ptr<Clip> clip)
+        : m_output(SoundOutput::shared())
+        , m_voice(std::make_shared<Voice>())
+    {
+        m_voice->clip = std::move(clip);
+        const QMutexLocker lock(&m_output.mix().mutex);
+        m_output.mix().voices.push_back(m_voice);
+    }
+
+    ~MixedAudioPlayer() override
+    {
+        const QMutexLocker lock(&m_output.mix().mutex);
+        std::erase(m_output.mix().voices, m_voice);
+    }
+
+    void prepareToPlay() override {} // decoding began when the player was made
 
     void play() override
     {
-        if (m_broken || m_player.playbackState() == QMediaPlayer::PlayingState)
-            return;
-        prepareToPlay();
-        if (m_player.mediaStatus() == QMediaPlayer::EndOfMedia)
-            m_player.setPosition(0);
-        m_player.play();
+        {
+            const QMutexLocker lock(&m_output.mix().mutex);
+            const Clip& clip = *m_voice->clip;
+            if (clip.broken || m_voice->playing)
+                return;
+            if (clip.complete && m_voice->position >= clip.pcm.size())
+                m_voice->position = 0;
+            m_voice->playing = true;
+        }
+        m_output.wake();
     }
 
     void stop() override
     {
-        if (m_player.playbackState() == QMediaPlayer::PlayingState)
-            m_player.pause();
+        const QMutexLocker lock(&m_output.mix().mutex);
+        m_voice->playing = false;
     }
 
-    bool isPlaying() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
+    bool isPlaying() const override
+    {
+        const QMutexLocker lock(&m_output.mix().mutex);
+        return m_voice->playing;
+    }
 
 private:
-    QUrl m_url;
-    QAudioOutput m_output;
-    QMediaPlayer m_player;
-    bool m_broken = false;
+    SoundOutput& m_output;
+    std::shared_ptr<Voice> m_voice;
 };
 
-AudioPlayer::Factory& factory()
+bool isPlayableFile(const QUrl& url)
 {
-    static AudioPlayer::Factory current = [](const QUrl& url) -> std::unique_ptr<AudioPlayer> {
-        const QFileInfo file(url.toLocalFile());
-        if (!url.isLocalFile() || !file.isFile() || !file.isReadable() || file.size() == 0)
-            return nullptr;
-        return std::make_unique<MediaAudioPlayer>(url);
-    };
-    return current;
+    const QFileInfo file(url.toLocalFile());
+    return url.isLocalFile() && file.isFile() && file.isReadable() && file.size() > 0;
+}
+
+std::unique_ptr<AudioPlayer> makeMixedPlayer(const QUrl& url)
+{
+    if (!isPlayableFile(url))
+        return nullptr;
+    return std::make_unique<MixedAudioPlayer>(SoundOutput::shared().clip(url));
+}
+
+struct FactoryState
+{
+    AudioPlayer::Factory current = makeMixedPlayer;
+    bool replaced = false;
+};
+
+FactoryState& factory()
+{
+    static FactoryState state;
+    return state;
 }
 
 } // namespace
 
 std::unique_ptr<AudioPlayer> AudioPlayer::create(const QUrl& url)
 {
-    return factory()(url);
+    return factory().current(url);
 }
 
 AudioPlayer::Factory AudioPlayer::setFactory(Factory replacement)
 {
-    Factory previous = std::move(factory());
-    factory() = std::move(replacement);
+    Factory previous = std::move(factory().current);
+    factory().current = std::move(replacement);
+    // Putting back the game's own factory (a test handing back what it saved).
+    const auto* own = factory().current.target<std::unique_ptr<AudioPlayer> (*)(const QUrl&)>();
+    factory().replaced = !(own && *own == &makeMixedPlayer);
     return previous;
+}
+
+void AudioPlayer::preload(const QList<QUrl>& urls)
+{
+    if (factory().replaced)
+        return;
+    for (const QUrl& url : urls) {
+        if (isPlayableFile(url))
+            SoundOutput::shared().clip(url);
+    }
 }

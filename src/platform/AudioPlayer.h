@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QUrl>
 
 #include <functional>
@@ -8,6 +9,12 @@
 // One sound effect. play() on a playing sound lets it go on and on a finished
 // one starts it again from the beginning; stop() halts it and keeps the
 // position, so that the next play() resumes from there.
+//
+// The game's players share one sound output for the whole application: each
+// file is decoded once to PCM and every playing effect is mixed into one
+// output stream on a thread of its own. A file that cannot be decoded only
+// silences its own effect; without an audio device every effect is silent
+// (it still plays out its length, so play and stop behave the same).
 class AudioPlayer
 {
 public:
@@ -22,4 +29,9 @@ public:
     using Factory = std::function<std::unique_ptr<AudioPlayer>(const QUrl& url)>;
     static std::unique_ptr<AudioPlayer> create(const QUrl& url);
     static Factory setFactory(Factory factory);
+
+    // Opens the sound output and decodes `urls` in the background, so that
+    // the first players made from them start at once. Does nothing while a
+    // test's factory is in place.
+    static void preload(const QList<QUrl>& urls);
 };

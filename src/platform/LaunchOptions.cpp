@@ -66,6 +66,10 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
         QStringLiteral("Where advertisements come from: offline (none load; the default) or demo "
                        "(local house advertisements)."),
         QStringLiteral("offline|demo"), QStringLiteral("offline"));
+    const QCommandLineOption reduceMotionOption(
+        QStringLiteral("reduce-motion"),
+        QStringLiteral("Show every change at once: no slides, pulses or fades (default: as the "
+                       "desktop's animation setting says)."));
     const QCommandLineOption quietOption(
         QStringLiteral("quiet"),
         QStringLiteral("Print no debug lines (QT_LOGGING_RULES=\"trivora.game=false\" does the "
@@ -78,6 +82,7 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
     parser.addOption(deviceOption);
     parser.addOption(appearanceOption);
     parser.addOption(adsOption);
+    parser.addOption(reduceMotionOption);
     parser.addOption(quietOption);
     parser.addOption(firstFrameOption);
 
@@ -105,6 +110,7 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
     if (!options.appearance.isEmpty() && options.appearance != u"light"
         && options.appearance != u"dark")
         fail(QStringLiteral("--appearance takes light or dark, not \"%1\"").arg(options.appearance));
+    options.reduceMotion = parser.isSet(reduceMotionOption);
     options.ads = parser.value(adsOption);
     if (options.ads != u"offline" && options.ads != u"demo")
         fail(QStringLiteral("--ads takes offline or demo, not \"%1\"").arg(options.ads));

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Fonts.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The built-in symbol images by name, drawn with the Material Icons font:
+// The built-in symbol images by name, drawn with the bundled Material Icons font:
 // each name maps to the glyph that shows the same thing. An unknown name has
 // no glyph and draws nothing.
 class Symbols : public QObject
@@ -19,7 +21,7 @@ public:
     {
     }
 
-    static QString fontFamily() { return QStringLiteral("Material Icons"); }
+    static QString fontFamily() { return Fonts::symbolFamily(); }
 
     // The glyph for a symbol name, or an empty string.
     Q_INVOKABLE static QString glyph(const QString& name);

@@ -5,7 +5,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // The platform's adaptive system colours, resolved for the current
-// appearance (--appearance light|dark, else the system palette).
+// appearance (--appearance light|dark, else the system palette, followed
+// while the game runs), and the desktop's text size.
 class Theme : public QObject
 {
     Q_OBJECT
@@ -13,6 +14,11 @@ class Theme : public QObject
     QML_SINGLETON
 
     Q_PROPERTY(bool dark READ isDark NOTIFY appearanceChanged)
+    // How much larger than the designed sizes every text is drawn: the
+    // application font's point size over Qt's default of 12 points, never
+    // below 1 (desktops ship 9 to 12 points). Views multiply their pixel
+    // sizes by it.
+    Q_PROPERTY(qreal fontScale READ fontScale NOTIFY fontScaleChanged)
 #define TRIVORA_THEME_COLOUR(name) Q_PROPERTY(QColor name READ name NOTIFY appearanceChanged)
     TRIVORA_THEME_COLOUR(systemBlue)
     TRIVORA_THEME_COLOUR(systemIndigo)
@@ -44,9 +50,15 @@ public:
     static Theme* instance();
     static Theme* create(class QQmlEngine*, class QJSEngine*);
 
-    // Follows the system palette until an appearance is chosen.
+    // Follows the system palette until an appearance is chosen; a chosen
+    // appearance stays until followSystemAppearance().
     void setAppearance(Appearance appearance);
+    void followSystemAppearance();
+    bool followsSystem() const { return m_followsSystem; }
     bool isDark() const { return m_appearance == Appearance::dark; }
+
+    qreal fontScale() const { return m_fontScale; }
+    static constexpr qreal designedPointSize = 12.0;
 
     QColor systemBlue() const { return pick(0x007AFF, 0x0A84FF); }
     QColor systemIndigo() const { return pick(0x5856D6, 0x5E5CE6); }
@@ -76,11 +88,19 @@ public:
 
 Q_SIGNALS:
     void appearanceChanged();
+    void fontScaleChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Theme();
+    void applyAppearance(Appearance appearance);
+    void updateFontScale();
     QColor pick(QRgb light, QRgb dark) const { return QColor::fromRgb(isDark() ? dark : light); }
     static Appearance systemAppearance();
 
     Appearance m_appearance;
+    bool m_followsSystem = true;
+    qreal m_fontScale = 1.0;
 };

@@ -1,5 +1,7 @@
 #include "Window.h"
 
+#include "Fonts.h"
+
 #include "ViewController.h"
 
 #include <QFont>
@@ -48,8 +50,11 @@ Window::Window(QQmlEngine& engine, QSize size)
     : m_engine(engine)
     , m_window(std::make_unique<QQuickWindow>())
 {
-    // Inter is close to the system font of phones; DejaVu stands in without it.
-    QFont font(QStringLiteral("Inter"));
+    // Inter, bundled, is close to the system font of phones. Only the family
+    // changes: the desktop's text size stays.
+    Fonts::install();
+    QFont font = QGuiApplication::font();
+    font.setFamily(Fonts::textFamily());
     font.setStyleHint(QFont::SansSerif);
     QGuiApplication::setFont(font);
 

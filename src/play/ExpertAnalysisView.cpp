@@ -63,10 +63,14 @@ QVariantList ExpertAnalysisView::rows() const
     QVariantList rows;
     rows.reserve(m_suggestions.size());
     for (const ExpertSuggestion& suggestion : m_suggestions) {
+        const QString optionText = QStringLiteral("Option ") + optionNumber(suggestion.index);
+        const QString percentageText = QString::number(suggestion.percentage) + QLatin1Char('%');
         rows.append(QVariantMap{
-            {QStringLiteral("optionText"), QStringLiteral("Option ") + optionNumber(suggestion.index)},
+            {QStringLiteral("optionText"), optionText},
             {QStringLiteral("percentage"), int(suggestion.percentage)},
-            {QStringLiteral("percentageText"), QString::number(suggestion.percentage) + QLatin1Char('%')},
+            {QStringLiteral("percentageText"), percentageText},
+            // One line for a screen reader: "Option 2: 45%".
+            {QStringLiteral("accessibleName"), optionText + QStringLiteral(": ") + percentageText},
         });
     }
     return rows;

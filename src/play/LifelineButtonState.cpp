@@ -26,3 +26,20 @@ void LifelineButtonState::setEnabled(bool enabled)
     m_enabled = enabled;
     Q_EMIT enabledChanged();
 }
+
+void LifelineButtonState::setSpentOnThisQuestion(bool spent)
+{
+    if (spent == m_spentOnThisQuestion)
+        return;
+    m_spentOnThisQuestion = spent;
+    Q_EMIT appearanceChanged();
+}
+
+QString LifelineButtonState::accessibleDescription() const
+{
+    if (m_spentOnThisQuestion || m_badgeText == u"0")
+        return QStringLiteral("used");
+    if (!m_bright || m_badgeText.isEmpty())
+        return QStringLiteral("not available now");
+    return QStringLiteral("%1 left").arg(m_badgeText);
+}

@@ -19,6 +19,11 @@ class LifelineButtonState : public QObject
     Q_PROPERTY(QString badgeText READ badgeText NOTIFY appearanceChanged)
     Q_PROPERTY(bool bright READ isBright NOTIFY appearanceChanged)
     Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged)
+    // The title on one line, as a screen reader says it ("Double Dip").
+    Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
+    // What a screen reader says beside the title: "4 left", "used" (spent
+    // on this question, or none left) or "not available now".
+    Q_PROPERTY(QString accessibleDescription READ accessibleDescription NOTIFY appearanceChanged)
 
 public:
     LifelineButtonState(Lifeline lifeline, QString symbolName, QString title,
@@ -31,11 +36,16 @@ public:
     QString badgeText() const { return m_badgeText; }
     bool isBright() const { return m_bright; }
     bool isEnabled() const { return m_enabled; }
+    bool isSpentOnThisQuestion() const { return m_spentOnThisQuestion; }
+    QString accessibleName() const { return QString(m_title).replace(u'\n', u' '); }
+    QString accessibleDescription() const;
 
     // The bright or grey look, with the badge showing `remainingCount`
     // (the grey look hides the badge). The view animates the change.
     void setAppearance(bool bright, qint64 remainingCount);
     void setEnabled(bool enabled);
+    // Whether this is the lifeline taken for the question on screen.
+    void setSpentOnThisQuestion(bool spent);
 
 Q_SIGNALS:
     void appearanceChanged();
@@ -48,4 +58,5 @@ private:
     QString m_badgeText;
     bool m_bright = true;
     bool m_enabled = true;
+    bool m_spentOnThisQuestion = false;
 };

@@ -1,5 +1,19 @@
 #include "OptionButtonModel.h"
 
+QString OptionButtonModel::Button::accessibleDescription() const
+{
+    // Only the player's own answer (or a Double Dip first try) is ever red.
+    switch (tint) {
+    case Tint::Green:
+        return QStringLiteral("correct");
+    case Tint::Red:
+        return QStringLiteral("wrong, your answer");
+    case Tint::Plain:
+        break;
+    }
+    return background == Background::Eliminated ? QStringLiteral("eliminated") : QString();
+}
+
 void OptionButtonModel::reset(const QStringList& texts)
 {
     beginResetModel();
@@ -32,6 +46,8 @@ QVariant OptionButtonModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(b.icon);
     case EnabledRole:
         return b.enabled;
+    case AccessibleDescriptionRole:
+        return b.accessibleDescription();
     }
     return {};
 }
@@ -39,7 +55,8 @@ QVariant OptionButtonModel::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> OptionButtonModel::roleNames() const
 {
     return {{TextRole, "text"},   {TagRole, "tag"},   {BackgroundRole, "background"},
-            {TintRole, "tint"},   {IconRole, "icon"}, {EnabledRole, "optionEnabled"}};
+            {TintRole, "tint"},   {IconRole, "icon"}, {EnabledRole, "optionEnabled"},
+            {AccessibleDescriptionRole, "accessibleDescription"}};
 }
 
 void OptionButtonModel::update(qint64 index, const std::function<void(Button&)>& change)

@@ -23,7 +23,15 @@ public:
     enum class Icon { NoIcon, Check, Cross };
     Q_ENUM(Icon)
 
-    enum Role { TextRole = Qt::UserRole + 1, TagRole, BackgroundRole, TintRole, IconRole, EnabledRole };
+    enum Role {
+        TextRole = Qt::UserRole + 1,
+        TagRole,
+        BackgroundRole,
+        TintRole,
+        IconRole,
+        EnabledRole,
+        AccessibleDescriptionRole
+    };
 
     struct Button
     {
@@ -32,6 +40,10 @@ public:
         Tint tint = Tint::Plain;
         Icon icon = Icon::NoIcon;
         bool enabled = true;
+
+        // What a screen reader says of the marking, beside the text:
+        // "correct", "wrong, your answer", "eliminated", or nothing.
+        QString accessibleDescription() const;
     };
 
     using QAbstractListModel::QAbstractListModel;

@@ -22,6 +22,8 @@ class QuestionView : public QObject
     Q_PROPERTY(QString explanation READ explanation NOTIFY questionChanged)
     Q_PROPERTY(bool explanationShown READ isExplanationShown NOTIFY explanationShownChanged)
     Q_PROPERTY(bool hasAnswered READ hasAnswered NOTIFY explanationShownChanged)
+    // Shown and with something to read: an empty explanation takes no room.
+    Q_PROPERTY(bool explanationVisible READ isExplanationVisible NOTIFY explanationShownChanged)
     Q_PROPERTY(bool isIPad READ isIPad CONSTANT)
     Q_PROPERTY(OptionButtonModel* options READ options CONSTANT)
 
@@ -45,6 +47,10 @@ public:
     QString explanation() const { return m_explanation; }
     bool hasAnswered() const { return m_hasAnswered; }
     bool isExplanationShown() const { return m_explanationShown; }
+    bool isExplanationVisible() const
+    {
+        return m_explanationShown && m_question && !m_question->explanation.trimmed().isEmpty();
+    }
     bool isIPad() const { return m_isIPad; }
     OptionButtonModel* options() { return &m_options; }
 

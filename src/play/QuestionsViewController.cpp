@@ -37,6 +37,12 @@ QString titleCased(const QString& key)
     return title;
 }
 
+// "1 question", "2 questions", "0 questions".
+QString questionsText(qint64 count)
+{
+    return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
+}
+
 qint64 plusPoints(qint64 score, qint64 points)
 {
     // A stored score near the limit stays at the limit instead of wrapping.
@@ -49,6 +55,7 @@ QuestionsViewController::QuestionsViewController(QObject* parent)
     : ViewController(parent)
     , m_questionView(new QuestionView(this))
     , m_isIPad(Device::isIPad())
+    , m_gameOverDelay(new QTimer(this))
     , m_fiftyFiftyButton(new LifelineButtonState(Lifeline::fiftyFifty,
                                                  QStringLiteral("circle.grid.2x1.fill"),
                                                  QStringLiteral("50:50"), this))
@@ -60,6 +67,9 @@ QuestionsViewController::QuestionsViewController(QObject* parent)
                                                     QStringLiteral("Expert\nOpinion"), this))
 {
     m_questionView->setDelegate(this, this);
+    m_gameOverDelay->setSingleShot(true);
+    m_gameOverDelay->setInterval(gameOverDelayMs);
+    connect(m_gameOverDelay, &QTimer::timeout, this, &QuestionsViewController::endRound);
 }
 
 QUrl QuestionsViewController::viewSource() const
@@ -70,6 +80,12 @@ QUrl QuestionsViewController::viewSource() const
 QObject* QuestionsViewController::bannerViewObject() const
 {
     return m_appConstant.bannerAdManager->bannerView();
+}
+
+QString QuestionsViewController::categoryAccessibleName() const
+{
+    const QString category = m_categoryText.trimmed();
+    return category.isEmpty() ? QString() : QStringLiteral("Category: ") + category;
 }
 
 QString QuestionsViewController::scoreText() const
@@ -156,11 +172,40 @@ void QuestionsViewController::initializeLifelineCounts()
         store().setInteger(5, remainingCountKey(lifeline));
 }
 
+namespace {
+// The play screen's sound effects, as bank resources (name, type).
+struct SoundFile
+{
+    const char* name;
+    const char* type;
+};
+constexpr SoundFile correctSound{"correct_answer", "mp3"};
+constexpr SoundFile wrongSound{"wrong_answer", "wav"};
+constexpr SoundFile categoryCompletedSound{"category_completed", "wav"};
+constexpr SoundFile timerLessTimeSound{"clock_ticking_sound", "mp3"};
+constexpr SoundFile hintTakenSound{"hint_taken", "wav"};
+
+std::optional<QUrl> soundUrl(SoundFile file)
+{
+    return Bundle::main().urlForResource(QString::fromLatin1(file.name), QString::fromLatin1(file.type));
+}
+} // namespace
+
+void QuestionsViewController::preloadSounds()
+{
+    QList<QUrl> urls;
+    for (const SoundFile file : {correctSound, wrongSound, categoryCompletedSound, timerLessTimeSound,
+                                 hintTakenSound}) {
+        if (const auto url = soundUrl(file))
+            urls.append(*url);
+    }
+    AudioPlayer::preload(urls);
+}
+
 void QuestionsViewController::setupSounds()
 {
-    const auto make = [](const char* name, const char* extension) -> std::unique_ptr<AudioPlayer> {
-        const auto url = Bundle::main().urlForResource(QString::fromLatin1(name),
-                                                       QString::fromLatin1(extension));
+    const auto make = [](SoundFile file) -> std::unique_ptr<AudioPlayer> {
+        const auto url = soundUrl(file);
         if (!url)
             return nullptr;
         auto player = AudioPlayer::create(*url);
@@ -168,11 +213,11 @@ void QuestionsViewController::setupSounds()
             player->prepareToPlay();
         return player;
     };
-    m_sounds.correct = make("correct_answer", "mp3");
-    m_sounds.wrong = make("wrong_answer", "wav");
-    m_sounds.categoryCompleted = make("category_completed", "wav");
-    m_sounds.timerLessTime = make("clock_ticking_sound", "mp3");
-    m_sounds.hintTaken = make("hint_taken", "wav");
+    m_sounds.correct = make(correctSound);
+    m_sounds.wrong = make(wrongSound);
+    m_sounds.categoryCompleted = make(categoryCompletedSound);
+    m_sounds.timerLessTime = make(timerLessTimeSound);
+    m_sounds.hintTaken = make(hintTakenSound);
 }
 
 void QuestionsViewController::play(const std::unique_ptr<AudioPlayer>& player)
@@ -247,6 +292,7 @@ void QuestionsViewController::loadNextQuestion()
     const auto& category = manager().currentCategory();
     const qint64 total = category ? manager().questionCount(*category) : 0;
     m_questionCountText = QStringLiteral("%1/%2").arg(number).arg(total);
+    m_questionCountAccessibleName = QStringLiteral("Question %1 of %2").arg(number).arg(total);
     Q_EMIT questionCountTextChanged();
     Q_EMIT scrolledToTop();
 }
@@ -258,15 +304,17 @@ void QuestionsViewController::didSelectOption(int index)
         return;
     const bool correct = index == question->correctAnswerIndex;
     if (m_isDoubleDipActive) {
-        handleDoubleDipAnswer(index, correct);
+        handleDoubleDipAnswer(index, *question);
         return;
     }
+    ++m_answeredInRound;
     if (correct) {
         handleCorrectAnswer(index);
     } else {
         handleWrongAnswer(index, question->correctAnswerIndex);
         if (m_quizMode == QuizMode::survival) {
-            endRound();
+            // The marked answer stays in view a moment before Game Over covers it.
+            m_gameOverDelay->start();
             return;
         }
     }
@@ -276,8 +324,11 @@ void QuestionsViewController::didSelectOption(int index)
         showNextButton();
 }
 
-void QuestionsViewController::handleDoubleDipAnswer(int index, bool correct)
+void QuestionsViewController::handleDoubleDipAnswer(int index, const Question& question)
 {
+    // `question` is the one this answer was given to: fetching it again would
+    // only repeat the manager's lines in the log.
+    const bool correct = index == question.correctAnswerIndex;
     if (!m_firstAttemptIndex) {
         m_firstAttemptIndex = index;
         if (!correct) {
@@ -290,9 +341,9 @@ void QuestionsViewController::handleDoubleDipAnswer(int index, bool correct)
     } else if (correct) {
         handleCorrectAnswer(index);
     } else {
-        const std::optional<Question> question = manager().getCurrentQuestion();
-        handleWrongAnswer(index, question ? question->correctAnswerIndex : -1);
+        handleWrongAnswer(index, question.correctAnswerIndex);
     }
+    ++m_answeredInRound;
     // Next appears beside the lifeline bar, which stays; the lifeline stays spent.
     showNextButton();
     m_isDoubleDipActive = false;
@@ -350,7 +401,7 @@ void QuestionsViewController::nextButtonTapped()
         return;
     const qint64 total = manager().questionCount(*m_selectedCategory);
     if (m_quizMode == QuizMode::normal) {
-        if (record->attemptedQuestions.size() < total) {
+        if (!manager().isCategoryCompleted(*m_selectedCategory)) {
             manager().moveToNextQuestion(QuizMode::normal);
             loadNextQuestion();
             return;
@@ -376,15 +427,16 @@ void QuestionsViewController::nextButtonTapped()
         return;
     }
     // The last question of the category has been answered.
-    const QString message = m_quizMode == QuizMode::survival
-                                ? QStringLiteral("You survived %1 questions!\nFinal Score: %2")
-                                : QStringLiteral("You answered %1 questions\nFinal Score: %2");
+    const QString message =
+        m_quizMode == QuizMode::survival
+            ? QStringLiteral("You survived %1!\nFinal Score: %2").arg(questionsText(currentQuestionNumber()))
+            : QStringLiteral("You answered %1\nFinal Score: %2").arg(questionsText(m_answeredInRound));
     // The countdown stops here, so that its end does not lay a second message over this one.
     stopTimer();
     stop(m_sounds.timerLessTime);
     const QPointer<QuestionsViewController> self(this);
     presentRoundMessage(QStringLiteral("🎮 Game Over!"),
-                        message.arg(currentQuestionNumber()).arg(m_score), QStringLiteral("OK"), {},
+                        message.arg(m_score), QStringLiteral("OK"), {},
                         [self] {
                             if (self)
                                 self->leaveAfterRound();
@@ -396,6 +448,7 @@ void QuestionsViewController::closeButtonTapped()
 {
     if (isBeingDismissed() || m_infoAlert)
         return; // a second tap while leaving must not move on a second time
+    m_gameOverDelay->stop(); // closed while a wrong Survival answer is on view: no Game Over
     if (m_quizMode != QuizMode::normal) {
         manager().restoreOriginalProgress();
         manager().saveProgress();
@@ -461,6 +514,19 @@ void QuestionsViewController::updateTimerLabel()
     Q_EMIT timerChanged();
 }
 
+QString QuestionsViewController::timerAccessibleName() const
+{
+    return m_remainingTime == 1 ? QStringLiteral("1 second left")
+                                : QStringLiteral("%1 seconds left").arg(m_remainingTime);
+}
+
+QString QuestionsViewController::timerAnnouncement() const
+{
+    if (!m_timerStarted || !(m_remainingTime == 10 || (m_remainingTime >= 1 && m_remainingTime <= 5)))
+        return {};
+    return timerAccessibleName();
+}
+
 void QuestionsViewController::pulseTimer()
 {
     Q_EMIT timerPulsed();
@@ -506,6 +572,7 @@ void QuestionsViewController::resetLifelines()
     m_firstAttemptIndex.reset();
     for (const Lifeline lifeline : {Lifeline::fiftyFifty, Lifeline::doubleDip, Lifeline::expertOpinion}) {
         const bool usable = storedCount(lifeline) > 0;
+        buttonFor(lifeline)->setSpentOnThisQuestion(false);
         updateLifelineButtonAppearance(buttonFor(lifeline), usable);
         buttonFor(lifeline)->setEnabled(usable);
     }
@@ -538,6 +605,7 @@ void QuestionsViewController::spendLifeline(Lifeline lifeline)
     // others turn grey until the next question.
     m_activeLifeline = lifeline;
     for (const Lifeline each : {Lifeline::fiftyFifty, Lifeline::doubleDip, Lifeline::expertOpinion}) {
+        buttonFor(each)->setSpentOnThisQuestion(each == lifeline);
         updateLifelineButtonAppearance(buttonFor(each), each == lifeline);
         buttonFor(each)->setEnabled(each == lifeline);
     }
@@ -632,10 +700,15 @@ void QuestionsViewController::endRound()
         const QString title = QStringLiteral("🎮 ")
                               + (noQuestion ? QStringLiteral("No More Questions Left!")
                                             : QStringLiteral("Game Over!"));
-        const QString message = m_quizMode == QuizMode::survival
-                                    ? QStringLiteral("Nice try!\nYou survived %1 questions!\nFinal Score: %2")
-                                    : QStringLiteral("Nice try!\nYou answered %1 questions\nFinal Score: %2");
-        presentRoundMessage(title, message.arg(currentQuestionNumber()).arg(m_score),
+        // Survival counts the question reached; Rapid Fire the questions
+        // answered, so an open question the clock cut short does not count.
+        const QString message =
+            m_quizMode == QuizMode::survival
+                ? QStringLiteral("Nice try!\nYou survived %1!\nFinal Score: %2")
+                      .arg(questionsText(currentQuestionNumber()))
+                : QStringLiteral("Nice try!\nYou answered %1\nFinal Score: %2")
+                      .arg(questionsText(m_answeredInRound));
+        presentRoundMessage(title, message.arg(m_score),
                             QStringLiteral("OK"), {},
                             [self] {
                                 if (self)

@@ -34,6 +34,10 @@ class QuestionsViewController : public ViewController, public QuestionViewDelega
     Q_PROPERTY(QString scoreText READ scoreText NOTIFY scoreChanged)
     Q_PROPERTY(QString categoryText READ categoryText NOTIFY categoryTextChanged)
     Q_PROPERTY(QString questionCountText READ questionCountText NOTIFY questionCountTextChanged)
+    // The category and the count as a screen reader says them:
+    // "Category: Science", "Question 5 of 25".
+    Q_PROPERTY(QString categoryAccessibleName READ categoryAccessibleName NOTIFY categoryTextChanged)
+    Q_PROPERTY(QString questionCountAccessibleName READ questionCountAccessibleName NOTIFY questionCountTextChanged)
     Q_PROPERTY(QStringList gradientColorNames READ gradientColorNames NOTIFY backgroundChanged)
     Q_PROPERTY(bool timerVisible READ isTimerVisible NOTIFY layoutChanged)
     Q_PROPERTY(bool scoreBelowTimer READ isScoreBelowTimer NOTIFY layoutChanged)
@@ -43,6 +47,11 @@ class QuestionsViewController : public ViewController, public QuestionViewDelega
     Q_PROPERTY(QString timerText READ timerText NOTIFY timerChanged)
     Q_PROPERTY(bool timerTextRed READ isTimerTextRed NOTIFY timerChanged)
     Q_PROPERTY(bool timerStarted READ isTimerStarted NOTIFY timerChanged)
+    // The countdown as a screen reader reads it ("42 seconds left"), and what
+    // it announces: "10 seconds left" at ten seconds and "5 seconds left" …
+    // "1 second left" in the last five; empty in between.
+    Q_PROPERTY(QString timerAccessibleName READ timerAccessibleName NOTIFY timerChanged)
+    Q_PROPERTY(QString timerAnnouncement READ timerAnnouncement NOTIFY timerChanged)
     Q_PROPERTY(LifelineButtonState* fiftyFiftyButton READ fiftyFiftyButton CONSTANT)
     Q_PROPERTY(LifelineButtonState* doubleDipButton READ doubleDipButton CONSTANT)
     Q_PROPERTY(LifelineButtonState* expertOpinionButton READ expertOpinionButton CONSTANT)
@@ -52,7 +61,13 @@ public:
     explicit QuestionsViewController(QObject* parent = nullptr);
 
     static constexpr int roundSeconds = 60;
+
+    // Opens the sound output and decodes the screen's sound effects in the
+    // background, so that the first round starts without waiting for them.
+    static void preloadSounds();
     static constexpr qint64 pointsPerCorrectAnswer = 10;
+    // How long a wrong Survival answer stays marked before Game Over opens.
+    static constexpr int gameOverDelayMs = 1500;
 
     // Set the mode first: the category setter hands it to the question manager.
     QuizMode quizMode() const { return m_quizMode; }
@@ -68,10 +83,14 @@ public:
     const AppConstants& appConstant() const { return m_appConstant; }
     int remainingTime() const { return m_remainingTime; }
     bool isTimerRunning() const { return m_timer && m_timer->isActive(); }
+    // A wrong Survival answer is on view and Game Over is about to open.
+    bool isGameOverPending() const { return m_gameOverDelay->isActive(); }
 
     QString scoreText() const;
     QString categoryText() const { return m_categoryText; }
     QString questionCountText() const { return m_questionCountText; }
+    QString categoryAccessibleName() const;
+    QString questionCountAccessibleName() const { return m_questionCountAccessibleName; }
     QStringList gradientColorNames() const { return m_gradientColorNames; }
     bool isTimerVisible() const { return m_timerVisible; }
     bool isScoreBelowTimer() const { return m_scoreBelowTimer; }
@@ -81,6 +100,8 @@ public:
     QString timerText() const { return QString::number(m_remainingTime); }
     bool isTimerTextRed() const { return m_timerTextRed; }
     bool isTimerStarted() const { return m_timerStarted; }
+    QString timerAccessibleName() const;
+    QString timerAnnouncement() const;
     LifelineButtonState* fiftyFiftyButton() const { return m_fiftyFiftyButton; }
     LifelineButtonState* doubleDipButton() const { return m_doubleDipButton; }
     LifelineButtonState* expertOpinionButton() const { return m_expertOpinionButton; }
@@ -163,7 +184,7 @@ private:
     void stopTimer();
     void showNextButton();
     void setLayout(bool timerVisible, bool scoreBelowTimer, bool lifelinesHidden);
-    void handleDoubleDipAnswer(int index, bool correct);
+    void handleDoubleDipAnswer(int index, const Question& question);
     void spendLifeline(Lifeline lifeline);
     void presentRoundMessage(const QString& title, const QString& message,
                              const QString& primary, const QString& secondary,
@@ -185,9 +206,11 @@ private:
     std::optional<Lifeline> m_activeLifeline;
     AppConstants m_appConstant;
     bool m_isIPad;
+    QTimer* m_gameOverDelay; // a child: it goes with the screen
     QuizMode m_quizMode = QuizMode::normal;
     QPointer<QTimer> m_timer;
     int m_remainingTime = roundSeconds;
+    qint64 m_answeredInRound = 0; // questions decided on this screen
     Sounds m_sounds;
 
     LifelineButtonState* m_fiftyFiftyButton;
@@ -196,6 +219,7 @@ private:
 
     QString m_categoryText;
     QString m_questionCountText;
+    QString m_questionCountAccessibleName;
     QStringList m_gradientColorNames;
     bool m_timerVisible = false;
     bool m_scoreBelowTimer = false;

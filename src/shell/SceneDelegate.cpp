@@ -5,6 +5,7 @@
 #include "Device.h"
 #include "InfoAlertView.h"
 #include "PlatformServices.h"
+#include "QuestionsViewController.h"
 #include "UserDefaults.h"
 #include "ViewController.h"
 #include "Window.h"
@@ -30,6 +31,11 @@ void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
     m_window->setRootViewController(new CategoryMenuViewController);
     m_window->makeKeyAndVisible();
     m_lifecycle = std::make_unique<SceneLifecycle>(*m_window->quickWindow(), *this);
+
+    // The sound output is made once the menu is on screen, not on the way to it.
+    connect(m_window->quickWindow(), &QQuickWindow::frameSwapped, this, [this] {
+        QTimer::singleShot(0, this, &QuestionsViewController::preloadSounds);
+    }, Qt::SingleShotConnection);
 
     // The first screen is up: what the store has to say (a file that could
     // not be fully read, a save that failed) is shown now, later ones as

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "DemoAds.h"
 #include "LaunchOptions.h"
+#include "Motion.h"
 #include "SceneDelegate.h"
 #include "Theme.h"
 #include "ViewController.h"
@@ -67,6 +68,10 @@ int main(int argc, char* argv[])
     if (!options.appearance.isEmpty())
         Theme::instance()->setAppearance(options.appearance == u"dark" ? Theme::Appearance::dark
                                                                        : Theme::Appearance::light);
+    if (options.reduceMotion)
+        Motion::instance()->setReduced(true);
+    else
+        Motion::instance()->followDesktopSetting();
 
     // Offline stand-ins unless the demo's house advertisements were asked for.
     if (options.ads == u"demo")

@@ -190,8 +190,8 @@ private Q_SLOTS:
 
         manager.showAd(screens.empty() ? nullptr : screens.front().get());
         QCOMPARE(ads.take(), journal);
-        // Showing neither clears the ad nor loads another.
-        QCOMPARE(manager.interstitial(), ad.get());
+        // A shown ad is forgotten; showing loads no other by itself.
+        QVERIFY(!manager.interstitial());
         QVERIFY(ads.display->pendingLoads.isEmpty());
     }
 
@@ -220,7 +220,38 @@ private Q_SLOTS:
         else
             ad->failToPresent(QStringLiteral("The ad has expired."));
         QCOMPARE(ads.take(), journal);
-        QCOMPARE(manager.interstitial(), ad.get());
+        QVERIFY(!manager.interstitial()); // forgotten when it was presented
+    }
+
+    void aShownInterstitialIsNotPresentedAgain()
+    {
+        FakeAds ads;
+        const AppConstants constants;
+        InterstitialAdManager& manager = *constants.interstitialAdManager;
+        manager.loadAd();
+        const auto first = ads.display->finishLoad();
+        FakeScreen screen(QStringLiteral("screen"));
+        ads.take();
+
+        constants.presentInterstitial(&screen);
+        QTRY_VERIFY(!ads.journal->isEmpty());
+        QCOMPARE(ads.take(), lines({"interstitial.present screen", "display.loadInterstitial"}));
+        // Until the new one has loaded, a request finds none, says so and loads.
+        constants.presentInterstitial(&screen);
+        QTRY_VERIFY(!ads.journal->isEmpty());
+        QCOMPARE(ads.take(), lines({"log: Interstitial ad wasn't ready.", "display.loadInterstitial"}));
+        QCOMPARE(first->presentedFrom.size(), 1);
+
+        const auto second = ads.display->finishLoad();
+        ads.take();
+        manager.showAd(&screen);
+        QCOMPARE(ads.take(), lines({"interstitial.present screen"}));
+        QCOMPARE(second->presentedFrom.size(), 1);
+        QCOMPARE(first->presentedFrom.size(), 1);
+
+        // The first still tells the manager how it ended.
+        first->dismiss();
+        QCOMPARE(ads.take(), lines({"log: Interstitial ad dismissed.", "display.loadInterstitial"}));
     }
 
     void presentInterstitialShowsHalfASecondLaterThenLoads_data()

@@ -4,6 +4,16 @@
 #include <QJsonObject>
 #include <QTest>
 
+namespace {
+QStringList keys(std::initializer_list<const char*> names)
+{
+    QStringList list;
+    for (const char* name : names)
+        list.append(QString::fromUtf8(name));
+    return list;
+}
+} // namespace
+
 class TestCategoryProgress : public QObject
 {
     Q_OBJECT
@@ -97,7 +107,8 @@ private Q_SLOTS:
     }
 
     // A key with a lone surrogate escape could not be written back as it was
-    // read (it would come back as another key): such a key is not read.
+    // read (it would come back as another key): its entry is dropped like a
+    // malformed one, and the others are kept.
     // A proper pair stands for one character and is kept.
     void keysMustBeWellFormedText_data()
     {
@@ -112,17 +123,72 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, key);
         QFETCH(bool, kept);
-        const QByteArray bytes = "{\"" + key
-                                 + "\":{\"currentQuestionIndex\":1,\"score\":2,"
-                                   "\"totalQuestions\":3,\"attemptedQuestions\":[4]}}";
+        const QByteArray record = R"({"currentQuestionIndex":1,"score":2,"totalQuestions":3,"attemptedQuestions":[4]})";
+        const QByteArray bytes = "{\"" + key + "\":" + record + ",\"history\":" + record + "}";
+        // Such a key drops its own entry only.
+        const auto decoded = decodeProgressEntries(bytes);
+        QVERIFY(decoded.has_value());
+        QVERIFY(decoded->entries.contains(QStringLiteral("history")));
+        QCOMPARE(decoded->entries.size(), kept ? 2 : 1);
+        QCOMPARE(decoded->droppedKeys.size(), kept ? 0 : 1);
         const auto map = decodeProgressMap(bytes);
         if (!kept) {
-            QVERIFY(!map || map->isEmpty());
+            QVERIFY(!map.has_value());
             return;
         }
         QVERIFY(map.has_value());
-        QCOMPARE(map->keys(), QStringList{QStringLiteral("🎮 games")});
+        QCOMPARE(map->keys(), (QStringList{QStringLiteral("history"), QStringLiteral("🎮 games")}));
         QCOMPARE(decodeProgressMap(encodeProgressMap(*map)), map);
+    }
+
+    void readsEntryByEntry_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("dropped");
+        const QByteArray good =
+            R"({"currentQuestionIndex":1,"score":2,"totalQuestions":3,"attemptedQuestions":[4]})";
+        QTest::newRow("all readable")
+            << QByteArray("{\"a\":" + good + ",\"b\":" + good + "}") << keys({"a", "b"}) << keys({});
+        QTest::newRow("one entry lacks totalQuestions")
+            << QByteArray("{\"arts\":{\"currentQuestionIndex\":1,\"score\":2,\"attemptedQuestions\":[]},"
+                          "\"history\":" + good + ",\"science\":" + good + "}")
+            << keys({"history", "science"}) << keys({"arts"});
+        QTest::newRow("several bad kinds")
+            << QByteArray("{\"a\":5,\"b\":" + good + ",\"c\":{\"score\":1},"
+                          "\"d\":{\"currentQuestionIndex\":1,\"score\":2,\"totalQuestions\":3,\"attemptedQuestions\":[\"4\"]}}")
+            << keys({"b"}) << keys({"a", "c", "d"});
+        QTest::newRow("nothing readable")
+            << QByteArray(R"({"x":[],"y":null})") << keys({}) << keys({"x", "y"});
+        QTest::newRow("empty object") << QByteArray("{}") << keys({}) << keys({});
+    }
+    void readsEntryByEntry()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, dropped);
+        const auto decoded = decodeProgressEntries(bytes);
+        QVERIFY(decoded.has_value());
+        QCOMPARE(decoded->entries.keys(), kept);
+        for (const QString& key : kept)
+            QCOMPARE(decoded->entries.value(key), (CategoryProgress{1, 2, 3, {4}}));
+        QCOMPARE(decoded->droppedKeys, dropped);
+        // Read whole, the same bytes are readable only without a dropped entry.
+        QCOMPARE(decodeProgressMap(bytes).has_value(), dropped.isEmpty());
+    }
+
+    void entryByEntryNeedsAnObject_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not JSON") << QByteArray("garbage");
+        QTest::newRow("cut short") << QByteArray(R"({"a":{"currentQuestionIndex":1,)");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("array") << QByteArray("[]");
+    }
+    void entryByEntryNeedsAnObject()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!decodeProgressEntries(bytes).has_value());
     }
 
     void handlesAHundredThousandAttemptedIds()

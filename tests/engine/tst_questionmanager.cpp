@@ -121,6 +121,56 @@ private Q_SLOTS:
         QCOMPARE(manager->categoryProgress().value(QStringLiteral("music")).totalQuestions, 2);
     }
 
+    void aQuestionThatCannotBeAnsweredIsSkipped_data()
+    {
+        QTest::addColumn<int>("options");
+        QTest::addColumn<qint64>("correct");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("answer past the options") << 4 << qint64(4) << "correctAnswerIndex 4 is outside its 4 options";
+        QTest::newRow("negative answer") << 3 << qint64(-1) << "correctAnswerIndex -1 is outside its 3 options";
+        QTest::newRow("huge answer") << 2 << std::numeric_limits<qint64>::max()
+                                     << "correctAnswerIndex 9223372036854775807 is outside its 2 options";
+        QTest::newRow("one option") << 1 << qint64(0) << "it has 1 option(s), a question needs at least two";
+        QTest::newRow("no options") << 0 << qint64(0) << "it has 0 option(s), a question needs at least two";
+        QTest::newRow("two options, the second right") << 2 << qint64(1) << QString();
+    }
+    void aQuestionThatCannotBeAnsweredIsSkipped()
+    {
+        QFETCH(int, options);
+        QFETCH(qint64, correct);
+        QFETCH(QString, reason);
+        BankFixture bank;
+        QJsonArray main = BankFixture::questions(history, 100, 2);
+        main.insert(1, BankFixture::question(150, history, options, correct));
+        bank.writeFile(QStringLiteral("questions"), main);
+        QJsonArray file = BankFixture::questions(science, 1, 3);
+        file.insert(1, BankFixture::question(50, science, options, correct));
+        bank.writeFile(science, file);
+
+        LogCapture log;
+        auto manager = build(bank);
+        const bool skipped = !reason.isEmpty();
+        QCOMPARE(idsOf(manager->questionsInCategory(history)),
+                 skipped ? QList<qint64>({100, 101}) : QList<qint64>({100, 150, 101}));
+        QCOMPARE(idsOf(manager->questionsInCategory(science)),
+                 skipped ? QList<qint64>({1, 2, 3}) : QList<qint64>({1, 50, 2, 3}));
+        QCOMPARE(manager->categoryProgress().value(science).totalQuestions, skipped ? 3 : 4);
+
+        const QStringList skips = log.lines().filter(QStringLiteral("Skipped"));
+        QCOMPARE(skips, skipped ? QStringList({QStringLiteral("Skipped question 150 in questions.json: ") + reason,
+                                               QStringLiteral("Skipped question 50 in science.json: ") + reason})
+                                : QStringList());
+        // Each line comes before its file's count, which counts the questions kept.
+        const QString mainCount = QStringLiteral("Successfully loaded %1 questions").arg(skipped ? 2 : 3);
+        const QString fileCount = QStringLiteral("Successfully loaded %1 questions from science.json").arg(skipped ? 3 : 4);
+        QVERIFY(log.lines().contains(mainCount));
+        QVERIFY(log.lines().contains(fileCount));
+        if (skipped) {
+            QCOMPARE(log.lines().indexOf(skips.at(0)) + 1, log.lines().indexOf(mainCount));
+            QCOMPARE(log.lines().indexOf(skips.at(1)) + 1, log.lines().indexOf(fileCount));
+        }
+    }
+
     void anEmptyBankAnswersNothing()
     {
         BankFixture bank;
@@ -194,6 +244,158 @@ private Q_SLOTS:
         QCOMPARE(manager->categoryProgress().value(science), CategoryProgress::fresh(10));
         // The first save replaced the unreadable value with a readable one.
         QCOMPARE(decodeProgressMap(bank.storedProgress()), manager->categoryProgress());
+    }
+
+    void oneUnreadableEntryLosesOnlyItself()
+    {
+        BankFixture bank;
+        writeStandardBank(bank);
+        const QByteArray stored =
+            R"({"arts":{"currentQuestionIndex":1,"score":5,"attemptedQuestions":[]},)"
+            R"("history":{"currentQuestionIndex":2,"score":20,"totalQuestions":3,"attemptedQuestions":[100,101]},)"
+            R"("science":{"currentQuestionIndex":4,"score":30,"totalQuestions":10,"attemptedQuestions":[1,2,3,4]}})";
+        bank.storeProgress(stored);
+        const CategoryProgress scienceBefore{4, 30, 10, {1, 2, 3, 4}};
+        const CategoryProgress historyBefore{2, 20, 3, {100, 101}};
+
+        LogCapture log;
+        auto manager = build(bank);
+        QCOMPARE(manager->categoryProgress().value(science), scienceBefore);
+        QCOMPARE(manager->categoryProgress().value(history), historyBefore);
+        QVERIFY(!manager->categoryProgress().contains(QStringLiteral("arts")));
+        QCOMPARE(log.lines().filter(QStringLiteral("Dropped")),
+                 QStringList{QStringLiteral("Debug - Dropped unreadable stored progress for \"arts\"")});
+        QVERIFY(log.lines().contains(QStringLiteral(
+            "Debug - Loaded progress: [\"history\": CategoryProgress(currentQuestionIndex: 2, score: 20, "
+            "totalQuestions: 3, attemptedQuestions: [100, 101]), \"science\": CategoryProgress("
+            "currentQuestionIndex: 4, score: 30, totalQuestions: 10, attemptedQuestions: [1, 2, 3, 4])]")));
+
+        // The saves of the launch wrote both back, and kept the bytes they replaced.
+        bank.store().waitForWrites(); // on the disk for a restarted game
+        const UserDefaults reopened(bank.path(QStringLiteral("store.dat")));
+        QCOMPARE(reopened.dataForKey(QStringLiteral("CategoryProgressBackup")), stored);
+        auto onDisk = decodeProgressMap(bank.progressOnDisk());
+        QVERIFY(onDisk.has_value());
+        QCOMPARE(onDisk->value(science), scienceBefore);
+        QCOMPARE(onDisk->value(history), historyBefore);
+
+        // The next save, an answer in history, leaves science exactly as it was.
+        manager->setCategory(history, QuizMode::normal);
+        manager->updateScore(history, 10, QuizMode::normal);
+        onDisk = decodeProgressMap(bank.progressOnDisk());
+        QCOMPARE(onDisk->value(science), scienceBefore);
+        QCOMPARE(onDisk->value(history).score, 30);
+        QCOMPARE(onDisk->value(history).attemptedQuestions, historyBefore.attemptedQuestions);
+
+        // And a restart reads them back, with nothing more dropped.
+        log.clear();
+        auto restarted = build(bank);
+        QCOMPARE(restarted->categoryProgress().value(science), scienceBefore);
+        QCOMPARE(restarted->categoryProgress().value(history).score, 30);
+        QVERIFY(log.lines().filter(QStringLiteral("Dropped")).isEmpty());
+    }
+
+    void anEntryUnreadableForABankCategoryKeepsItsRecord()
+    {
+        // Only the main file loads, so no save follows the reads: the bad
+        // science entry must not take the category's record away.
+        BankFixture bank;
+        bank.writeFile(QStringLiteral("questions"), BankFixture::questions(science, 1, 4));
+        bank.storeProgress(R"({"science":{"score":"high"},)"
+                           R"("geology":{"currentQuestionIndex":1,"score":5,"totalQuestions":7,"attemptedQuestions":[9]}})");
+        auto manager = build(bank);
+        QCOMPARE(manager->categoryProgress().value(science), CategoryProgress::fresh(4));
+        QCOMPARE(manager->categoryProgress().value(QStringLiteral("geology")), (CategoryProgress{1, 5, 7, {9}}));
+        manager->setCategory(science, QuizMode::normal);
+        QCOMPARE(manager->getCurrentQuestion()->id, 1);
+    }
+
+    void storedBytesItCannotReadAreKeptBeforeASave_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("earlierCopy"); // under CategoryProgressBackup before the launch
+        QTest::addColumn<QString>("copyKey");        // where the stored bytes end up; empty: nowhere
+        const QByteArray badEntry =
+            R"({"science":{"currentQuestionIndex":1,"score":2,"attemptedQuestions":[]}})";
+        QTest::newRow("not JSON") << QByteArray("\x01\x02 not json") << QByteArray()
+                                  << QStringLiteral("CategoryProgressBackup");
+        QTest::newRow("cut short") << QByteArray(R"({"science":{"currentQuestionIndex":1,)") << QByteArray()
+                                   << QStringLiteral("CategoryProgressBackup");
+        QTest::newRow("one entry unreadable") << badEntry << QByteArray()
+                                              << QStringLiteral("CategoryProgressBackup");
+        QTest::newRow("readable: no copy")
+            << QByteArray(R"({"science":{"currentQuestionIndex":1,"score":2,"totalQuestions":3,"attemptedQuestions":[]}})")
+            << QByteArray() << QString();
+        QTest::newRow("an earlier copy stays, the new one goes beside it")
+            << badEntry << QByteArray("older garbage") << QStringLiteral("CategoryProgressBackup2");
+        QTest::newRow("the same bytes are kept once")
+            << badEntry << badEntry << QStringLiteral("CategoryProgressBackup");
+    }
+    void storedBytesItCannotReadAreKeptBeforeASave()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, earlierCopy);
+        QFETCH(QString, copyKey);
+        BankFixture bank;
+        writeStandardBank(bank);
+        bank.storeProgress(stored);
+        if (!earlierCopy.isEmpty()) {
+            bank.store().setObject(earlierCopy, QStringLiteral("CategoryProgressBackup"));
+            bank.store().synchronize();
+        }
+        LogCapture log;
+        auto manager = build(bank);
+        QVERIFY(bank.progressOnDisk() != stored); // the launch saved over the stored value
+
+        const UserDefaults reopened(bank.path(QStringLiteral("store.dat")));
+        if (copyKey.isEmpty()) {
+            QVERIFY(!reopened.objectForKey(QStringLiteral("CategoryProgressBackup")));
+        } else {
+            QCOMPARE(reopened.dataForKey(copyKey), stored);
+        }
+        if (!earlierCopy.isEmpty())
+            QCOMPARE(reopened.dataForKey(QStringLiteral("CategoryProgressBackup")), earlierCopy);
+        QVERIFY(!reopened.objectForKey(QStringLiteral("CategoryProgressBackup3")));
+        const bool copiedNow = !copyKey.isEmpty() && earlierCopy != stored;
+        QCOMPARE(log.lines().filter(QStringLiteral("Kept a copy")),
+                 copiedNow ? QStringList{QStringLiteral("Debug - Kept a copy of unreadable stored progress under ") + copyKey}
+                           : QStringList{});
+        if (earlierCopy == stored)
+            QVERIFY(!reopened.objectForKey(QStringLiteral("CategoryProgressBackup2")));
+    }
+
+    void completionFollowsTheCategorysCurrentQuestions_data()
+    {
+        QTest::addColumn<QList<qint64>>("bank");      // science ids, in file order
+        QTest::addColumn<QList<qint64>>("attempted"); // stored for science
+        QTest::addColumn<bool>("completed");
+        using Ids = QList<qint64>;
+        QTest::newRow("every question answered") << Ids{1, 2, 3} << Ids{1, 2, 3} << true;
+        QTest::newRow("one open") << Ids{1, 2, 3} << Ids{1, 2} << false;
+        QTest::newRow("a stale id fills the count") << Ids{1, 2, 3} << Ids{1, 2, 900} << false;
+        QTest::newRow("more stale ids than questions") << Ids{1, 2, 3} << Ids{1, 900, 901, 902} << false;
+        QTest::newRow("stale ids beside every answer") << Ids{1, 2, 3} << Ids{1, 2, 3, 900} << true;
+        QTest::newRow("a shared id answered once") << Ids{10, 10, 11} << Ids{10, 11} << true;
+        QTest::newRow("a shared id still open") << Ids{10, 10, 11} << Ids{11} << false;
+        QTest::newRow("shrunk by a new bank, one open") << Ids{20, 21, 24, 25} << Ids{20, 21, 22, 23, 24} << false;
+        QTest::newRow("shrunk by a new bank, all answered") << Ids{20, 21, 24} << Ids{20, 21, 22, 23, 24} << true;
+    }
+    void completionFollowsTheCategorysCurrentQuestions()
+    {
+        QFETCH(QList<qint64>, bank);
+        QFETCH(QList<qint64>, attempted);
+        QFETCH(bool, completed);
+        BankFixture files;
+        QJsonArray questions;
+        for (const qint64 id : bank)
+            questions.append(BankFixture::question(id, science));
+        files.writeFile(science, questions);
+        ProgressMap stored;
+        stored.insert(science, {0, 0, 99, IdSet::fromUnsorted(attempted)});
+        files.storeProgress(encodeProgressMap(stored));
+        auto manager = build(files);
+        QCOMPARE(manager->isCategoryCompleted(science), completed);
+        QVERIFY(!manager->isCategoryCompleted(QStringLiteral("geology"))); // no record
     }
 
     void resumesAfterTheLastAnsweredQuestion_data()

@@ -35,6 +35,67 @@ private Q_SLOTS:
         }
     }
 
+    // play() on a finished sound starts it again; stop() halts it.
+    void aSoundPlaysToItsEndAndAgain_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("wav") << QStringLiteral(TRIVORA_SOURCE_DIR "/resources/hint_taken.wav");
+        QTest::newRow("mp3") << QStringLiteral(TRIVORA_SOURCE_DIR "/resources/correct_answer.mp3");
+    }
+    void aSoundPlaysToItsEndAndAgain()
+    {
+        QFETCH(QString, file);
+        AudioPlayer::preload({QUrl::fromLocalFile(file)});
+        std::unique_ptr<AudioPlayer> player = AudioPlayer::create(QUrl::fromLocalFile(file));
+        QVERIFY(player);
+        player->play();
+        QVERIFY(player->isPlaying());
+        player->play(); // playing: goes on
+        QVERIFY(player->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying(), 10000); // well under a second of sound
+        player->play();
+        QVERIFY(player->isPlaying());
+        player->stop();
+        QVERIFY(!player->isPlaying());
+    }
+
+    // Players of one file share its decoded sound and play independently.
+    void twoPlayersOfOneFilePlayApart()
+    {
+        const QUrl url = QUrl::fromLocalFile(QStringLiteral(TRIVORA_SOURCE_DIR "/resources/wrong_answer.wav"));
+        std::unique_ptr<AudioPlayer> first = AudioPlayer::create(url);
+        std::unique_ptr<AudioPlayer> second = AudioPlayer::create(url);
+        QVERIFY(first && second);
+        first->play();
+        QVERIFY(first->isPlaying());
+        QVERIFY(!second->isPlaying());
+        second->play();
+        first->stop();
+        QVERIFY(!first->isPlaying());
+        QVERIFY(second->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(!second->isPlaying(), 10000);
+    }
+
+    // A file that is not sound makes a player that stays silent.
+    void aBrokenFileOnlySilencesItsOwnSound()
+    {
+        QTemporaryDir dir;
+        QFile broken(dir.filePath(QStringLiteral("broken.wav")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a sound at all");
+        broken.close();
+        std::unique_ptr<AudioPlayer> silent = AudioPlayer::create(QUrl::fromLocalFile(broken.fileName()));
+        std::unique_ptr<AudioPlayer> good = AudioPlayer::create(
+            QUrl::fromLocalFile(QStringLiteral(TRIVORA_SOURCE_DIR "/resources/hint_taken.wav")));
+        QVERIFY(silent && good);
+        silent->play();
+        QTRY_VERIFY_WITH_TIMEOUT(!silent->isPlaying(), 10000);
+        silent->play(); // known broken now: refused at once
+        QVERIFY(!silent->isPlaying());
+        good->play();
+        QVERIFY(good->isPlaying());
+    }
+
     void testsCanPutTheirOwnPlayersInPlace()
     {
         QList<QUrl> asked;

@@ -1,3 +1,4 @@
+#include "Fonts.h"
 #include "Symbols.h"
 #include "Theme.h"
 
@@ -11,10 +12,12 @@ class TestTheme : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { Fonts::install(); }
+
     void everySymbolHasAGlyphInTheIconFont()
     {
         QVERIFY2(QFontDatabase::families().contains(Symbols::fontFamily()),
-                 "the Material Icons font is missing: run scripts/install-deps");
+                 "the bundled Material Icons font is missing");
         const QRawFont font = QRawFont::fromFont(QFont(Symbols::fontFamily()));
         QVERIFY(Symbols::knownNames().size() >= 20);
         for (const QString& name : Symbols::knownNames()) {
@@ -24,6 +27,31 @@ private Q_SLOTS:
         }
         QCOMPARE(Symbols::glyph(QStringLiteral("no.such.symbol")), QString());
         QCOMPARE(Symbols::glyph(QString()), QString());
+    }
+
+    // Text is drawn with the bundled TrueType faces at each weight the
+    // screens use, never a system face or a synthesised bold.
+    void textWeightsComeFromTheBundledFaces_data()
+    {
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("regular") << int(QFont::Normal) << QStringLiteral("Regular");
+        QTest::newRow("medium") << int(QFont::Medium) << QStringLiteral("Medium");
+        QTest::newRow("semibold") << int(QFont::DemiBold) << QStringLiteral("Semi Bold");
+        QTest::newRow("bold") << int(QFont::Bold) << QStringLiteral("Bold");
+    }
+    void textWeightsComeFromTheBundledFaces()
+    {
+        QFETCH(int, weight);
+        QFETCH(QString, style);
+        QFont font(Fonts::textFamily());
+        font.setWeight(QFont::Weight(weight));
+        const QRawFont raw = QRawFont::fromFont(font);
+        QCOMPARE(raw.familyName(), Fonts::textFamily());
+        QCOMPARE(raw.styleName(), style);
+        QCOMPARE(raw.weight(), weight);
+        QVERIFY(!raw.fontTable("glyf").isEmpty()); // TrueType outlines
+        QVERIFY(raw.supportsCharacter(QChar(0x00E9))); // é: a full text face, not a subset
     }
 
     void coloursFollowTheAppearance_data()

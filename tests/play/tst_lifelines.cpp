@@ -1,4 +1,5 @@
 #include "Device.h"
+#include "LogCapture.h"
 #include "PlayFixture.h"
 #include "QuestionManager.h"
 #include "Theme.h"
@@ -415,6 +416,28 @@ private Q_SLOTS:
         QCOMPARE(storedCounts(), (Counts{5, 4, 5}));
     }
 
+    void aDoubleDipRoundAsksForItsQuestionOncePerTry()
+    {
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        Round round(ui);
+        QVERIFY(round.tapLifeline(doubleDip));
+        QTRY_VERIFY(round.alertShown());
+        QVERIFY(round.closeAlert());
+
+        LogCapture log;
+        QVERIFY(tapOption(ui, 1));
+        QTRY_COMPARE(round.optionLook(1), QStringLiteral("red ✗, untouchable"));
+        QVERIFY(tapOption(ui, 3));
+        QTRY_VERIFY(round.nextShown());
+        const QStringList fetch = {QStringLiteral("Debug - Category: science"),
+                                   QStringLiteral("Debug - Current index: 0"),
+                                   QStringLiteral("Debug - Attempted questions: []")};
+        QCOMPARE(log.lines(), fetch + fetch);
+    }
+
     void closingTheExpertPanelFreesTheLifelinesLeft_data()
     {
         QTest::addColumn<int>("key"); // 0: a tap on "Got it!"
@@ -553,6 +576,46 @@ private Q_SLOTS:
         QTRY_COMPARE(round.barLooks(), looks);
         QCOMPARE(round.alertShown(), lifeline == 1);
         QCOMPARE(round.panelShown(), lifeline == 2);
+    }
+
+    void aQuickSecondPressLosesNoRelease_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("two taps") << false;
+        QTest::newRow("two key presses") << true;
+    }
+    void aQuickSecondPressLosesNoRelease()
+    {
+        QFETCH(bool, keyboard);
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        Round round(ui);
+        QQuickItem* button = round.find(fiftyFifty);
+        if (keyboard) {
+            for (int i = 0; i < 12 && ui.quickWindow()->activeFocusItem() != button; ++i)
+                ui.key(Qt::Key_Tab);
+            QCOMPARE(ui.quickWindow()->activeFocusItem(), button);
+        } else {
+            QVERIFY(tapWhenSteady(ui, [&] { return button; })); // a first tap, to know it is laid out
+            QTRY_COMPARE(storedCounts(), (Counts{4, 5, 5}));
+            QTRY_VERIFY(!audio.journal->isEmpty());
+        }
+        audio.take();
+
+        // The second press comes while the first release still springs back.
+        for (int press = 0; press < 2; ++press) {
+            if (keyboard)
+                ui.key(Qt::Key_Return);
+            else
+                ui.tap(button);
+        }
+        QTRY_COMPARE(audio.journal->count(hintSound), 2);
+        QCOMPARE(storedCounts(), (Counts{4, 5, 5})); // one use, whatever the releases
+        QTRY_COMPARE(round.barLooks(), (QStringList{bright(4), grey, grey}));
+        QTRY_COMPARE(button->scale(), 1.0);
+        QCOMPARE(audio.take(), (QStringList{hintSound, hintSound}));
     }
 
     void aGreyLifelineTakesNoKeyEither()

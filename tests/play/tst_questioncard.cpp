@@ -205,6 +205,40 @@ private Q_SLOTS:
         QCOMPARE(host->card.options()->button(0).background, Background::Normal);
     }
 
+    // Imported banks often have no explanations: answering then adds nothing below the options.
+    void anEmptyExplanationTakesNoRoom_data()
+    {
+        QTest::addColumn<QString>("explanation");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("an explanation") << QStringLiteral("Mercury orbits the Sun in 88 days.") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("only spaces") << QStringLiteral("  \n ") << false;
+    }
+    void anEmptyExplanationTakesNoRoom()
+    {
+        QFETCH(QString, explanation);
+        QFETCH(bool, shown);
+        UiHarness ui;
+        auto* host = new CardHost;
+        ui.show(host);
+        Question q = question(planets, 1);
+        q.explanation = explanation;
+        show(ui, host, q);
+        QQuickItem* card = ui.find(QStringLiteral("questionCard"));
+        const qreal unanswered = card->implicitHeight();
+        ui.tap(option(ui, 1));
+        QVERIFY(host->card.hasAnswered());
+        QQuickItem* label = ui.find(QStringLiteral("explanationLabel"));
+        if (shown) {
+            QTRY_COMPARE(label->opacity(), 1.0);
+            QTRY_VERIFY(card->implicitHeight() > unanswered + 20);
+        } else {
+            QTRY_COMPARE(backgroundOf(ui, 1), tinted(Theme::instance()->systemGreen()));
+            QVERIFY(!label->isVisible());
+            QCOMPARE(card->implicitHeight(), unanswered);
+        }
+    }
+
     void badQuestionsAreShownWithoutHarm_data()
     {
         QTest::addColumn<int>("optionCount");

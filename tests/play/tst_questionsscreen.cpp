@@ -286,6 +286,9 @@ private Q_SLOTS:
             if (const qsizetype at = watched.indexOf(n); at >= 0) {
                 QTest::qWait(AppConstants::presentationDelay + 200); // a request shows after half a second
                 QCOMPARE(presents(), expected.at(at));
+                // A shown interstitial is used up: the network serves the loads asked for since.
+                while (ads.display->finishLoad()) {
+                }
             }
         }
     }

@@ -1,21 +1,159 @@
 #include "BankChecker.h"
 
 #include "BankFiles.h"
+#include "NumericOptions.h"
 #include "QuestionDecoder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
+
+// --- Answers named elsewhere -------------------------------------------------
+//
+// Texts are compared word by word (runs of letters and digits, any case), so
+// "Naismith" is found in "Naismith's" but "Iron" is not found in "Ironbridge".
+// A right answer is looked for in the texts and explanations of the other
+// questions of its category when it is distinctive enough to give itself away:
+// - an answer of two words or more ("Donkey Kong", "Peach baskets");
+// - a number of four digits or more, a year most often ("1868");
+// - a person's surname: the last word of a name of two to four capitalised
+//   words ("James Naismith" is found by "Naismith", "Ludwig van Beethoven" by
+//   "Beethoven"), when that word has five letters or more and is not a
+//   common noun of places and bodies ("Atlantic Ocean", "Persian Empire"),
+//   nor the name one of a place or title ("Great Britain", "New South
+//   Wales", "The Open Championship", "A Midsummer Night's Dream"),
+//   and where it does not stand in another name ("David" of "Larry David"
+//   is not found in "David Simon", nor "Fantasy" in "Final Fantasy").
+// Answers of one ordinary word ("Oxygen", "Peru", "Yellow") recur across a
+// category by nature and are left to the reader, as are "True" and "False".
+
+constexpr int minimumYearDigits = 4;
+constexpr int minimumSurnameLetters = 5;
+
+QStringList wordsOf(const QString& text)
+{
+    QStringList words;
+    QString word;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber()) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words.append(word);
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        words.append(word);
+    return words;
+}
+
+QStringList lowered(QStringList words)
+{
+    for (QString& word : words)
+        word = word.toLower();
+    return words;
+}
+
+bool isNameParticle(const QString& word)
+{
+    static const QSet<QString> particles = {
+        QStringLiteral("de"),  QStringLiteral("da"),  QStringLiteral("di"),  QStringLiteral("del"),
+        QStringLiteral("della"), QStringLiteral("van"), QStringLiteral("von"), QStringLiteral("der"),
+        QStringLiteral("den"), QStringLiteral("du"),  QStringLiteral("la"),  QStringLiteral("le"),
+        QStringLiteral("y"),   QStringLiteral("bin"), QStringLiteral("ibn"), QStringLiteral("al"),
+    };
+    return particles.contains(word);
+}
+
+bool isCommonNoun(const QString& word)
+{
+    static const QSet<QString> nouns = {
+        QStringLiteral("Ocean"),    QStringLiteral("River"),    QStringLiteral("Mountains"),
+        QStringLiteral("Strait"),   QStringLiteral("Channel"),  QStringLiteral("Islands"),
+        QStringLiteral("Island"),   QStringLiteral("Desert"),   QStringLiteral("Canal"),
+        QStringLiteral("Empire"),   QStringLiteral("Kingdom"),  QStringLiteral("Republic"),
+        QStringLiteral("States"),   QStringLiteral("Union"),    QStringLiteral("Company"),
+        QStringLiteral("Revolution"), QStringLiteral("Dynasty"), QStringLiteral("Church"),
+        QStringLiteral("Party"),    QStringLiteral("Treaty"),   QStringLiteral("Games"),
+        QStringLiteral("Award"),    QStringLiteral("Trophy"),   QStringLiteral("Prize"),
+        QStringLiteral("Orchestra"), QStringLiteral("Theatre"), QStringLiteral("Street"),
+        QStringLiteral("Square"),   QStringLiteral("Palace"),   QStringLiteral("Tower"),
+    };
+    return nouns.contains(word);
+}
+
+// The surname that finds a person's name on its own, or nothing when the
+// answer does not read as a name.
+bool opensAPlaceOrTitle(const QString& word)
+{
+    static const QSet<QString> words = {
+        QStringLiteral("The"),   QStringLiteral("A"),     QStringLiteral("An"),
+        QStringLiteral("Great"), QStringLiteral("New"),   QStringLiteral("Old"),
+        QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("East"),
+        QStringLiteral("West"),  QStringLiteral("Upper"), QStringLiteral("Lower"),
+        QStringLiteral("Middle"), QStringLiteral("Saint"), QStringLiteral("St"),
+        QStringLiteral("San"),   QStringLiteral("Santa"), QStringLiteral("Mount"),
+        QStringLiteral("Lake"),  QStringLiteral("Cape"),  QStringLiteral("Port"),
+    };
+    return words.contains(word);
+}
+
+QString surnameOf(const QString& answer)
+{
+    const QStringList words = answer.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || words.size() > 4 || opensAPlaceOrTitle(words.first()))
+        return {};
+    for (const QString& word : words)
+        if (!isNameParticle(word) && !word.front().isUpper())
+            return {};
+    const QString last = words.last();
+    if (last.size() < minimumSurnameLetters || isCommonNoun(last)
+        || !std::all_of(last.cbegin(), last.cend(), [](QChar c) { return c.isLetter(); }))
+        return {};
+    return last;
+}
+
+bool isNumber(const QStringList& words)
+{
+    return std::all_of(words.cbegin(), words.cend(), [](const QString& word) {
+        return std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.isDigit(); });
+    });
+}
 
 struct SeenId
 {
     QString file;
     QString category;
 };
+
+// What the cross-question checks need of one question.
+struct Entry
+{
+    QString file;
+    QString where;
+    qint64 id = 0;
+    QString category;
+    QString answer; // empty when the answer index names no option
+    QString questionText;
+    QString explanation;
+};
+
+const QStringList& difficultyLevels()
+{
+    static const QStringList levels = {QStringLiteral("easy"), QStringLiteral("medium"),
+                                       QStringLiteral("hard")};
+    return levels;
+}
 
 class Checker
 {
@@ -30,6 +168,7 @@ public:
         const QStringList names = QStringList{mainQuestionFile()} + categoryQuestionFiles();
         for (const QString& name : names)
             checkFile(name + QStringLiteral(".json"));
+        reportAnswersNamedElsewhere();
         reportStrayFiles(names);
         fillStats();
         return std::move(m_report);
@@ -53,7 +192,8 @@ private:
             m_report.files.append(summary);
             return;
         }
-        const DecodedQuestions decoded = decodeQuestions(file.readAll());
+        const QByteArray bytes = file.readAll();
+        const DecodedQuestions decoded = decodeQuestions(bytes);
         if (!decoded.ok) {
             summary.loadError = decoded.error.description;
             error(fileName, QStringLiteral("does not load: ") + decoded.error.description);
@@ -64,13 +204,57 @@ private:
         summary.questionCount = static_cast<int>(decoded.questions.size());
         m_report.files.append(summary);
         m_report.questionCount += summary.questionCount;
-        for (qsizetype position = 0; position < decoded.questions.size(); ++position)
-            checkQuestion(fileName, position, decoded.questions.at(position));
+        // The game reads only the six keys; "difficulty" is the checker's own.
+        const QJsonArray objects = QJsonDocument::fromJson(bytes).array();
+        DifficultySpread spread;
+        for (qsizetype position = 0; position < decoded.questions.size(); ++position) {
+            const Question& question = decoded.questions.at(position);
+            checkQuestion(fileName, position, question);
+            checkDifficulty(fileName, position, question,
+                            objects.at(position).toObject().value(QLatin1String("difficulty")),
+                            spread);
+        }
+        m_report.stats.difficultyPerFile.append({fileName, spread});
+        DifficultySpread& total = m_report.stats.difficulty;
+        total.easy += spread.easy;
+        total.medium += spread.medium;
+        total.hard += spread.hard;
+        total.unset += spread.unset;
+    }
+
+    static QString whereOf(const Question& q, qsizetype position)
+    {
+        return QStringLiteral("question %1 (position %2): ").arg(q.id).arg(position);
+    }
+
+    void checkDifficulty(const QString& fileName, qsizetype position, const Question& q,
+                         const QJsonValue& value, DifficultySpread& spread)
+    {
+        if (value.isUndefined()) {
+            spread.unset += 1;
+            return;
+        }
+        const qsizetype level = value.isString() ? difficultyLevels().indexOf(value.toString()) : -1;
+        if (level < 0) {
+            const QString found = value.isString() ? u'"' + value.toString() + u'"'
+                                  : value.isDouble()  ? QString::number(value.toDouble())
+                                  : value.isBool()    ? QLatin1String(value.toBool() ? "true" : "false")
+                                  : value.isNull()    ? QStringLiteral("null")
+                                  : value.isArray()   ? QStringLiteral("an array")
+                                                      : QStringLiteral("an object");
+            error(fileName, whereOf(q, position)
+                                + QStringLiteral("difficulty must be \"easy\", \"medium\" or "
+                                                 "\"hard\", found %1")
+                                      .arg(found));
+            spread.unset += 1;
+            return;
+        }
+        (level == 0 ? spread.easy : level == 1 ? spread.medium : spread.hard) += 1;
     }
 
     void checkQuestion(const QString& fileName, qsizetype position, const Question& q)
     {
-        const QString where = QStringLiteral("question %1 (position %2): ").arg(q.id).arg(position);
+        const QString where = whereOf(q, position);
         const qsizetype optionCount = q.options.size();
 
         if (q.correctAnswerIndex < 0 || q.correctAnswerIndex >= optionCount)
@@ -87,10 +271,159 @@ private:
                                                   "categories")
                                        .arg(q.category));
 
+        const bool answerInRange = q.correctAnswerIndex >= 0 && q.correctAnswerIndex < optionCount;
+        checkNumericOrder(fileName, where, q, answerInRange);
+        checkTrueOrFalse(fileName, where, q);
+        checkLengths(fileName, where, q);
+        m_entries.append({fileName, where, q.id, q.category,
+                          answerInRange ? q.options.at(q.correctAnswerIndex).trimmed() : QString(),
+                          q.questionText, q.explanation});
+
         m_categoryCounts[q.category] += 1;
         m_optionCounts[static_cast<int>(optionCount)] += 1;
-        if (q.correctAnswerIndex >= 0 && q.correctAnswerIndex < optionCount)
+        if (answerInRange)
             m_answerPositions[static_cast<int>(q.correctAnswerIndex)] += 1;
+    }
+
+    void checkNumericOrder(const QString& fileName, const QString& where, const Question& q,
+                           bool answerInRange)
+    {
+        const auto values = numericValues(q.options);
+        if (!values)
+            return;
+        m_report.stats.numericQuestions += 1;
+        if (answerInRange)
+            m_numericAnswerPositions[static_cast<int>(q.correctAnswerIndex)] += 1;
+        if (!std::is_sorted(values->cbegin(), values->cend()))
+            warn(fileName, where + QStringLiteral("numeric options are not in ascending order"));
+    }
+
+    void checkTrueOrFalse(const QString& fileName, const QString& where, const Question& q)
+    {
+        QStringList options;
+        for (const QString& option : q.options)
+            options.append(option.trimmed());
+        options.sort();
+        if (options != QStringList{QStringLiteral("False"), QStringLiteral("True")})
+            return;
+        if (!q.questionText.trimmed().startsWith(QLatin1String("True or false: ")))
+            warn(fileName, where + QStringLiteral("a true/false question should begin with "
+                                                  "\"True or false: \""));
+    }
+
+    void checkLengths(const QString& fileName, const QString& where, const Question& q)
+    {
+        if (q.questionText.size() > maximumTextLength)
+            warn(fileName, where + QStringLiteral("questionText has %1 characters (more than %2)")
+                                       .arg(q.questionText.size())
+                                       .arg(maximumTextLength));
+        if (q.explanation.size() > maximumTextLength)
+            warn(fileName, where + QStringLiteral("explanation has %1 characters (more than %2)")
+                                       .arg(q.explanation.size())
+                                       .arg(maximumTextLength));
+        for (qsizetype i = 0; i < q.options.size(); ++i) {
+            const qsizetype length = q.options.at(i).trimmed().size();
+            if (length > maximumOptionLength)
+                warn(fileName, where + QStringLiteral("option %1 has %2 characters (more than %3)")
+                                           .arg(i)
+                                           .arg(length)
+                                           .arg(maximumOptionLength));
+            qsizetype longestOther = 0;
+            for (qsizetype j = 0; j < q.options.size(); ++j)
+                if (j != i)
+                    longestOther = std::max(longestOther, q.options.at(j).trimmed().size());
+            if (q.options.size() > 1 && longestOther > 0 && length > 2 * longestOther)
+                warn(fileName, where + QStringLiteral("option %1 is more than twice as long as "
+                                                      "every other option (%2 characters, the "
+                                                      "others at most %3)")
+                                           .arg(i)
+                                           .arg(length)
+                                           .arg(longestOther));
+        }
+    }
+
+    // A pattern that finds one question's answer in another question's text.
+    struct AnswerPattern
+    {
+        QStringList words; // lower case unless caseSensitive
+        bool caseSensitive = false;
+        qsizetype entry = 0;
+    };
+
+    void reportAnswersNamedElsewhere()
+    {
+        // Per category, patterns indexed by their first word (lower case).
+        QHash<QString, QHash<QString, QList<AnswerPattern>>> patterns;
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            const Entry& entry = m_entries.at(i);
+            const QStringList words = lowered(wordsOf(entry.answer));
+            if (words.isEmpty())
+                continue;
+            auto& index = patterns[entry.category];
+            const bool year = isNumber(words) && words.join(QString()).size() >= minimumYearDigits;
+            if (words.size() > 1 || year)
+                index[words.first()].append({words, false, i});
+            const QString surname = surnameOf(entry.answer);
+            if (!surname.isEmpty())
+                index[surname.toLower()].append({QStringList{surname}, true, i});
+        }
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            const Entry& entry = m_entries.at(i);
+            const auto index = patterns.constFind(entry.category);
+            if (index == patterns.constEnd())
+                continue;
+            QSet<qsizetype> reported;
+            const std::pair<const QString*, QLatin1String> fields[] = {
+                {&entry.questionText, QLatin1String("text")},
+                {&entry.explanation, QLatin1String("explanation")},
+            };
+            for (const auto& [text, fieldName] : fields) {
+                const QStringList words = wordsOf(*text);
+                const QStringList lower = lowered(words);
+                for (qsizetype at = 0; at < words.size(); ++at) {
+                    const auto candidates = index->constFind(lower.at(at));
+                    if (candidates == index->constEnd())
+                        continue;
+                    for (const AnswerPattern& pattern : *candidates) {
+                        if (pattern.entry == i || reported.contains(pattern.entry)
+                            || !matchesAt(pattern, words, lower, at))
+                            continue;
+                        reported.insert(pattern.entry);
+                        const Entry& owner = m_entries.at(pattern.entry);
+                        const QString named = pattern.caseSensitive
+                                                  ? QStringLiteral("\"%1\" (of \"%2\")")
+                                                        .arg(pattern.words.first(), owner.answer)
+                                                  : u'"' + owner.answer + u'"';
+                        warn(entry.file, entry.where
+                                             + QStringLiteral("its %1 names %2, the answer of "
+                                                              "question %3")
+                                                   .arg(fieldName, named)
+                                                   .arg(owner.id));
+                    }
+                }
+            }
+        }
+    }
+
+    bool matchesAt(const AnswerPattern& pattern, const QStringList& words,
+                   const QStringList& lower, qsizetype at) const
+    {
+        if (at + pattern.words.size() > words.size())
+            return false;
+        const QStringList& against = pattern.caseSensitive ? words : lower;
+        for (qsizetype k = 0; k < pattern.words.size(); ++k)
+            if (against.at(at + k) != pattern.words.at(k))
+                return false;
+        if (!pattern.caseSensitive)
+            return true;
+        // A surname alone: not when it stands in another name.
+        const QStringList nameWords = wordsOf(m_entries.at(pattern.entry).answer);
+        auto capitalised = [](const QString& word) { return word.front().isUpper(); };
+        if (at > 0 && capitalised(words.at(at - 1)) && !nameWords.contains(words.at(at - 1)))
+            return false;
+        if (at + 1 < words.size() && capitalised(words.at(at + 1)))
+            return false;
+        return true;
     }
 
     void checkTexts(const QString& fileName, const QString& where, const Question& q)
@@ -100,7 +433,8 @@ private:
         if (q.questionText.trimmed().isEmpty())
             error(fileName, where + QStringLiteral("questionText is empty"));
         if (q.explanation.trimmed().isEmpty())
-            error(fileName, where + QStringLiteral("explanation is empty"));
+            warn(fileName, where + QStringLiteral("explanation is empty; nothing is shown after "
+                                                  "the answer"));
         QSet<QString> seen;
         for (qsizetype i = 0; i < q.options.size(); ++i) {
             const QString text = q.options.at(i).trimmed();
@@ -151,6 +485,8 @@ private:
             stats.optionCounts.append({it.key(), it.value()});
         for (auto it = m_answerPositions.cbegin(); it != m_answerPositions.cend(); ++it)
             stats.answerPositions.append({it.key(), it.value()});
+        for (auto it = m_numericAnswerPositions.cbegin(); it != m_numericAnswerPositions.cend(); ++it)
+            stats.numericAnswerPositions.append({it.key(), it.value()});
     }
 
     void error(const QString& file, const QString& message)
@@ -168,6 +504,8 @@ private:
     QMap<QString, int> m_categoryCounts;
     QMap<int, int> m_optionCounts;
     QMap<int, int> m_answerPositions;
+    QMap<int, int> m_numericAnswerPositions;
+    QList<Entry> m_entries;
 };
 
 QString percent(int part, int whole)
@@ -195,7 +533,7 @@ BankReport checkBank(const QString& resourceDirectory)
     return Checker(resourceDirectory).run();
 }
 
-QString formatCheck(const BankReport& report)
+QString formatCheck(const BankReport& report, bool strict)
 {
     QString out;
     for (const BankFileSummary& file : report.files) {
@@ -223,8 +561,9 @@ QString formatCheck(const BankReport& report)
                .arg(report.questionCount)
                .arg(report.errorCount())
                .arg(report.warningCount())
-               .arg(report.isClean() ? QStringLiteral("the bank is clean")
-                                     : QStringLiteral("the bank has errors"));
+               .arg(!report.isClean()         ? QStringLiteral("the bank has errors")
+                    : report.passes(strict) ? QStringLiteral("the bank is clean")
+                                            : QStringLiteral("the bank has warnings (strict)"));
     return out;
 }
 
@@ -249,5 +588,33 @@ QString formatStats(const BankReport& report)
                    .arg(position + 1, 2)
                    .arg(count, 6)
                    .arg(percent(count, total), 6);
+    const int numeric = report.stats.numericQuestions;
+    out += QStringLiteral("\nPosition of the right answer, numeric options (%1 questions):\n")
+               .arg(numeric);
+    for (const auto& [position, count] : report.stats.numericAnswerPositions)
+        out += QStringLiteral("  option %1 %2  %3\n")
+                   .arg(position + 1, 2)
+                   .arg(count, 6)
+                   .arg(percent(count, numeric), 6);
+    out += QStringLiteral("\nDifficulty:            easy medium   hard  unset\n");
+    auto spreadLine = [](const QString& name, const DifficultySpread& spread) {
+        return QStringLiteral("  %1 %2 %3 %4 %5\n")
+            .arg(name, -19)
+            .arg(spread.easy, 6)
+            .arg(spread.medium, 6)
+            .arg(spread.hard, 6)
+            .arg(spread.unset, 6);
+    };
+    for (const auto& [file, spread] : report.stats.difficultyPerFile)
+        out += spreadLine(file, spread);
+    const DifficultySpread& all = report.stats.difficulty;
+    out += spreadLine(QStringLiteral("all"), all);
+    const int rated = all.easy + all.medium + all.hard;
+    if (rated > 0)
+        out += QStringLiteral("  %1 %2 %3 %4\n")
+                   .arg(QString(), -19)
+                   .arg(percent(all.easy, rated), 6)
+                   .arg(percent(all.medium, rated), 6)
+                   .arg(percent(all.hard, rated), 6);
     return out;
 }

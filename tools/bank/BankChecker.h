@@ -22,12 +22,27 @@ struct BankFileSummary
     QString loadError; // the decoder's reason, with line and column when it has them
 };
 
+// How many questions of a file (or of the whole bank) carry each difficulty.
+struct DifficultySpread
+{
+    int easy = 0;
+    int medium = 0;
+    int hard = 0;
+    int unset = 0;
+};
+
 struct BankStats
 {
     QList<QPair<QString, int>> questionsPerCategory; // sorted by key
     QList<QPair<QString, int>> questionsPerFile;     // in load order
     QList<QPair<int, int>> optionCounts;             // options -> questions
     QList<QPair<int, int>> answerPositions;          // position -> questions
+    // Questions whose options are all one number in the same words ("1868",
+    // "12 yards (11 m)"): how many, and where their right answers sit.
+    int numericQuestions = 0;
+    QList<QPair<int, int>> numericAnswerPositions;   // position -> questions
+    QList<QPair<QString, DifficultySpread>> difficultyPerFile; // in load order
+    DifficultySpread difficulty;                               // the whole bank
 };
 
 struct BankReport
@@ -40,13 +55,25 @@ struct BankReport
     int errorCount() const;
     int warningCount() const;
     bool isClean() const { return errorCount() == 0; }
+    // With strict checking a warning fails the bank as an error does.
+    bool passes(bool strict) const { return strict ? findings.isEmpty() : isClean(); }
 };
 
 // Reads a bank with the game's own decoder and lists what would go wrong in
 // play: answers outside the options, too few or repeated options, empty texts,
-// repeated ids, unknown category keys.
+// repeated ids, a "difficulty" other than "easy", "medium" or "hard" (errors);
+// unknown category keys, empty explanations (the game shows nothing, as
+// imported banks have it), and what gives an answer away or reads badly
+// (warnings): numeric options out of order, a right answer named in another
+// question or explanation of its category, true/false wording without
+// "True or false:", an option more than twice as long as every other one,
+// and texts too long to read at a glance.
 BankReport checkBank(const QString& resourceDirectory);
 
+// The limits of the length warnings, in characters.
+inline constexpr int maximumOptionLength = 300;
+inline constexpr int maximumTextLength = 1000;
+
 // Plain-text renderings for the command line.
-QString formatCheck(const BankReport& report);
+QString formatCheck(const BankReport& report, bool strict = false);
 QString formatStats(const BankReport& report);

@@ -1,8 +1,11 @@
 // trivora-bank: tells a content author what is wrong with a question bank
-// before it ships, and how its questions are spread.
+// before it ships, and how its questions are spread; turns community question
+// sets into a bank the game plays.
 #include "BankChecker.h"
+#include "BankImporter.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -11,10 +14,15 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: trivora-bank check [DIR]\n"
+    std::fputs("usage: trivora-bank check [--strict] [DIR]\n"
                "       trivora-bank stats [DIR]\n"
+               "       trivora-bank import --from opentriviaqa|opentdb --out DIR [--sounds DIR] FILE...\n"
                "DIR is a resource directory holding questions.json and the eight category files\n"
-               "(default: resources). check exits 0 when the bank is clean, 1 when it has errors.\n",
+               "(default: resources). check exits 0 when the bank is clean, 1 when it has errors;\n"
+               "with --strict, warnings count as errors.\n"
+               "import writes a new bank into the --out folder (which must not hold one yet) and\n"
+               "copies the sounds of --sounds (default: the game's own resources) beside it; it\n"
+               "exits 1 when a file cannot be read or the bank cannot be written.\n",
                stderr);
     return 2;
 }
@@ -25,18 +33,61 @@ void print(const QString& text)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
 }
 
+// The shipped resources, found the way the game finds them.
+QString defaultSoundDirectory()
+{
+    const QString applicationDir = QCoreApplication::applicationDirPath();
+    const QString besideExecutable = applicationDir + QStringLiteral("/resources");
+    if (QFileInfo(besideExecutable).isDir())
+        return besideExecutable;
+    return QDir::cleanPath(applicationDir + QStringLiteral("/../share/trivora/resources"));
+}
+
+int import(QStringList arguments)
+{
+    QString from;
+    QString out;
+    QString sounds = defaultSoundDirectory();
+    QStringList files;
+    while (!arguments.isEmpty()) {
+        const QString argument = arguments.takeFirst();
+        if (argument == u"--from" || argument == u"--out" || argument == u"--sounds") {
+            if (arguments.isEmpty())
+                return usage();
+            (argument == u"--from" ? from : argument == u"--out" ? out : sounds) = arguments.takeFirst();
+        } else if (argument.startsWith(u'-')) {
+            return usage();
+        } else {
+            files.append(argument);
+        }
+    }
+    if ((from != u"opentriviaqa" && from != u"opentdb") || out.isEmpty() || files.isEmpty())
+        return usage();
+    QStringList copied;
+    const ImportResult result =
+        importFiles(from == u"opentdb" ? ImportFormat::openTdb : ImportFormat::openTriviaQA, files,
+                    out, sounds, &copied);
+    print(formatImport(result, copied));
+    return result.ok() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.isEmpty() || arguments.size() > 2)
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty())
         return usage();
-    const QString command = arguments.at(0);
-    const QString directory = arguments.value(1, QStringLiteral("resources"));
+    const QString command = arguments.takeFirst();
+    if (command == u"import")
+        return import(arguments);
     if (command != u"check" && command != u"stats")
         return usage();
+    const bool strict = command == u"check" && arguments.removeAll(QStringLiteral("--strict")) > 0;
+    if (arguments.size() > 1 || (!arguments.isEmpty() && arguments.first().startsWith(u'-')))
+        return usage();
+    const QString directory = arguments.value(0, QStringLiteral("resources"));
     if (!QFileInfo(directory).isDir()) {
         std::fprintf(stderr, "trivora-bank: %s is not a directory\n", qPrintable(directory));
         return 2;
@@ -47,6 +98,6 @@ int main(int argc, char* argv[])
         print(formatStats(report));
         return 0;
     }
-    print(formatCheck(report));
-    return report.isClean() ? 0 : 1;
+    print(formatCheck(report, strict));
+    return report.passes(strict) ? 0 : 1;
 }

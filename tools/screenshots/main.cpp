@@ -1,5 +1,8 @@
 // trivora-screenshots: draws every screen, phone and tablet, light and dark,
-// into PNG files, so that a change can be looked at before it ships.
+// into PNG files, so that a change can be looked at before it ships. Beside
+// each picture, NAME.a11y.txt holds what a screen reader finds on that
+// screen: every shown object's role, name, description and actions.
+#include "AccessibilityTree.h"
 #include "Bundle.h"
 #include "CategoryMenuViewController.h"
 #include "DebugLog.h"
@@ -19,6 +22,7 @@
 #include "Window.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -56,8 +60,11 @@ bool save(Window& window, const QString& directory, const QString& name)
 {
     settle(window);
     const QString path = directory + u'/' + name + QStringLiteral(".png");
-    const bool ok = window.quickWindow()->grabWindow().save(path);
+    bool ok = window.quickWindow()->grabWindow().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    QFile tree(directory + u'/' + name + QStringLiteral(".a11y.txt"));
+    ok &= tree.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)
+          && tree.write(AccessibilityTree::dump(window.quickWindow()).toUtf8()) >= 0;
     return ok;
 }
 

@@ -3,7 +3,8 @@ import Trivora.Platform
 import Trivora.Views
 
 // One category on the menu: icon, title, description, score and progress on
-// a diagonal gradient. One accessible button named by the category key.
+// a diagonal gradient. One accessible button named by the category's title,
+// described by its score and progress.
 Item {
     id: card
     required property var info
@@ -15,7 +16,8 @@ Item {
     activeFocusOnTab: true
 
     Accessible.role: Accessible.Button
-    Accessible.name: info.key
+    Accessible.name: info.accessibleName
+    Accessible.description: info.accessibleDescription
     Accessible.onPressAction: card.tapped()
     Keys.onReturnPressed: card.tapped()
     Keys.onEnterPressed: card.tapped()
@@ -50,7 +52,7 @@ Item {
             objectName: "cardTitle"
             width: parent.width
             text: card.info.title
-            font.pixelSize: card.isIPad ? 35 : 24
+            font.pixelSize: Math.round((card.isIPad ? 35 : 24) * Theme.fontScale)
             font.bold: true
             color: "white"
             elide: Text.ElideRight
@@ -60,7 +62,7 @@ Item {
             objectName: "cardDescription"
             width: parent.width
             text: card.info.description
-            font.pixelSize: card.isIPad ? 22 : 14
+            font.pixelSize: Math.round((card.isIPad ? 22 : 14) * Theme.fontScale)
             font.weight: Font.Medium
             color: Qt.rgba(1, 1, 1, 0.9)
             wrapMode: Text.WordWrap
@@ -74,7 +76,7 @@ Item {
         objectName: "cardScore"
         anchors { left: textColumn.left; top: textColumn.bottom; topMargin: card.isIPad ? 32 : 16 }
         text: card.info.scoreText
-        font.pixelSize: card.isIPad ? 25 : 16
+        font.pixelSize: Math.round((card.isIPad ? 25 : 16) * Theme.fontScale)
         font.weight: Font.DemiBold
         color: "white"
         textFormat: Text.PlainText
@@ -109,7 +111,7 @@ Item {
             objectName: "cardProgress"
             anchors.verticalCenter: parent.verticalCenter
             text: card.info.progressText
-            font.pixelSize: card.isIPad ? 25 : 16
+            font.pixelSize: Math.round((card.isIPad ? 25 : 16) * Theme.fontScale)
             font.weight: Font.Medium
             color: Qt.rgba(1, 1, 1, 0.9)
             textFormat: Text.PlainText

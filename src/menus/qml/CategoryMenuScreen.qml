@@ -27,7 +27,7 @@ FocusScope {
                   left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20 }
         height: 50
         text: "Quiz Categories"
-        font.pixelSize: screen.isIPad ? 36 : 28
+        font.pixelSize: Math.round((screen.isIPad ? 36 : 28) * Theme.fontScale)
         font.bold: true
         color: "white"
         horizontalAlignment: Text.AlignHCenter

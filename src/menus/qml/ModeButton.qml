@@ -14,6 +14,7 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: row.title
+    Accessible.description: row.description
     Accessible.onPressAction: button.tapped()
     Keys.onReturnPressed: button.tapped()
     Keys.onEnterPressed: button.tapped()
@@ -27,9 +28,9 @@ Item {
     scale: held ? 0.95 : 1
     opacity: held ? 0.9 : 1
     onHeldChanged: shadowOpacity = held ? 0.1 : 0.2
-    Behavior on scale { NumberAnimation { duration: 100 } }
-    Behavior on opacity { NumberAnimation { duration: 100 } }
-    Behavior on shadowOpacity { NumberAnimation { duration: 100 } }
+    Behavior on scale { NumberAnimation { duration: 100 * Motion.timeScale } }
+    Behavior on opacity { NumberAnimation { duration: 100 * Motion.timeScale } }
+    Behavior on shadowOpacity { NumberAnimation { duration: 100 * Motion.timeScale } }
 
     // The shadow keeps the 120-point shape of a phone row, whatever the row's height.
     Shadow {
@@ -73,7 +74,7 @@ Item {
                 objectName: "modeTitle"
                 width: parent.width
                 text: button.row.title
-                font.pixelSize: button.isIPad ? 40 : 24
+                font.pixelSize: Math.round((button.isIPad ? 40 : 24) * Theme.fontScale)
                 font.bold: true
                 color: "white"
                 wrapMode: Text.WordWrap
@@ -83,7 +84,7 @@ Item {
                 objectName: "modeDescription"
                 width: parent.width
                 text: button.row.description
-                font.pixelSize: button.isIPad ? 25 : 16
+                font.pixelSize: Math.round((button.isIPad ? 25 : 16) * Theme.fontScale)
                 font.weight: Font.Medium
                 color: "white"
                 wrapMode: Text.WordWrap

@@ -33,6 +33,7 @@ FocusScope {
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: "Close"
+        Accessible.onPressAction: screen.controller.closeButtonTapped()
         Keys.onReturnPressed: screen.controller.closeButtonTapped()
         Keys.onSpacePressed: screen.controller.closeButtonTapped()
         Rectangle {
@@ -57,7 +58,7 @@ FocusScope {
         anchors.horizontalCenter: parent.horizontalCenter
         y: screen.isIPad ? 62 : 20
         text: "Select Mode"
-        font.pixelSize: screen.isIPad ? 40 : 28
+        font.pixelSize: Math.round((screen.isIPad ? 40 : 28) * Theme.fontScale)
         font.bold: true
         color: "white"
     }
@@ -89,6 +90,7 @@ FocusScope {
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: "Settings"
+        Accessible.onPressAction: screen.controller.openSettings()
         Keys.onReturnPressed: screen.controller.openSettings()
         Keys.onSpacePressed: screen.controller.openSettings()
 
@@ -98,8 +100,8 @@ FocusScope {
         scale: held ? 0.95 : 1
         opacity: held ? 0.9 : 1
         onHeldChanged: shadowOpacity = held ? 0.1 : 0.2
-        Behavior on scale { NumberAnimation { duration: 100 } }
-        Behavior on opacity { NumberAnimation { duration: 100 } }
+        Behavior on scale { NumberAnimation { duration: 100 * Motion.timeScale } }
+        Behavior on opacity { NumberAnimation { duration: 100 * Motion.timeScale } }
 
         // The shadow keeps the phone's 200 x 50 shape on tablets too.
         Shadow {
@@ -128,7 +130,7 @@ FocusScope {
                 objectName: "settingsTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: "  Settings"
-                font.pixelSize: screen.isIPad ? 30 : 18
+                font.pixelSize: Math.round((screen.isIPad ? 30 : 18) * Theme.fontScale)
                 font.weight: Font.DemiBold
                 color: "white"
             }

@@ -32,7 +32,7 @@ FocusScope {
                 width: parent.width - 32
                 x: 16
                 text: screen.controller.title
-                font.pixelSize: 17
+                font.pixelSize: Math.round((17) * Theme.fontScale)
                 font.weight: Font.DemiBold
                 color: Theme.label
                 horizontalAlignment: Text.AlignHCenter
@@ -45,7 +45,7 @@ FocusScope {
                 width: parent.width - 32
                 x: 16
                 text: screen.controller.message
-                font.pixelSize: 13
+                font.pixelSize: Math.round((13) * Theme.fontScale)
                 color: Theme.label
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -65,6 +65,7 @@ FocusScope {
                     focus: index === 0
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData
+                    Accessible.onPressAction: screen.controller.actionTapped(index)
                     Keys.onReturnPressed: screen.controller.actionTapped(index)
                     Keys.onEnterPressed: screen.controller.actionTapped(index)
                     Keys.onSpacePressed: screen.controller.actionTapped(index)
@@ -80,7 +81,7 @@ FocusScope {
                         objectName: "alertAction_" + action.index
                         anchors.centerIn: parent
                         text: action.modelData
-                        font.pixelSize: 17
+                        font.pixelSize: Math.round((17) * Theme.fontScale)
                         font.weight: screen.controller.preferredActions[action.index] ? Font.DemiBold : Font.Normal
                         color: Theme.systemBlue
                         textFormat: Text.PlainText

@@ -21,7 +21,7 @@ FocusScope {
         x: 20
         y: 26
         text: "Ad"
-        font.pixelSize: 14
+        font.pixelSize: Math.round((14) * Theme.fontScale)
         font.weight: Font.DemiBold
         color: Qt.rgba(1, 1, 1, 0.7)
     }
@@ -39,6 +39,7 @@ FocusScope {
         opacity: closeArea.pressed ? 0.5 : 1
         Accessible.role: Accessible.Button
         Accessible.name: "Close advertisement"
+        Accessible.onPressAction: screen.controller.closeButtonTapped()
         MouseArea {
             id: closeArea
             anchors.fill: parent
@@ -63,7 +64,7 @@ FocusScope {
             objectName: "adHeadline"
             width: parent.width
             text: "Rapid Fire"
-            font.pixelSize: 34
+            font.pixelSize: Math.round((34) * Theme.fontScale)
             font.bold: true
             color: "white"
             horizontalAlignment: Text.AlignHCenter
@@ -71,7 +72,7 @@ FocusScope {
         Text {
             width: parent.width
             text: "Sixty seconds, one category. How many questions can you get right?"
-            font.pixelSize: 18
+            font.pixelSize: Math.round((18) * Theme.fontScale)
             color: "white"
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -81,7 +82,7 @@ FocusScope {
     Text {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
         text: "A house advertisement of the demo ad service"
-        font.pixelSize: 12
+        font.pixelSize: Math.round((12) * Theme.fontScale)
         color: Qt.rgba(1, 1, 1, 0.6)
     }
 

@@ -21,7 +21,7 @@ FocusScope {
         Text {
             anchors.centerIn: parent
             text: screen.controller.rootViewController.title
-            font.pixelSize: 17
+            font.pixelSize: Math.round((17) * Theme.fontScale)
             font.weight: Font.DemiBold
             color: Theme.label
             textFormat: Text.PlainText
@@ -32,13 +32,14 @@ FocusScope {
             objectName: "leftBarButton"
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
             text: screen.controller.rootViewController.leftBarButtonTitle
-            font.pixelSize: 17
+            font.pixelSize: Math.round((17) * Theme.fontScale)
             color: Theme.systemBlue
             opacity: leftArea.pressed ? 0.4 : 1
             textFormat: Text.PlainText
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: text
+            Accessible.onPressAction: screen.controller.rootViewController.leftBarButtonTapped()
             Keys.onReturnPressed: screen.controller.rootViewController.leftBarButtonTapped()
             Keys.onSpacePressed: screen.controller.rootViewController.leftBarButtonTapped()
 

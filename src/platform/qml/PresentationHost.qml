@@ -1,4 +1,5 @@
 import QtQuick
+import Trivora.Platform
 
 // One presented screen: full screen, a centred sheet over a dimmed backdrop
 // (form sheet on a tablet) or an alert that fades in over everything.
@@ -45,13 +46,13 @@ Item {
     NumberAnimation {
         id: showAnimation
         target: host; property: "progress"; to: 1
-        duration: host.alert ? 200 : 350; easing.type: Easing.OutCubic
+        duration: (host.alert ? 200 : 350) * Motion.timeScale; easing.type: Easing.OutCubic
         onFinished: host.presented()
     }
     NumberAnimation {
         id: hideAnimation
         target: host; property: "progress"; to: 0
-        duration: host.alert ? 200 : 300; easing.type: Easing.InCubic
+        duration: (host.alert ? 200 : 300) * Motion.timeScale; easing.type: Easing.InCubic
         onFinished: host.dismissed()
     }
 

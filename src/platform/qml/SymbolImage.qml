@@ -11,7 +11,7 @@ Text {
 
     text: Symbols.glyph(name)
     color: tint
-    font.family: "Material Icons"
+    font.family: "Trivora Material Icons" // the bundled icon font (Fonts::symbolFamily)
     font.pixelSize: pointSize * 1.2
     font.weight: weight
     horizontalAlignment: Text.AlignHCenter

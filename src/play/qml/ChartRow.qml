@@ -11,14 +11,14 @@ Item {
     property string percentageText
     property bool isIPad
 
-    height: isIPad ? 50 : 30
+    height: Math.max(isIPad ? 50 : 30, optionLabel.implicitHeight + 4)
 
     Text {
         id: optionLabel
         objectName: "optionLabel"
         anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
         text: row.optionText
-        font.pixelSize: row.isIPad ? 25 : 16
+        font.pixelSize: Math.round((row.isIPad ? 25 : 16) * Theme.fontScale)
         color: Theme.label
         textFormat: Text.PlainText
     }
@@ -47,7 +47,7 @@ Item {
         objectName: "percentageLabel"
         anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
         text: row.percentageText
-        font.pixelSize: row.isIPad ? 25 : 16
+        font.pixelSize: Math.round((row.isIPad ? 25 : 16) * Theme.fontScale)
         font.weight: Font.Medium
         color: Theme.label
         textFormat: Text.PlainText

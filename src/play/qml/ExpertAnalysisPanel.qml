@@ -18,13 +18,13 @@ Rectangle {
     focus: true
     Component.onCompleted: forceActiveFocus()
 
-    NumberAnimation on opacity { id: fadeIn; from: 0; to: 1; duration: 300 }
+    NumberAnimation on opacity { id: fadeIn; from: 0; to: 1; duration: 300 * Motion.timeScale }
     NumberAnimation {
         id: fadeOut
         target: root
         property: "opacity"
         to: 0
-        duration: 300
+        duration: 300 * Motion.timeScale
         // Also when cut short: the panel must leave either way.
         onStopped: root.panel.fadeOutFinished()
     }
@@ -64,13 +64,18 @@ Rectangle {
         height: dismissButton.y + dismissButton.height + 20
         radius: 20
         color: Theme.systemBackground
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.panel.title
+        Accessible.description: root.panel.analysisText
 
         Text {
             id: titleLabel
             objectName: "expertTitle"
             anchors { top: parent.top; topMargin: 20; left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20 }
             text: root.panel.title
-            font.pixelSize: root.isIPad ? 35 : 24
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+            font.pixelSize: Math.round((root.isIPad ? 35 : 24) * Theme.fontScale)
             font.bold: true
             color: Theme.label
             horizontalAlignment: Text.AlignHCenter
@@ -84,7 +89,9 @@ Rectangle {
             anchors { top: titleLabel.bottom; topMargin: 16; horizontalCenter: parent.horizontalCenter }
             width: 250
             text: root.panel.analysisText
-            font.pixelSize: root.isIPad ? 25 : 16
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            font.pixelSize: Math.round((root.isIPad ? 25 : 16) * Theme.fontScale)
             color: Theme.secondaryLabel
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -102,6 +109,8 @@ Rectangle {
                     required property var modelData
                     required property int index
                     objectName: "chartRow_" + index
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData.accessibleName
                     width: chart.width
                     optionText: modelData.optionText
                     percentage: modelData.percentage
@@ -120,13 +129,14 @@ Rectangle {
             color: Theme.systemBlue
             Accessible.role: Accessible.Button
             Accessible.name: buttonTitle.text
+            Accessible.onPressAction: root.panel.dismissTapped()
 
             Text {
                 id: buttonTitle
                 objectName: "dismissButtonTitle"
                 anchors.centerIn: parent
                 text: "Got it!"
-                font.pixelSize: root.isIPad ? 30 : 18
+                font.pixelSize: Math.round((root.isIPad ? 30 : 18) * Theme.fontScale)
                 font.weight: Font.DemiBold
                 color: "white"
                 opacity: buttonArea.pressed ? 0.5 : 1 // a system button dims its title while held

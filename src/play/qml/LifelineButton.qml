@@ -20,8 +20,8 @@ Item {
     property real pressOpacity: 1
     property real lookScale: bright ? 1 : 0.95
     property real lookOpacity: bright ? 1 : 0.3
-    Behavior on lookScale { NumberAnimation { duration: 300 } }
-    Behavior on lookOpacity { NumberAnimation { duration: 300 } }
+    Behavior on lookScale { NumberAnimation { duration: 300 * Motion.timeScale } }
+    Behavior on lookOpacity { NumberAnimation { duration: 300 * Motion.timeScale } }
 
     width: isIPad ? 150 : 100
     height: width
@@ -32,7 +32,9 @@ Item {
     enabled: button.enabled
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: button.title.replace("\n", " ")
+    Accessible.name: button.accessibleName
+    Accessible.description: button.accessibleDescription
+    Accessible.onPressAction: if (lifelineButton.button.enabled) { lifelineButton.press(); lifelineButton.lift() }
 
     Shadow {
         anchors.fill: parent
@@ -48,7 +50,7 @@ Item {
         color: lifelineButton.bright ? Qt.rgba(1, 1, 1, 0.2) : Qt.rgba(0.5, 0.5, 0.5, 0.1)
         border.width: lifelineButton.activeFocus ? 2 : 0
         border.color: "white"
-        Behavior on color { ColorAnimation { duration: 300 } }
+        Behavior on color { ColorAnimation { duration: 300 * Motion.timeScale } }
     }
 
     Column {
@@ -68,7 +70,7 @@ Item {
             objectName: "lifelineTitle"
             width: parent.width
             text: lifelineButton.button.title
-            font.pixelSize: lifelineButton.isIPad ? 20 : 12
+            font.pixelSize: Math.round((lifelineButton.isIPad ? 20 : 12) * Theme.fontScale)
             font.weight: Font.DemiBold
             color: lifelineButton.foreground
             horizontalAlignment: Text.AlignHCenter
@@ -93,7 +95,7 @@ Item {
             objectName: "badgeLabel"
             anchors.centerIn: parent
             text: lifelineButton.button.badgeText
-            font.pixelSize: lifelineButton.isIPad ? 20 : 12
+            font.pixelSize: Math.round((lifelineButton.isIPad ? 20 : 12) * Theme.fontScale)
             font.bold: true
             color: "white"
             textFormat: Text.PlainText
@@ -105,24 +107,30 @@ Item {
         target: lifelineButton
         properties: "pressScale"
         to: 0.9
-        duration: 200
+        duration: 200 * Motion.timeScale
     }
     SequentialAnimation {
         id: release
         ParallelAnimation {
-            NumberAnimation { target: lifelineButton; property: "pressScale"; to: 1; duration: 200 }
-            NumberAnimation { target: lifelineButton; property: "pressOpacity"; to: 1; duration: 200 }
+            NumberAnimation { target: lifelineButton; property: "pressScale"; to: 1; duration: 200 * Motion.timeScale }
+            NumberAnimation { target: lifelineButton; property: "pressOpacity"; to: 1; duration: 200 * Motion.timeScale }
         }
-        NumberAnimation { target: lifelineButton; property: "pressScale"; to: 1.05; duration: 100 }
-        NumberAnimation { target: lifelineButton; property: "pressScale"; to: 1; duration: 100 }
+        NumberAnimation { target: lifelineButton; property: "pressScale"; to: 1.05; duration: 100 * Motion.timeScale }
+        NumberAnimation { target: lifelineButton; property: "pressScale"; to: 1; duration: 100 * Motion.timeScale }
         ScriptAction { script: lifelineButton.releaseFinished() }
     }
     function press() {
-        release.stop()
+        // A press while the last release still springs back cuts that
+        // animation short, but not its end: every release sounds and runs
+        // its action once.
+        if (release.running) {
+            release.stop()
+            lifelineButton.releaseFinished()
+        }
         pressDown.restart()
         pressFade.restart()
     }
-    NumberAnimation { id: pressFade; target: lifelineButton; property: "pressOpacity"; to: 0.8; duration: 200 }
+    NumberAnimation { id: pressFade; target: lifelineButton; property: "pressOpacity"; to: 0.8; duration: 200 * Motion.timeScale }
     function lift() {
         pressDown.stop()
         pressFade.stop()

@@ -15,8 +15,9 @@ Item {
     activeFocusOnTab: visible
     Accessible.role: Accessible.Button
     Accessible.name: "Next Question"
-    Behavior on scale { NumberAnimation { duration: 100 } }
-    Behavior on opacity { NumberAnimation { duration: 100 } }
+    Accessible.onPressAction: nextButton.tapped()
+    Behavior on scale { NumberAnimation { duration: 100 * Motion.timeScale } }
+    Behavior on opacity { NumberAnimation { duration: 100 * Motion.timeScale } }
 
     Shadow {
         anchors.fill: parent
@@ -40,7 +41,7 @@ Item {
             objectName: "nextTitle"
             anchors.verticalCenter: parent.verticalCenter
             text: "Next Question"
-            font.pixelSize: nextButton.isIPad ? 30 : 18
+            font.pixelSize: Math.round((nextButton.isIPad ? 30 : 18) * Theme.fontScale)
             font.weight: Font.DemiBold
             color: "white"
         }

@@ -12,6 +12,8 @@ Item {
     required property int tint
     required property int icon
     required property bool optionEnabled
+    // "correct", "wrong, your answer", "eliminated" or nothing, from the play state.
+    required property string accessibleDescription
     required property bool isIPad
     // How tall the text is when set at the screen's width less 88 points.
     readonly property real measuredTextHeight: measure.implicitHeight
@@ -27,8 +29,10 @@ Item {
     activeFocusOnTab: optionEnabled
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Behavior on opacity { NumberAnimation { duration: 300 } }
-    Behavior on scale { NumberAnimation { duration: 100 } }
+    Accessible.description: accessibleDescription
+    Accessible.onPressAction: if (optionEnabled) button.tapped()
+    Behavior on opacity { NumberAnimation { duration: 300 * Motion.timeScale } }
+    Behavior on scale { NumberAnimation { duration: 100 * Motion.timeScale } }
 
     readonly property color backgroundColor: {
         switch (background) {
@@ -61,8 +65,8 @@ Item {
         border.color: button.activeFocus ? Theme.systemBlue : Theme.separator
         Behavior on color {
             ColorAnimation {
-                duration: button.background === OptionButtonModel.Pressed
-                          || button.background === OptionButtonModel.Released ? 100 : 300
+                duration: (button.background === OptionButtonModel.Pressed
+                           || button.background === OptionButtonModel.Released ? 100 : 300) * Motion.timeScale
             }
         }
     }
@@ -72,7 +76,7 @@ Item {
         visible: false
         width: (button.Window.window ? button.Window.window.width : 393) - 88
         text: button.text
-        font.pixelSize: button.isIPad ? 30 : 17
+        font.pixelSize: Math.round((button.isIPad ? 30 : 17) * Theme.fontScale)
         font.weight: Font.Medium
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
@@ -83,7 +87,7 @@ Item {
         objectName: "optionTitle"
         anchors { fill: parent; leftMargin: 24; rightMargin: 24; topMargin: 10; bottomMargin: 10 }
         text: button.text
-        font.pixelSize: button.isIPad ? 30 : 17
+        font.pixelSize: Math.round((button.isIPad ? 30 : 17) * Theme.fontScale)
         font.weight: Font.Medium
         fontSizeMode: Text.Fit
         minimumPixelSize: Math.round(font.pixelSize * 0.8)
@@ -92,7 +96,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         color: button.titleColor
         textFormat: Text.PlainText
-        Behavior on color { ColorAnimation { duration: 300 } }
+        Behavior on color { ColorAnimation { duration: 300 * Motion.timeScale } }
     }
 
     SymbolImage {

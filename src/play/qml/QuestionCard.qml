@@ -11,8 +11,8 @@ Item {
 
     objectName: "questionCard"
     implicitHeight: 24 + questionLabel.implicitHeight + 30 + options.height + 20
-                    + (card.explanationShown ? explanationLabel.implicitHeight + 20 : 0)
-    Behavior on implicitHeight { enabled: view.card.explanationShown; NumberAnimation { duration: 300 } }
+                    + (card.explanationVisible ? explanationLabel.implicitHeight + 20 : 0)
+    Behavior on implicitHeight { enabled: view.card.explanationVisible; NumberAnimation { duration: 300 * Motion.timeScale } }
 
     Rectangle {
         anchors.fill: parent
@@ -35,7 +35,9 @@ Item {
         objectName: "questionLabel"
         anchors { top: parent.top; topMargin: 24; left: parent.left; leftMargin: 24; right: parent.right; rightMargin: 24 }
         text: view.card.questionText
-        font.pixelSize: view.isIPad ? 35 : 22
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        font.pixelSize: Math.round((view.isIPad ? 35 : 22) * Theme.fontScale)
         font.bold: true
         color: "black"
         wrapMode: Text.Wrap
@@ -87,10 +89,12 @@ Item {
         anchors { left: parent.left; leftMargin: 24; right: parent.right; rightMargin: 24
                   bottom: parent.bottom; bottomMargin: 20 }
         text: view.card.explanation
-        visible: view.card.explanationShown
-        opacity: view.card.explanationShown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 300 } }
-        font.pixelSize: view.isIPad ? 25 : 16
+        visible: view.card.explanationVisible
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        opacity: view.card.explanationVisible ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 300 * Motion.timeScale } }
+        font.pixelSize: Math.round((view.isIPad ? 25 : 16) * Theme.fontScale)
         color: Theme.systemGray
         wrapMode: Text.Wrap
         textFormat: Text.PlainText

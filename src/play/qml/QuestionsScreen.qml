@@ -45,7 +45,7 @@ FocusScope {
             target: scrollView
             property: "contentY"
             to: 0
-            duration: 300
+            duration: 300 * Motion.timeScale
             easing.type: Easing.OutCubic
         }
         Connections {
@@ -63,8 +63,9 @@ FocusScope {
                 id: timerContainerView
                 objectName: "timerContainerView"
                 anchors { top: parent.top; topMargin: 20; horizontalCenter: parent.horizontalCenter }
-                width: screen.isIPad ? 100 : 80
-                height: screen.isIPad ? 60 : 40
+                // Larger desktop text widens and heightens the box.
+                width: Math.max(screen.isIPad ? 100 : 80, timerLabel.implicitWidth + 24)
+                height: Math.max(screen.isIPad ? 60 : 40, timerLabel.implicitHeight + 8)
                 radius: 20
                 clip: true
                 visible: screen.controller.timerVisible
@@ -74,14 +75,17 @@ FocusScope {
                 color: pulsed ? pulseColour : screen.colourB
                 border.width: 2
                 border.color: Theme.separator
+                Accessible.role: Accessible.StaticText
+                Accessible.name: screen.controller.timerAccessibleName
 
                 Text {
                     id: timerLabel
                     objectName: "timerLabel"
+                    Accessible.ignored: true
                     anchors.centerIn: parent
                     text: screen.controller.timerText
-                    font.pixelSize: screen.controller.timerStarted ? (screen.isIPad ? 35 : 24)
-                                                                   : (screen.isIPad ? 30 : 20)
+                    font.pixelSize: Math.round((screen.controller.timerStarted ? (screen.isIPad ? 35 : 24)
+                                                                               : (screen.isIPad ? 30 : 20)) * Theme.fontScale)
                     font.bold: true
                     color: screen.controller.timerTextRed ? Theme.systemRed : "white"
                     textFormat: Text.PlainText
@@ -98,14 +102,14 @@ FocusScope {
                         }
                     }
                     ParallelAnimation {
-                        ColorAnimation { target: timerContainerView; property: "pulseColour"; to: Qt.rgba(Theme.systemRed.r, Theme.systemRed.g, Theme.systemRed.b, 0.7); duration: 500 }
-                        NumberAnimation { target: timerContainerView; property: "scale"; to: 1.1; duration: 500 }
-                        NumberAnimation { target: timerLabel; property: "scale"; to: 1.1; duration: 500 }
+                        ColorAnimation { target: timerContainerView; property: "pulseColour"; to: Qt.rgba(Theme.systemRed.r, Theme.systemRed.g, Theme.systemRed.b, 0.7); duration: 500 * Motion.timeScale }
+                        NumberAnimation { target: timerContainerView; property: "scale"; to: 1.1; duration: 500 * Motion.timeScale }
+                        NumberAnimation { target: timerLabel; property: "scale"; to: 1.1; duration: 500 * Motion.timeScale }
                     }
                     ParallelAnimation {
-                        ColorAnimation { target: timerContainerView; property: "pulseColour"; to: Qt.rgba(0, 0, 0, 0.5); duration: 500 }
-                        NumberAnimation { target: timerContainerView; property: "scale"; to: 1; duration: 500 }
-                        NumberAnimation { target: timerLabel; property: "scale"; to: 1; duration: 500 }
+                        ColorAnimation { target: timerContainerView; property: "pulseColour"; to: Qt.rgba(0, 0, 0, 0.5); duration: 500 * Motion.timeScale }
+                        NumberAnimation { target: timerContainerView; property: "scale"; to: 1; duration: 500 * Motion.timeScale }
+                        NumberAnimation { target: timerLabel; property: "scale"; to: 1; duration: 500 * Motion.timeScale }
                     }
                 }
                 Connections {
@@ -114,13 +118,25 @@ FocusScope {
                 }
             }
 
+            // What the countdown announces at ten seconds and in the last
+            // five: an alert that shows (and renames itself) at those moments.
+            Item {
+                objectName: "countdownAnnouncement"
+                anchors.centerIn: timerContainerView
+                visible: screen.controller.timerAnnouncement !== ""
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: screen.controller.timerAnnouncement
+            }
+
             Text {
                 id: scoreLabel
                 objectName: "scoreLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: screen.controller.scoreBelowTimer ? timerContainerView.y + timerContainerView.height + 16 : 20
                 text: screen.controller.scoreText
-                font.pixelSize: screen.isIPad ? 35 : 24
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                font.pixelSize: Math.round((screen.isIPad ? 35 : 24) * Theme.fontScale)
                 font.bold: true
                 color: Theme.label
                 textFormat: Text.PlainText
@@ -131,19 +147,22 @@ FocusScope {
                 objectName: "categoryLabel"
                 anchors { top: scoreLabel.bottom; topMargin: 12; horizontalCenter: parent.horizontalCenter }
                 width: Math.max(screen.isIPad ? 150 : 120, categoryText.implicitWidth)
-                height: screen.isIPad ? 50 : 36
+                height: Math.max(screen.isIPad ? 50 : 36, categoryText.implicitHeight + 8)
                 radius: 15
                 color: screen.colourA
                 border.width: 1
                 border.color: Theme.separator
                 clip: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: screen.controller.categoryAccessibleName
 
                 Text {
                     id: categoryText
                     objectName: "categoryText"
+                    Accessible.ignored: true
                     anchors.centerIn: parent
                     text: screen.controller.categoryText
-                    font.pixelSize: screen.isIPad ? 28 : 18
+                    font.pixelSize: Math.round((screen.isIPad ? 28 : 18) * Theme.fontScale)
                     font.weight: Font.DemiBold
                     color: Theme.label
                     textFormat: Text.PlainText
@@ -155,21 +174,24 @@ FocusScope {
                 objectName: "questionCountLabel"
                 anchors { verticalCenter: categoryLabel.verticalCenter; right: parent.right; rightMargin: 20 }
                 width: countText.implicitWidth
-                height: screen.isIPad ? 50 : 30
+                height: Math.max(screen.isIPad ? 50 : 30, countText.contentHeight + 8)
                 visible: countText.text !== ""
                 radius: 15
                 color: screen.colourA
                 border.width: 1
                 border.color: Theme.separator
                 clip: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: screen.controller.questionCountAccessibleName
 
                 PaddedLabel {
                     id: countText
                     objectName: "questionCountText"
+                    Accessible.ignored: true
                     anchors.centerIn: parent
                     padding: ({ top: 10, left: 5, bottom: 10, right: 5 })
                     text: screen.controller.questionCountText
-                    font.pixelSize: screen.isIPad ? 25 : 16
+                    font.pixelSize: Math.round((screen.isIPad ? 25 : 16) * Theme.fontScale)
                     font.weight: Font.DemiBold
                     color: Theme.label
                     horizontalAlignment: Text.AlignHCenter
@@ -194,8 +216,8 @@ FocusScope {
                 opacity: screen.controller.lifelinesFaded ? 0 : 1
                 scale: screen.controller.lifelinesFaded ? 0.9 : 1
                 visible: !screen.controller.lifelinesHidden && opacity > 0
-                Behavior on opacity { NumberAnimation { duration: 300 } }
-                Behavior on scale { NumberAnimation { duration: 300 } }
+                Behavior on opacity { NumberAnimation { duration: 300 * Motion.timeScale } }
+                Behavior on scale { NumberAnimation { duration: 300 * Motion.timeScale } }
 
                 LifelineButton {
                     id: fiftyFiftyButton
@@ -259,6 +281,7 @@ FocusScope {
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: "Close"
+        Accessible.onPressAction: screen.controller.closeButtonTapped()
         Keys.onReturnPressed: screen.controller.closeButtonTapped()
         Keys.onEnterPressed: screen.controller.closeButtonTapped()
         Keys.onSpacePressed: screen.controller.closeButtonTapped()

@@ -19,6 +19,7 @@ Rectangle {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: title
+    Accessible.onPressAction: button.tapped()
     Keys.onReturnPressed: button.tapped()
     Keys.onEnterPressed: button.tapped()
     Keys.onSpacePressed: button.tapped()
@@ -27,7 +28,7 @@ Rectangle {
         id: label
         anchors { fill: parent; leftMargin: 24; rightMargin: 24; topMargin: 12; bottomMargin: 12 }
         text: button.title
-        font.pixelSize: button.isIPad ? 30 : 18
+        font.pixelSize: Math.round((button.isIPad ? 30 : 18) * Theme.fontScale)
         font.weight: Font.DemiBold
         color: button.primary ? "white" : Theme.systemBlue
         horizontalAlignment: Text.AlignHCenter

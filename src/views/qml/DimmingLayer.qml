@@ -1,4 +1,5 @@
 import QtQuick
+import Trivora.Platform
 
 // Dims the screen behind an alert and takes every touch that misses it.
 Rectangle {
@@ -8,7 +9,7 @@ Rectangle {
     opacity: 0
     z: 1000
     Component.onCompleted: opacity = 1
-    Behavior on opacity { NumberAnimation { duration: 300 } }
+    Behavior on opacity { NumberAnimation { duration: 300 * Motion.timeScale } }
 
     MouseArea {
         anchors.fill: parent

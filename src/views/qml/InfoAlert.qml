@@ -11,6 +11,11 @@ FocusScope {
     readonly property bool isIPad: alert.isIPad
 
     objectName: "infoAlert"
+    // A screen reader meets a dialog named by its title, described by its
+    // message, with the texts and buttons inside.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: alert.title
+    Accessible.description: alert.message
     anchors.centerIn: parent
     // Removed from the screen, it keeps its size until it is deleted.
     width: parent ? parent.width * 0.85 : width
@@ -18,7 +23,7 @@ FocusScope {
     z: 1001
     opacity: 0
     Component.onCompleted: { opacity = 1; primaryButton.forceActiveFocus() }
-    Behavior on opacity { NumberAnimation { duration: 300 } }
+    Behavior on opacity { NumberAnimation { duration: 300 * Motion.timeScale } }
 
     Keys.onPressed: (event) => event.accepted = true
 
@@ -45,7 +50,9 @@ FocusScope {
                 objectName: "alertTitle"
                 width: parent.width
                 text: card.alert.title
-                font.pixelSize: card.isIPad ? 35 : 24
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+                font.pixelSize: Math.round((card.isIPad ? 35 : 24) * Theme.fontScale)
                 font.bold: true
                 color: Theme.label
                 horizontalAlignment: Text.AlignHCenter
@@ -56,7 +63,9 @@ FocusScope {
                 objectName: "alertMessage"
                 width: parent.width
                 text: card.alert.message
-                font.pixelSize: card.isIPad ? 25 : 16
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                font.pixelSize: Math.round((card.isIPad ? 25 : 16) * Theme.fontScale)
                 color: Theme.secondaryLabel
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

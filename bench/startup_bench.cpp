@@ -1,0 +1,249 @@
+// Start-up and a first round, measured as whole processes against an empty
+// Qt Quick window built in the same tree: each program runs offscreen on the
+// software renderer and ends at its first frame (a preloaded probe ends it),
+// in paired, interleaved runs; the figures are medians. Peak memory is the
+// kernel's high-water mark of each process.
+//
+//   trivora-startup-bench [--runs N] [--game PATH] [--play-bench PATH]
+//
+// --game and --play-bench measure another build (an older one, say) against
+// the same yardstick.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Run
+{
+    double milliseconds = 0;
+    double peakMegabytes = 0;
+    QByteArray output;
+    bool ok = false;
+};
+
+double now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Runs `arguments` to its end with `preload` in LD_PRELOAD (when given);
+// standard output goes to `outputFile`.
+Run runProcess(const QStringList& arguments, const QString& preload, const QString& outputFile)
+{
+    std::vector<QByteArray> argBytes;
+    for (const QString& a : arguments)
+        argBytes.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& a : argBytes)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    std::vector<QByteArray> envBytes;
+    for (char** e = environ; *e; ++e) {
+        const QByteArray entry(*e);
+        if (!entry.startsWith("LD_PRELOAD=") && !entry.startsWith("QT_QPA_PLATFORM=")
+            && !entry.startsWith("QT_QUICK_BACKEND="))
+            envBytes.push_back(entry);
+    }
+    envBytes.push_back("QT_QPA_PLATFORM=offscreen");
+    envBytes.push_back("QT_QUICK_BACKEND=software");
+    if (!preload.isEmpty())
+        envBytes.push_back("LD_PRELOAD=" + preload.toLocal8Bit());
+    std::vector<char*> envp;
+    for (QByteArray& e : envBytes)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const QByteArray out = outputFile.toLocal8Bit();
+    posix_spawn_file_actions_addopen(&actions, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+
+    Run run;
+    const double start = now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return run;
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.milliseconds = now() - start;
+    posix_spawn_file_actions_destroy(&actions);
+    run.peakMegabytes = usage.ru_maxrss / 1024.0;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    QFile file(outputFile);
+    if (file.open(QIODevice::ReadOnly))
+        run.output = file.readAll();
+    return run;
+}
+
+// A bank of `size` questions spread over the nine files, like a big real bank.
+void writeBank(const QString& directory, int size)
+{
+    QDir().mkpath(directory);
+    const QStringList categories = {
+        QStringLiteral("science"), QStringLiteral("sports"),  QStringLiteral("entertainment"),
+        QStringLiteral("geography"), QStringLiteral("history"), QStringLiteral("literature"),
+        QStringLiteral("music"), QStringLiteral("general")};
+    const QStringList files = QStringList{QStringLiteral("questions")} + categories;
+    qint64 id = 1;
+    for (int f = 0; f < files.size(); ++f) {
+        QJsonArray array;
+        const int count = size / files.size() + (f < size % files.size() ? 1 : 0);
+        for (int i = 0; i < count; ++i, ++id) {
+            const QString category = categories.at((f == 0 ? i : f - 1) % categories.size());
+            array.append(QJsonObject{
+                {QStringLiteral("id"), id},
+                {QStringLiteral("category"), category},
+                {QStringLiteral("questionText"),
+                 QStringLiteral("Which of these is the right answer to question %1?").arg(id)},
+                {QStringLiteral("options"),
+                 QJsonArray{QStringLiteral("First option"), QStringLiteral("Second option"),
+                            QStringLiteral("Third option"), QStringLiteral("Fourth option")}},
+                {QStringLiteral("correctAnswerIndex"), id % 4},
+                {QStringLiteral("explanation"),
+                 QStringLiteral("A sentence or two that explains why, like a real bank.")}});
+        }
+        QFile file(directory + u'/' + files.at(f) + QStringLiteral(".json"));
+        file.open(QIODevice::WriteOnly);
+        file.write(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    }
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Scenario
+{
+    QString name;
+    QStringList arguments;
+    QString preload;
+    std::vector<double> milliseconds;
+    std::vector<double> peakMegabytes;
+    std::vector<QByteArray> outputs;
+    int failures = 0;
+};
+
+QString option(const QStringList& arguments, const QString& name, const QString& fallback)
+{
+    const qsizetype at = arguments.indexOf(name);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : fallback;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    const QString here = QCoreApplication::applicationDirPath();
+    const int runs = std::max(1, option(arguments, QStringLiteral("--runs"), QStringLiteral("11")).toInt());
+    const QString game = option(arguments, QStringLiteral("--game"), here + QStringLiteral("/../trivora"));
+    const QString playBench =
+        option(arguments, QStringLiteral("--play-bench"), here + QStringLiteral("/trivora-play-bench"));
+    const QString empty = here + QStringLiteral("/trivora-empty-window");
+    const QString probe = here + QStringLiteral("/libtrivora-first-frame-probe.so");
+    for (const QString& path : {game, playBench, empty, probe}) {
+        if (!QFileInfo(path).exists()) {
+            std::fprintf(stderr, "startup-bench: %s is missing\n", qPrintable(path));
+            return 1;
+        }
+    }
+
+    QTemporaryDir work;
+    std::printf("Writing the 49,716 and 100,000 question banks...\n");
+    std::fflush(stdout);
+    writeBank(work.filePath(QStringLiteral("bank49716")), 49716);
+    writeBank(work.filePath(QStringLiteral("bank100000")), 100000);
+
+    const auto gameWith = [&](const QString& bank, const QString& store) {
+        QStringList a{game, QStringLiteral("--store"), work.filePath(store)};
+        if (!bank.isEmpty())
+            a << QStringLiteral("--resources") << work.filePath(bank);
+        return a;
+    };
+    std::vector<Scenario> scenarios = {
+        {QStringLiteral("empty Qt Quick window"), {empty}, probe, {}, {}, {}, 0},
+        {QStringLiteral("game, shipped bank"), gameWith({}, QStringLiteral("shipped.store")), probe, {}, {}, {}, 0},
+        {QStringLiteral("game, 49,716 questions"), gameWith(QStringLiteral("bank49716"), QStringLiteral("b49.store")), probe, {}, {}, {}, 0},
+        {QStringLiteral("game, 100,000 questions"), gameWith(QStringLiteral("bank100000"), QStringLiteral("b100.store")), probe, {}, {}, {}, 0},
+        {QStringLiteral("first round with sound, shipped bank"),
+         {playBench, QStringLiteral("--first-round"), work.filePath(QStringLiteral("round.store"))}, QString(), {}, {}, {}, 0},
+    };
+
+    // One warm-up run of each (caches, the stores' first write), then the
+    // measured runs, each run visiting every scenario in a rotating order.
+    const QString output = work.filePath(QStringLiteral("output.txt"));
+    for (Scenario& s : scenarios)
+        runProcess(s.arguments, s.preload, output);
+    for (int run = 0; run < runs; ++run) {
+        for (size_t k = 0; k < scenarios.size(); ++k) {
+            Scenario& s = scenarios[(k + run) % scenarios.size()];
+            const Run r = runProcess(s.arguments, s.preload, output);
+            if (!r.ok) {
+                ++s.failures;
+                continue;
+            }
+            s.milliseconds.push_back(r.milliseconds);
+            s.peakMegabytes.push_back(r.peakMegabytes);
+            s.outputs.push_back(r.output);
+        }
+    }
+
+    const Scenario& yardstick = scenarios.front();
+    const double emptyMs = median(yardstick.milliseconds);
+    const double emptyMb = median(yardstick.peakMegabytes);
+    std::printf("\n%-40s %10s %8s %10s %12s %5s\n", "program (median of runs)", "start ms", "ratio",
+                "peak MB", "over empty", "runs");
+    for (const Scenario& s : scenarios) {
+        const double ms = median(s.milliseconds);
+        const double mb = median(s.peakMegabytes);
+        std::printf("%-40s %10.1f %7.2fx %10.1f %+11.1f %5zu%s\n", qPrintable(s.name), ms,
+                    emptyMs > 0 ? ms / emptyMs : 0, mb, mb - emptyMb, s.milliseconds.size(),
+                    s.failures ? " (some runs failed)" : "");
+    }
+
+    // The first-round program reports its own figures, one "name value" per line.
+    std::map<QByteArray, std::vector<double>> reported;
+    for (const QByteArray& out : scenarios.back().outputs) {
+        for (const QByteArray& line : out.split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() == 2)
+                reported[parts.at(0)].push_back(parts.at(1).toDouble());
+        }
+    }
+    std::printf("\nfirst round (median of runs)\n");
+    for (const auto& [name, values] : reported)
+        std::printf("  %-44s %10.1f\n", name.constData(), median(values));
+    return 0;
+}

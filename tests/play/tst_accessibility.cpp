@@ -1,0 +1,296 @@
+#include "AccessibilityTree.h"
+#include "Device.h"
+#include "PlayFixture.h"
+#include "QuizModeViewController.h"
+#include "Theme.h"
+
+#include <QAccessibleActionInterface>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraViewsPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraPlayPlugin)
+Q_IMPORT_QML_PLUGIN(TrivoraMenusPlugin)
+
+namespace {
+const QString history = QStringLiteral("history");
+using Role = QAccessible::Role;
+
+// One thing a screen reader must find: role, name and description ("*"
+// takes any description).
+struct Expected
+{
+    Role role;
+    QString name;
+    QString description;
+};
+
+QuestionManager& manager()
+{
+    return QuestionManager::shared();
+}
+
+} // namespace
+
+// A player who only has the accessibility interface: finds what a screen
+// reader finds by role and name, reads names and descriptions, and presses.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+    // The shown object of that role and name ("Option 1: *" matches the
+    // beginning of the name only).
+    static QAccessibleInterface* findObject(UiHarness& ui, Role role, const QString& name)
+    {
+        if (!name.endsWith(u'*'))
+            return AccessibilityTree::find(ui.quickWindow(), role, name);
+        for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
+            if (entry.object->role() == role && entry.object->text(QAccessible::Name).startsWith(name.chopped(1)))
+                return entry.object;
+        return nullptr;
+    }
+    QAccessibleInterface* waitFor(UiHarness& ui, Role role, const QString& name)
+    {
+        QAccessibleInterface* found = nullptr;
+        return QTest::qWaitFor([&] { return (found = findObject(ui, role, name)); }, 3000) ? found : nullptr;
+    }
+    bool press(UiHarness& ui, Role role, const QString& name)
+    {
+        // A control is pressed once its screen has stopped moving.
+        if (!ui.settle())
+            return false;
+        QAccessibleInterface* control = waitFor(ui, role, name);
+        if (!control) {
+            qWarning("nothing to press: %s\n%s", qPrintable(name),
+                     qPrintable(AccessibilityTree::dump(ui.quickWindow())));
+            return false;
+        }
+        return AccessibilityTree::press(control);
+    }
+    // Checks that every expected object is shown with its description.
+    bool shows(UiHarness& ui, const QList<Expected>& expected)
+    {
+        for (const Expected& e : expected) {
+            // A description may follow an animation (a lifeline is spent when
+            // its button has sprung back): wait for it as for the object.
+            const auto matches = [&] {
+                QAccessibleInterface* object = findObject(ui, e.role, e.name);
+                return object
+                       && (e.description == u"*"
+                           || object->text(QAccessible::Description) == e.description);
+            };
+            if (!QTest::qWaitFor(matches, 3000)) {
+                qWarning("expected %s \"%s\" — %s; the window shows:\n%s",
+                         qPrintable(AccessibilityTree::roleName(e.role)), qPrintable(e.name),
+                         qPrintable(e.description), qPrintable(AccessibilityTree::dump(ui.quickWindow())));
+                return false;
+            }
+        }
+        return true;
+    }
+    bool absent(UiHarness& ui, Role role, const QString& name)
+    {
+        return QTest::qWaitFor([&] { return !AccessibilityTree::find(ui.quickWindow(), role, name); }, 3000);
+    }
+    // From the category menu to a round of history in the mode of that title.
+    bool openHistory(UiHarness& ui, const QString& modeTitle)
+    {
+        ui.show(new CategoryMenuViewController);
+        return shows(ui, {{Role::Button, QStringLiteral("History"), QStringLiteral("Score 0, 0 of 3 answered")}})
+               && press(ui, Role::Button, QStringLiteral("History"))
+               && press(ui, Role::Button, modeTitle) && ui.settle();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { preparePlayBank(); }
+    void init()
+    {
+        Device::setIdiom(Device::Idiom::phone);
+        Theme::instance()->setAppearance(Theme::Appearance::light);
+        forgetPlayState();
+    }
+
+    void theCategoryMenuNamesEachCardByItsTitle()
+    {
+        FakeAds ads;
+        manager().setCategory(history, QuizMode::normal);
+        manager().updateScore(history, 30, QuizMode::normal);
+        UiHarness ui;
+        ui.show(new CategoryMenuViewController);
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("History"), QStringLiteral("Score 30, 0 of 3 answered")},
+                           {Role::Button, QStringLiteral("Science & Technology"), QStringLiteral("Score 0, 0 of 25 answered")}}));
+        // The stable identifier stays the object name.
+        QVERIFY(ui.find(QStringLiteral("category_history")));
+    }
+
+    // A Classic round of history (three questions, the first option always
+    // right) from the category menu to the end, only through the
+    // accessibility interface: at every step the texts a screen reader gets.
+    void aClassicRoundIsPlayedThroughTheAccessibilityInterface()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        UiHarness ui;
+        QVERIFY(openHistory(ui, QStringLiteral("Classic Mode")));
+
+        struct Step
+        {
+            const char* screen;
+            QList<Expected> texts;
+            QString press; // the button pressed to leave the step
+        };
+        const QString any = QStringLiteral("*");
+        const QList<Step> steps = {
+            {"question 1",
+             {{Role::StaticText, QStringLiteral("Score: 0"), {}},
+              {Role::StaticText, QStringLiteral("Category: History"), {}},
+              {Role::StaticText, QStringLiteral("Question 1 of 3"), {}},
+              {Role::StaticText, QStringLiteral("Question 100?"), {}},
+              {Role::Button, QStringLiteral("Option 1"), {}},
+              {Role::Button, QStringLiteral("Option 4"), {}},
+              {Role::Button, QStringLiteral("50:50"), QStringLiteral("5 left")},
+              {Role::Button, QStringLiteral("Double Dip"), QStringLiteral("5 left")},
+              {Role::Button, QStringLiteral("Expert Opinion"), QStringLiteral("5 left")},
+              {Role::Button, QStringLiteral("Close"), {}}},
+             QStringLiteral("50:50")},
+            {"fifty-fifty taken",
+             {{Role::Button, QStringLiteral("Option 1"), {}},
+              {Role::Button, QStringLiteral("50:50"), QStringLiteral("used")},
+              {Role::Button, QStringLiteral("Double Dip"), QStringLiteral("not available now")},
+              {Role::Button, QStringLiteral("Expert Opinion"), QStringLiteral("not available now")}},
+             QStringLiteral("Option 1")},
+            {"question 1 answered right",
+             {{Role::Button, QStringLiteral("Option 1"), QStringLiteral("correct")},
+              {Role::StaticText, QStringLiteral("Because 100."), {}},
+              {Role::StaticText, QStringLiteral("Score: 10"), {}},
+              {Role::Button, QStringLiteral("Next Question"), {}}},
+             QStringLiteral("Next Question")},
+            {"question 2",
+             {{Role::StaticText, QStringLiteral("Question 2 of 3"), {}},
+              {Role::StaticText, QStringLiteral("Question 101?"), {}},
+              {Role::Button, QStringLiteral("Option 2"), {}},
+              {Role::Button, QStringLiteral("50:50"), QStringLiteral("4 left")}},
+             QStringLiteral("Option 3")},
+            {"question 2 answered wrong",
+             {{Role::Button, QStringLiteral("Option 3"), QStringLiteral("wrong, your answer")},
+              {Role::Button, QStringLiteral("Option 1"), QStringLiteral("correct")},
+              {Role::Button, QStringLiteral("Option 2"), {}},
+              {Role::StaticText, QStringLiteral("Because 101."), {}},
+              {Role::StaticText, QStringLiteral("Score: 10"), {}}},
+             QStringLiteral("Next Question")},
+            {"question 3",
+             {{Role::StaticText, QStringLiteral("Question 3 of 3"), {}},
+              {Role::StaticText, QStringLiteral("Question 102?"), {}}},
+             QStringLiteral("Expert Opinion")},
+            {"expert panel",
+             {{Role::Dialog, QStringLiteral("\U0001F468\u200D\U0001F393 Expert Analysis"),
+               QStringLiteral("Considering historical records and documented evidence")},
+              {Role::StaticText, QStringLiteral("Option 1: *"), {}},
+              {Role::Button, QStringLiteral("Got it!"), {}}},
+             QStringLiteral("Got it!")},
+            {"panel closed",
+             {{Role::Button, QStringLiteral("Expert Opinion"), QStringLiteral("4 left")}},
+             QStringLiteral("Option 1")},
+            {"question 3 answered",
+             {{Role::StaticText, QStringLiteral("Score: 20"), {}}},
+             QStringLiteral("Next Question")},
+            {"category completed",
+             {{Role::Dialog, QStringLiteral("Category Completed"),
+               QStringLiteral("Congratulations!\n\nYou've completed all questions in this category!")},
+              {Role::Button, QStringLiteral("Ok"), {}}},
+             QStringLiteral("Ok")},
+            {"back on the mode picker",
+             {{Role::Button, QStringLiteral("Classic Mode"), any}},
+             QStringLiteral("Close")},
+            {"back on the menu",
+             {{Role::Button, QStringLiteral("History"), QStringLiteral("Score 20, 3 of 3 answered")}},
+             {}},
+        };
+        for (const Step& step : steps) {
+            QVERIFY2(shows(ui, step.texts), step.screen);
+            if (!step.press.isEmpty())
+                QVERIFY2(press(ui, Role::Button, step.press), step.screen);
+        }
+    }
+
+    void aSurvivalRoundIsPlayedToItsEndThroughTheAccessibilityInterface()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        UiHarness ui;
+        QVERIFY(openHistory(ui, QStringLiteral("Survival Mode")));
+        QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question 1 of 3"), {}},
+                           {Role::StaticText, QStringLiteral("Score: 0"), {}}}));
+        // No lifelines in Survival.
+        QVERIFY(absent(ui, Role::Button, QStringLiteral("50:50")));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Option 1")));
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Option 1"), QStringLiteral("correct")},
+                           {Role::StaticText, QStringLiteral("Score: 10"), {}}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Next Question")));
+        QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question 2 of 3"), {}},
+                           {Role::Button, QStringLiteral("Option 4"), {}}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Option 4")));
+        QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("🎮 Game Over!"),
+                            QStringLiteral("Nice try!\nYou survived 2 questions!\nFinal Score: 10")},
+                           {Role::Button, QStringLiteral("OK"), {}}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Survival Mode"), QStringLiteral("*")}}));
+        QVERIFY(absent(ui, Role::StaticText, QStringLiteral("Score: 10")));
+    }
+
+    // The countdown is read as the time left and announces itself at ten
+    // seconds and at every second of the last five, until the round ends.
+    void aRapidFireRoundIsPlayedToItsEndThroughTheAccessibilityInterface()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        UiHarness ui;
+        QVERIFY(openHistory(ui, QStringLiteral("Rapid Fire")));
+        auto* play = qobject_cast<QuestionsViewController*>(
+            ui.window().rootViewController()->presentedViewController()->presentedViewController());
+        QVERIFY(play);
+        QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("60 seconds left"), {}},
+                           {Role::StaticText, QStringLiteral("Question 100?"), {}}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Option 1")));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Next Question")));
+        QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question 101?"), {}}}));
+
+        struct Moment
+        {
+            int secondsLeft;
+            QString announcement; // empty: nothing announced
+        };
+        const QList<Moment> moments = {
+            {11, {}},
+            {10, QStringLiteral("10 seconds left")},
+            {9, {}},
+            {6, {}},
+            {5, QStringLiteral("5 seconds left")},
+            {4, QStringLiteral("4 seconds left")},
+            {2, QStringLiteral("2 seconds left")},
+            {1, QStringLiteral("1 second left")},
+        };
+        for (const Moment& moment : moments) {
+            while (play->remainingTime() > moment.secondsLeft)
+                play->countdownTick(); // time passing, not the player
+            const QString left = moment.secondsLeft == 1 ? QStringLiteral("1 second left")
+                                                         : QStringLiteral("%1 seconds left").arg(moment.secondsLeft);
+            QVERIFY2(shows(ui, {{Role::StaticText, left, {}}}), qPrintable(left));
+            bool announced = false;
+            for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
+                if (entry.object->role() == Role::AlertMessage) {
+                    QCOMPARE(entry.object->text(QAccessible::Name), moment.announcement);
+                    announced = true;
+                }
+            QCOMPARE(announced, !moment.announcement.isEmpty());
+        }
+        play->countdownTick();
+        QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("🎮 Game Over!"),
+                            QStringLiteral("Nice try!\nYou answered 1 question\nFinal Score: 10")}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Rapid Fire"), QStringLiteral("*")}}));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
