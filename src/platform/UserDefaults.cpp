@@ -63,15 +63,20 @@ void syncFolder(const QByteArray& folder)
     ::close(fd);
 }
 
-// Writes `bytes` to a temporary file beside `path`, flushes it, renames it
-// over `path` and flushes the folder. Returns the reason on failure, having
+// Writes `bytes` to a temporary file beside `path` (making the folder when it
+// does not exist), flushes it, renames it over `path` and flushes the folder. Returns the reason on failure, having
 // removed the temporary file; `injectedError` fails the write as that errno.
 std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& bytes,
                                            int injectedError = 0)
 {
     const QByteArray target = QFile::encodeName(path);
     const QByteArray temporary = target + ".saving";
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const auto openTemporary = [&] {
+        return ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    };
+    int fd = openTemporary();
+    if (fd < 0 && errno == ENOENT && QDir().mkpath(QFileInfo(path).absolutePath()))
+        fd = openTemporary(); // the store's folder did not exist yet
     if (fd < 0)
         return describeError(errno, path);
     const auto fail = [&](int error, bool open) {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,6 +133,23 @@ private Q_SLOTS:
             QVERIFY(store.synchronize());
         }
         QCOMPARE(UserDefaults(path).integerForKey(QStringLiteral("CompletedCategoriesCount")), 2);
+    }
+
+    // A store chosen in a folder that does not exist yet (--store) is saved
+    // there, the folder made.
+    void aStoreInAFolderNotMadeYetIsSaved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("new/folder/store.dat"));
+        {
+            UserDefaults store(path);
+            store.setInteger(3, QStringLiteral("CompletedCategoriesCount"));
+            store.waitForWrites();
+            QVERIFY(store.synchronize());
+        }
+        QCOMPARE(UserDefaults(path).integerForKey(QStringLiteral("CompletedCategoriesCount")), 3);
+        QCOMPARE(filesBeside(dir.filePath(QStringLiteral("new/folder")), QStringLiteral("store.dat")),
+                 QStringList());
     }
 
     void synchronizeReportsAFileThatCannotBeWritten()
@@ -412,22 +430,47 @@ private Q_SLOTS:
         QVERIFY(lastState > 1); // the kills came while it was saving
     }
 
+    // A folder the player may not write to: told once, played on, nothing
+    // left behind, and saved once the folder can be written again. (Root
+    // writes anywhere, so as root the store is used as the user "nobody".)
     void aReadOnlyFolderIsReported()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes into read-only folders");
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("locked"));
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        UserDefaults store(folder + QStringLiteral("/store.dat"));
+        const bool asRoot = ::geteuid() == 0;
+        const auto everyone = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                              | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(dir.path(), everyone | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(folder, asRoot ? everyone : QFile::ReadOwner | QFile::ExeOwner));
+        const auto beOrdinaryUser = [asRoot](bool ordinary) {
+            if (asRoot)
+                QCOMPARE(::seteuid(ordinary ? 65534 : 0), 0);
+        };
+        beOrdinaryUser(true);
+        auto back = qScopeGuard([&] { beOrdinaryUser(false); });
+
+        const QString path = folder + QStringLiteral("/store.dat");
+        UserDefaults store(path);
         QStringList notices;
         store.setNoticeHandler([&](const QString& message) { notices.append(message); });
-        store.setInteger(1, QStringLiteral("CompletedCategoriesCount"));
+        for (qint64 count : {1, 2}) {
+            store.setInteger(count, QStringLiteral("CompletedCategoriesCount"));
+            store.waitForWrites();
+            QTRY_COMPARE(notices, QStringList{QStringLiteral("Progress can't be saved: the folder %1 cannot be written")
+                                                  .arg(QDir::toNativeSeparators(folder))});
+            QVERIFY(!store.synchronize());
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+        beOrdinaryUser(false);
+        QVERIFY(QFile::setPermissions(folder, everyone | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+        beOrdinaryUser(true);
+        store.setInteger(3, QStringLiteral("CompletedCategoriesCount"));
         store.waitForWrites();
-        QTRY_COMPARE(notices, QStringList{QStringLiteral("Progress can't be saved: the folder %1 cannot be written")
-                                              .arg(QDir::toNativeSeparators(folder))});
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(store.synchronize());
+        QCOMPARE(UserDefaults(path).integerForKey(QStringLiteral("CompletedCategoriesCount")), 3);
+        QCOMPARE(notices.size(), 1);
     }
 };
 
