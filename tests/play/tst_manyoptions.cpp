@@ -1,5 +1,6 @@
-// A question with more than nine options, played from the keyboard: 0
-// answers with the tenth option and Tab reaches every one.
+// Questions that push the play screen: more than nine options, played from
+// the keyboard (0 answers with the tenth option and Tab reaches every one),
+// and texts of 100 KB that must not hold the screen up.
 #include "PlayFixture.h"
 #include "Theme.h"
 
@@ -12,6 +13,7 @@ Q_IMPORT_QML_PLUGIN(TrivoraMenusPlugin)
 
 namespace {
 const QString science = QStringLiteral("science");
+const QString history = QStringLiteral("history");
 constexpr int optionCount = 12;
 } // namespace
 
@@ -27,6 +29,16 @@ private Q_SLOTS:
         for (qint64 correct : {9, 0})
             questions.append(BankFixture::question(questions.size() + 1, science, optionCount, correct));
         bank.writeFile(science, questions);
+
+        // The first history question has 100 KB in its text, its third
+        // option (one word, nowhere to wrap) and its explanation.
+        const QString huge(100 * 1024, u'W');
+        QJsonObject longTexts = BankFixture::question(100, history, 4, 0);
+        longTexts.insert(QStringLiteral("questionText"), huge);
+        longTexts.insert(QStringLiteral("options"),
+                         QJsonArray{QStringLiteral("Short"), QStringLiteral("Also short"), huge, QStringLiteral("Last")});
+        longTexts.insert(QStringLiteral("explanation"), huge);
+        bank.writeFile(history, QJsonArray{longTexts, BankFixture::question(101, history)});
         Theme::instance()->setAppearance(Theme::Appearance::light);
     }
     void init() { forgetPlayState(); }
@@ -64,6 +76,32 @@ private Q_SLOTS:
         QTRY_COMPARE(ui.find(QStringLiteral("optionIcon"), optionButton(ui, optionCount - 1))->isVisible(), true);
         QCOMPARE(ui.find(QStringLiteral("optionIcon"), optionButton(ui, 9))->isVisible(), true);
         QCOMPARE(shownText(ui, QStringLiteral("scoreLabel")), QStringLiteral("Score: 0"));
+    }
+
+    // A question whose texts run to 100 KB shows, answers and moves on like
+    // any other: the card shows the start of each text, and Next brings the
+    // next question at once rather than after minutes of layout.
+    void hugeTextsDoNotHoldTheScreenUp()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        UiHarness ui;
+        openRound(ui, history, QuizMode::normal);
+        QTRY_VERIFY(optionButton(ui, 3) && optionButton(ui, 3)->height() > 0);
+        const QString option = ui.find(QStringLiteral("optionTitle"), optionButton(ui, 2))->property("text").toString();
+        QVERIFY(option.startsWith(QStringLiteral("WWWW")));
+        QVERIFY(option.endsWith(QChar(0x2026)));
+        QVERIFY(shownText(ui, QStringLiteral("questionLabel")).endsWith(QChar(0x2026)));
+        QCOMPARE(optionButton(ui, 0)->height(), optionButton(ui, 2)->height());
+
+        ui.key(Qt::Key_1);
+        QTRY_VERIFY(ui.findVisible(QStringLiteral("explanationLabel")));
+        QVERIFY(shownText(ui, QStringLiteral("explanationLabel")).endsWith(QChar(0x2026)));
+        QTRY_VERIFY(ui.findVisible(QStringLiteral("nextButton")));
+        ui.key(Qt::Key_Return);
+        QTRY_COMPARE(shownText(ui, QStringLiteral("questionLabel")), QStringLiteral("Question 101?"));
+        QTRY_VERIFY(optionButton(ui, 3) && optionButton(ui, 3)->height() > 0);
+        QVERIFY(optionButton(ui, 0)->height() < 200); // short options, short buttons again
     }
 };
 
