@@ -24,7 +24,9 @@ build: configure
 run: build
 	$(BUILD)/trivora $(ARGS)
 
+# The QML modules must lint clean before the tests run.
 test: build
+	cmake --build $(BUILD) --target all_qmllint
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software ctest --output-on-failure -j $(JOBS)
 
 # The whole suite, offscreen, built with AddressSanitizer and

@@ -21,6 +21,9 @@ function(trivora_qml_module target uri class_name)
         PLUGIN_TARGET ${target}_plugin
         CLASS_NAME ${class_name}
         ${imports}
+        # The C++ types hand QML colours, fonts and sizes; this tells the
+        # tools which module describes those value types.
+        DEPENDENCIES QtQuick
         QML_FILES ${ARG_QML_FILES}
     )
 endfunction()

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 
 #include <algorithm>
+#include <cmath>
 
 Theme::Theme()
     : m_appearance(systemAppearance())
@@ -81,4 +82,35 @@ Theme::Appearance Theme::systemAppearance()
         return Appearance::light;
     const QColor window = QGuiApplication::palette().color(QPalette::Window);
     return window.lightnessF() < 0.5 ? Appearance::dark : Appearance::light;
+}
+
+namespace {
+double linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+double luminance(const QColor& c)
+{
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+} // namespace
+
+double Theme::contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Theme::readableFill(const QColor& colour)
+{
+    QColor opaque = colour.toRgb();
+    opaque.setAlphaF(1);
+    if (contrastRatio(Qt::white, opaque) >= 4.6)
+        return opaque;
+    // Lowers the HSV value in small steps: hue and saturation stay.
+    QColor fill = opaque.toHsv();
+    for (int step = 0; step < 100 && contrastRatio(Qt::white, fill) < 4.6; ++step)
+        fill.setHsvF(fill.hsvHueF(), fill.hsvSaturationF(), std::max(0.0, fill.valueF() - 0.01));
+    return fill.toRgb();
 }

@@ -42,6 +42,20 @@ class Theme : public QObject
     TRIVORA_THEME_COLOUR(separator)
     TRIVORA_THEME_COLOUR(systemBackground)
     TRIVORA_THEME_COLOUR(secondarySystemBackground)
+    // The game's readable colours: every text on them, or in them, meets
+    // WCAG AA (4.5:1) in both appearances against what lies behind it.
+    TRIVORA_THEME_COLOUR(actionFill)
+    TRIVORA_THEME_COLOUR(link)
+    TRIVORA_THEME_COLOUR(secondaryText)
+    TRIVORA_THEME_COLOUR(playScrim)
+    TRIVORA_THEME_COLOUR(lifelineFill)
+    TRIVORA_THEME_COLOUR(countdownFill)
+    TRIVORA_THEME_COLOUR(countdownPulse)
+    TRIVORA_THEME_COLOUR(badgeFill)
+    TRIVORA_THEME_COLOUR(cardText)
+    TRIVORA_THEME_COLOUR(cardSecondaryText)
+    TRIVORA_THEME_COLOUR(rightText)
+    TRIVORA_THEME_COLOUR(wrongText)
 #undef TRIVORA_THEME_COLOUR
 
 public:
@@ -85,6 +99,36 @@ public:
     QColor separator() const { return isDark() ? QColor(84, 84, 88, 153) : QColor(60, 60, 67, 74); }
     QColor systemBackground() const { return pick(0xFFFFFF, 0x000000); }
     QColor secondarySystemBackground() const { return pick(0xF2F2F7, 0x1C1C1E); }
+
+    // A deeper system blue under white titles (5.4:1).
+    QColor actionFill() const { return QColor::fromRgb(0x0066D6); }
+    // Blue titles on the background and grey fills (4.6:1 and more).
+    QColor link() const { return pick(0x0058B8, 0x5AAAFF); }
+    // Grey text on the background (secondaryLabel reads at 3.4:1 in light).
+    QColor secondaryText() const { return pick(0x6C6C70, 0xAEAEB2); }
+    // Over the category colours, which are too bright in the dark appearance
+    // for white text.
+    QColor playScrim() const { return isDark() ? QColor(0, 0, 0, 128) : QColor(0, 0, 0, 0); }
+    // Under the white lifeline titles, over the category colours.
+    QColor lifelineFill() const { return QColor(0, 0, 0, 102); }
+    // The countdown box under its white digits, and its red pulse.
+    QColor countdownFill() const { return QColor(0, 0, 0, 128); }
+    QColor countdownPulse() const { return QColor(0xD7, 0x00, 0x15, 217); }
+    // A deeper system red under the white counts of the lifeline badges.
+    QColor badgeFill() const { return QColor::fromRgb(0xD70015); }
+    // The question card is white in both appearances: its texts are the
+    // light appearance's, and right and wrong are deep enough to read on
+    // their 20 % tints.
+    QColor cardText() const { return QColor::fromRgb(0x000000); }
+    QColor cardSecondaryText() const { return QColor::fromRgb(0x6C6C70); }
+    QColor rightText() const { return QColor::fromRgb(0x1A7431); }
+    QColor wrongText() const { return QColor::fromRgb(0xB3261E); }
+
+    // WCAG 2.1 contrast ratio of two opaque colours, 1 to 21.
+    static double contrastRatio(const QColor& a, const QColor& b);
+    // The colour darkened no more than it takes, hue kept, for white text
+    // on it to read at 4.5:1.
+    Q_INVOKABLE static QColor readableFill(const QColor& colour);
 
 Q_SIGNALS:
     void appearanceChanged();

@@ -54,8 +54,10 @@ QVariant OptionButtonModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> OptionButtonModel::roleNames() const
 {
-    return {{TextRole, "text"},   {TagRole, "tag"},   {BackgroundRole, "background"},
-            {TintRole, "tint"},   {IconRole, "icon"}, {EnabledRole, "optionEnabled"},
+    // "look" and "mark" rather than "background" and "icon": a button has
+    // those names already.
+    return {{TextRole, "text"}, {TagRole, "tag"}, {BackgroundRole, "look"},
+            {TintRole, "tint"}, {IconRole, "mark"}, {EnabledRole, "optionEnabled"},
             {AccessibleDescriptionRole, "accessibleDescription"}};
 }
 

@@ -77,7 +77,7 @@ QUrl QuestionsViewController::viewSource() const
     return QUrl(QStringLiteral("qrc:/qt/qml/Trivora/Play/QuestionsScreen.qml"));
 }
 
-QObject* QuestionsViewController::bannerViewObject() const
+BannerView* QuestionsViewController::bannerView() const
 {
     return m_appConstant.bannerAdManager->bannerView();
 }

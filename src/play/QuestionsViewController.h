@@ -3,6 +3,7 @@
 #include "AppConstants.h"
 #include "AudioPlayer.h"
 #include "CategoryProgress.h"
+#include "DisplayAds.h"
 #include "InfoAlertView.h"
 #include "Lifeline.h"
 #include "LifelineButtonState.h"
@@ -18,7 +19,6 @@
 #include <memory>
 #include <optional>
 
-class BannerView;
 
 // The play screen: one round of one category in one mode. It shows the
 // questions one at a time on the question card, judges the answers, keeps
@@ -55,7 +55,7 @@ class QuestionsViewController : public ViewController, public QuestionViewDelega
     Q_PROPERTY(LifelineButtonState* fiftyFiftyButton READ fiftyFiftyButton CONSTANT)
     Q_PROPERTY(LifelineButtonState* doubleDipButton READ doubleDipButton CONSTANT)
     Q_PROPERTY(LifelineButtonState* expertOpinionButton READ expertOpinionButton CONSTANT)
-    Q_PROPERTY(QObject* bannerView READ bannerViewObject CONSTANT)
+    Q_PROPERTY(BannerView* bannerView READ bannerView CONSTANT)
 
 public:
     explicit QuestionsViewController(QObject* parent = nullptr);
@@ -105,7 +105,7 @@ public:
     LifelineButtonState* fiftyFiftyButton() const { return m_fiftyFiftyButton; }
     LifelineButtonState* doubleDipButton() const { return m_doubleDipButton; }
     LifelineButtonState* expertOpinionButton() const { return m_expertOpinionButton; }
-    QObject* bannerViewObject() const;
+    BannerView* bannerView() const;
 
     // The two colours of a category's background, as theme colour names
     // (upper left, lower right); an unknown category gets two greys.

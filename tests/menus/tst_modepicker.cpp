@@ -8,6 +8,7 @@
 #include "QuizModeViewController.h"
 #include "SettingsViewController.h"
 #include "SharedGame.h"
+#include "Theme.h"
 #include "UiHarness.h"
 
 #include <QSignalSpy>
@@ -62,7 +63,9 @@ private Q_SLOTS:
             QVERIFY(row);
             QCOMPARE(ui.find(QStringLiteral("modeTitle"), row)->property("text").toString(), titles.at(tag));
             QCOMPARE(ui.find(QStringLiteral("modeDescription"), row)->property("text").toString(), descriptions.at(tag));
-            QCOMPARE(ui.find(QStringLiteral("modeBackground"), row)->property("color").value<QColor>(), colours.at(tag));
+            // The mode's hue, deepened where white text needs it.
+            QCOMPARE(ui.find(QStringLiteral("modeBackground"), row)->property("color").value<QColor>(),
+                     Theme::readableFill(colours.at(tag)));
             QVERIFY(row->height() >= 120);
             if (previous)
                 QVERIFY(row->y() > previous->y());

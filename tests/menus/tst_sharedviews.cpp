@@ -61,9 +61,9 @@ private Q_SLOTS:
         QCOMPARE(secondary->width(), primary->width());
         QVERIFY(secondary->mapToScene({0, 0}).x() < primary->mapToScene({0, 0}).x());
         QCOMPARE(secondary->property("color").value<QColor>(), Theme::instance()->systemGray5());
-        QCOMPARE(primary->property("color").value<QColor>(), Theme::instance()->systemBlue());
+        QCOMPARE(primary->property("color").value<QColor>(), Theme::instance()->actionFill());
         QCOMPARE(ui.findVisible(QStringLiteral("alertMessage"))->property("color").value<QColor>(),
-                 Theme::instance()->secondaryLabel());
+                 Theme::instance()->secondaryText());
         QCOMPARE(ui.findVisible(QStringLiteral("infoAlert"))->width(), screen->view()->width() * 0.85);
 
         // The dimming layer takes taps without effect.
@@ -96,6 +96,30 @@ private Q_SLOTS:
         QVERIFY(card->height() > shortHeight);
         ui.key(Qt::Key_Return); // the primary button has the keyboard
         QVERIFY(!ui.findVisible(QStringLiteral("infoAlert")));
+    }
+
+    // The alert gives its primary button the keyboard without a ring; Tab
+    // brings the ring, on the button it moves to.
+    void aFocusRingShowsOnlyWhenTheKeyboardBroughtTheFocus()
+    {
+        UiHarness ui;
+        auto* screen = new BlankController;
+        ui.show(screen);
+        auto* alert = new InfoAlertView(QStringLiteral("Title"), QStringLiteral("Message"), QStringLiteral("Play Again"),
+                                        QStringLiteral("Cancel"));
+        alert->showOver(screen->view());
+        QQuickItem* primary = ui.findVisible(QStringLiteral("primaryButton"));
+        QQuickItem* secondary = ui.findVisible(QStringLiteral("secondaryButton"));
+        QTRY_VERIFY(primary->hasActiveFocus());
+        QVERIFY(!ui.find(QStringLiteral("focusRing"), primary)->isVisible());
+        ui.key(Qt::Key_Tab);
+        QVERIFY(secondary->hasActiveFocus());
+        QVERIFY(ui.find(QStringLiteral("focusRing"), secondary)->isVisible());
+        QVERIFY(!ui.find(QStringLiteral("focusRing"), primary)->isVisible());
+        ui.key(Qt::Key_Tab);
+        QVERIFY(ui.find(QStringLiteral("focusRing"), primary)->isVisible());
+        ui.key(Qt::Key_Space);
+        QTRY_VERIFY(!ui.findVisible(QStringLiteral("infoAlert")));
     }
 
     void customButtonHeightFollowsTheDevice_data()

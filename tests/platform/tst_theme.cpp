@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 class TestTheme : public QObject
 {
     Q_OBJECT
@@ -79,6 +81,51 @@ private Q_SLOTS:
         QCOMPARE(theme->property(qPrintable(name)).value<QColor>(), dark);
         theme->setAppearance(Theme::Appearance::dark);
         QCOMPARE(changed.size(), 1); // no change, no signal
+    }
+
+    // The WCAG 2.1 ratio: known pairs from the guidelines' own examples.
+    void contrastRatioFollowsTheGuidelines_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("same colour") << QColor(0x336699) << QColor(0x336699) << 1.0;
+        QTest::newRow("#767676 on white, the lightest AA grey") << QColor(0x767676) << QColor(Qt::white) << 4.54;
+        QTest::newRow("#777777 on white, just below") << QColor(0x777777) << QColor(Qt::white) << 4.48;
+        QTest::newRow("white on system blue") << QColor(Qt::white) << QColor(0x007AFF) << 4.02;
+    }
+    void contrastRatioFollowsTheGuidelines()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(Theme::contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(Theme::contrastRatio(a, b))));
+    }
+
+    // A fill under white text keeps its hue and is darkened only as far as
+    // 4.5:1 takes; a fill that is dark enough stays as it is.
+    void aReadableFillKeepsTheHue_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("geography green") << QColor::fromRgbF(0.2f, 0.8f, 0.4f);
+        QTest::newRow("rapid fire orange") << QColor::fromRgbF(1.0f, 0.6f, 0.2f);
+        QTest::newRow("system yellow") << QColor(0xFFCC00);
+        QTest::newRow("already dark") << QColor(0x5E1B89);
+        QTest::newRow("grey") << QColor(0x8E8E93);
+    }
+    void aReadableFillKeepsTheHue()
+    {
+        QFETCH(QColor, colour);
+        const QColor fill = Theme::readableFill(colour);
+        QVERIFY(Theme::contrastRatio(Qt::white, fill) >= 4.5);
+        if (Theme::contrastRatio(Qt::white, colour) >= 4.6)
+            QCOMPARE(fill, colour.toRgb());
+        else
+            QVERIFY(Theme::contrastRatio(Qt::white, fill) < 4.8); // no darker than it takes
+        QVERIFY(std::abs(fill.hsvHueF() - colour.hsvHueF()) < 0.02);
+        QVERIFY(std::abs(fill.hsvSaturationF() - colour.hsvSaturationF()) < 0.02);
     }
 };
 

@@ -224,10 +224,10 @@ private Q_SLOTS:
         QVERIFY(title->property("font").value<QFont>().bold());
         QCOMPARE(colourOf(title), theme->label());
         QCOMPARE(textOf(analysis), QStringLiteral("Based on scientific principles and current research data"));
-        QCOMPARE(colourOf(analysis), theme->secondaryLabel());
+        QCOMPARE(colourOf(analysis), theme->secondaryText());
         QCOMPARE(analysis->width(), 250.0);
         QVERIFY(centredOn(sceneRect(analysis).center().x(), sceneRect(container).center().x()));
-        QCOMPARE(colourOf(button), theme->systemBlue());
+        QCOMPARE(colourOf(button), theme->actionFill());
         QCOMPARE(button->property("radius").toReal(), 12.0);
         QCOMPARE(button->width(), 200.0);
         QQuickItem* buttonTitle = ui.find(QStringLiteral("dismissButtonTitle"));

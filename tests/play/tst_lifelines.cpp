@@ -61,13 +61,10 @@ QColor tinted(QColor colour, float alpha)
     return colour;
 }
 
-// A mouse area's own "enabled" (whether it takes touches) is not Item's.
-QQuickItem* mouseAreaOf(QQuickItem* item)
+// A button takes touches while it is enabled and accepts the left button.
+bool touchable(QQuickItem* button)
 {
-    for (QQuickItem* child : item->childItems())
-        if (child->inherits("QQuickMouseArea"))
-            return child;
-    return nullptr;
+    return button->isEnabled() && button->acceptedMouseButtons().testFlag(Qt::LeftButton);
 }
 
 // One open Classic round, seen through its view.
@@ -102,7 +99,7 @@ struct Round
         const qreal opacity = button->opacity();
         const QColor background = colourOf(ui.find(QStringLiteral("lifelineBackground"), button));
         QString tone;
-        if (qFuzzyCompare(opacity, 1.0) && background == QColor::fromRgbF(1, 1, 1, 0.2f))
+        if (qFuzzyCompare(opacity, 1.0) && background == Theme::instance()->lifelineFill())
             tone = QStringLiteral("bright");
         else if (qFuzzyCompare(opacity, 0.3) && background == QColor::fromRgbF(0.5, 0.5, 0.5, 0.1f))
             tone = QStringLiteral("grey");
@@ -112,9 +109,8 @@ struct Round
         const QString badgeText = badge && badge->isVisible()
                                       ? QStringLiteral("badge ") + ui.find(QStringLiteral("badgeLabel"), badge)->property("text").toString()
                                       : QStringLiteral("no badge");
-        QQuickItem* area = mouseAreaOf(button);
         return tone + QStringLiteral(", ") + badgeText
-               + (area && area->property("enabled").toBool() ? QStringLiteral(", touchable") : QStringLiteral(", untouchable"));
+               + (touchable(button) ? QStringLiteral(", touchable") : QStringLiteral(", untouchable"));
     }
     QStringList barLooks()
     {

@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(host->taps, QList<int>{1});
         const Theme* theme = Theme::instance();
         QTRY_COMPARE(backgroundOf(ui, 1), tinted(theme->systemGreen()));
-        QTRY_COMPARE(titleColourOf(ui, 1), theme->systemGreen());
+        QTRY_COMPARE(titleColourOf(ui, 1), theme->rightText());
         QCOMPARE(host->card.options()->button(1).icon, Icon::Check);
         for (int other : {0, 2, 3})
             QCOMPARE(host->card.options()->button(other).icon, Icon::NoIcon);
@@ -122,6 +122,7 @@ private Q_SLOTS:
         QCOMPARE(options.button(1).background, Background::MarkedGreen);
         QCOMPARE(options.button(1).icon, Icon::Check);
         QTRY_COMPARE(backgroundOf(ui, 3), tinted(Theme::instance()->systemRed()));
+        QTRY_COMPARE(titleColourOf(ui, 3), Theme::instance()->wrongText());
         const QList<QQuickItem*> icons = ui.findAll(QStringLiteral("optionIcon"));
         QCOMPARE(std::count_if(icons.cbegin(), icons.cend(), [](QQuickItem* i) { return i->isVisible(); }), 2);
     }

@@ -195,10 +195,15 @@ private Q_SLOTS:
         tickTo(11);
         QCOMPARE(label->property("text").toString(), QStringLiteral("11"));
         QCOMPARE(label->property("color").value<QColor>(), QColor(Qt::white));
+        QCOMPARE(label->parentItem()->property("border").value<QObject*>()->property("color").value<QColor>(),
+                 Theme::instance()->separator());
         QCOMPARE(pulses.size(), 0);
         QVERIFY(!audio.take().contains(QStringLiteral("play clock_ticking_sound")));
         tickTo(9);
-        QCOMPARE(label->property("color").value<QColor>(), Theme::instance()->systemRed());
+        // The last ten seconds: white digits (readable on the red pulse) in a red ring.
+        QCOMPARE(label->property("color").value<QColor>(), QColor(Qt::white));
+        QCOMPARE(label->parentItem()->property("border").value<QObject*>()->property("color").value<QColor>(),
+                 Theme::instance()->systemRed());
         QCOMPARE(pulses.size(), 2);
         QVERIFY(!audio.take().contains(QStringLiteral("play clock_ticking_sound")));
         QTRY_VERIFY(box->scale() > 1.05); // the pulse swells the box

@@ -231,7 +231,9 @@ private Q_SLOTS:
         QVERIFY(audio.take().isEmpty());
 
         QTRY_VERIFY_WITH_TIMEOUT(ui.findVisible(QStringLiteral("alertTitle")), 4000);
-        QVERIFY2(clock.elapsed() >= 1450, qPrintable(QString::number(clock.elapsed())));
+        // A coarse timer may fire up to 5% early, and the tap came just
+        // before the clock started.
+        QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(shownText(ui, QStringLiteral("alertTitle")), QStringLiteral("🎮 Game Over!"));
         QCOMPARE(shownText(ui, QStringLiteral("alertMessage")),
                  QStringLiteral("Nice try!\nYou survived 1 question!\nFinal Score: 0"));

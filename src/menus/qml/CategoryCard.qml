@@ -3,31 +3,25 @@ import Trivora.Platform
 import Trivora.Views
 
 // One category on the menu: icon, title, description, score and progress on
-// a diagonal gradient. One accessible button named by the category's title,
-// described by its score and progress.
-Item {
+// a diagonal gradient. One button named by the category's title, described
+// by its score and progress.
+GameButton {
     id: card
     required property var info
     required property bool isIPad
-    signal tapped()
 
     objectName: info.identifier
-    implicitHeight: isIPad ? 200 : 160
-    activeFocusOnTab: true
-
-    Accessible.role: Accessible.Button
-    Accessible.name: info.accessibleName
+    text: info.accessibleName
     Accessible.description: info.accessibleDescription
-    Accessible.onPressAction: card.tapped()
-    Keys.onReturnPressed: card.tapped()
-    Keys.onEnterPressed: card.tapped()
-    Keys.onSpacePressed: card.tapped()
+    implicitHeight: isIPad ? 200 : 160
+    radius: 15
 
     DiagonalGradient {
         anchors.fill: parent
         radius: 15
-        startColor: card.info.gradientStart
-        endColor: card.info.gradientEnd
+        // The category's hues, deep enough for the white texts.
+        startColor: Theme.readableFill(card.info.gradientStart)
+        endColor: Theme.readableFill(card.info.gradientEnd)
         gradientHeight: card.isIPad ? 250 : 160
     }
 
@@ -64,7 +58,7 @@ Item {
             text: card.info.description
             font.pixelSize: Math.round((card.isIPad ? 22 : 14) * Theme.fontScale)
             font.weight: Font.Medium
-            color: Qt.rgba(1, 1, 1, 0.9)
+            color: "white"
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -113,24 +107,8 @@ Item {
             text: card.info.progressText
             font.pixelSize: Math.round((card.isIPad ? 25 : 16) * Theme.fontScale)
             font.weight: Font.Medium
-            color: Qt.rgba(1, 1, 1, 0.9)
+            color: "white"
             textFormat: Text.PlainText
         }
-    }
-
-    // Keyboard focus ring.
-    Rectangle {
-        anchors.fill: parent
-        radius: 15
-        color: "transparent"
-        border.color: "white"
-        border.width: 3
-        visible: card.activeFocus
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        onClicked: card.tapped()
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Trivora.Platform
 import Trivora.Menus
@@ -58,7 +60,7 @@ FocusScope {
                     width: stack.width
                     info: modelData
                     isIPad: screen.isIPad
-                    onTapped: screen.controller.categoryTapped(modelData.tag)
+                    onClicked: screen.controller.categoryTapped(modelData.tag)
                     onActiveFocusChanged: if (activeFocus) scrollView.contentY = Math.max(0,
                         Math.min(y + 20 - (scrollView.height - height) / 2, scrollView.contentHeight - scrollView.height))
                 }

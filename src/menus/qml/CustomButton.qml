@@ -4,24 +4,18 @@ import Trivora.Views
 
 // A coloured button with a white symbol and a white title; 50 points tall on
 // phones and 80 on tablets whatever its font.
-Item {
+GameButton {
     id: button
     required property string title
     required property string symbol
     required property color backgroundColor
     required property font titleFont
     required property bool isIPad
-    signal tapped()
 
+    text: title
     implicitWidth: content.implicitWidth + 60
     height: isIPad ? 80 : 50
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: title
-    Accessible.onPressAction: button.tapped()
-    Keys.onReturnPressed: button.tapped()
-    Keys.onEnterPressed: button.tapped()
-    Keys.onSpacePressed: button.tapped()
+    radius: 12
 
     Shadow {
         anchors.fill: parent
@@ -34,9 +28,7 @@ Item {
         anchors.fill: parent
         radius: 12
         color: button.backgroundColor
-        border.color: "white"
-        border.width: button.activeFocus ? 3 : 0
-        opacity: area.pressed ? 0.7 : 1
+        opacity: button.touching ? 0.7 : 1
     }
 
     // The icon sits 10 points left of its place and 20 points before the title.
@@ -61,11 +53,5 @@ Item {
             color: "white"
             textFormat: Text.PlainText
         }
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        onClicked: button.tapped()
     }
 }

@@ -3,28 +3,22 @@ import Trivora.Platform
 import Trivora.Views
 
 // One mode on the mode picker: icon, title and description on the mode's colour.
-Item {
+GameButton {
     id: button
     required property var row
     required property bool isIPad
-    signal tapped()
 
     objectName: "mode_" + row.tag
-    implicitHeight: Math.max(isIPad ? 180 : 120, content.implicitHeight + 48)
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: row.title
+    text: row.title
     Accessible.description: row.description
-    Accessible.onPressAction: button.tapped()
-    Keys.onReturnPressed: button.tapped()
-    Keys.onEnterPressed: button.tapped()
-    Keys.onSpacePressed: button.tapped()
+    implicitHeight: Math.max(isIPad ? 180 : 120, content.implicitHeight + 48)
+    radius: 16
 
     // Pressed: 0.95 scale, 0.9 alpha, shadow 0.1; released: back, shadow 0.2
     // (a row starts at 0.3 until its first press).
     property real shadowOpacity: 0.3
     // Dragging off the row releases it, as lifting the finger would.
-    readonly property bool held: area.pressed && area.containsMouse
+    readonly property bool held: pressed
     scale: held ? 0.95 : 1
     opacity: held ? 0.9 : 1
     onHeldChanged: shadowOpacity = held ? 0.1 : 0.2
@@ -45,9 +39,9 @@ Item {
         objectName: "modeBackground"
         anchors.fill: parent
         radius: 16
-        color: button.row.colour
-        border.width: button.activeFocus ? 3 : 1
-        border.color: button.activeFocus ? "white" : Qt.rgba(1, 1, 1, 0.3)
+        color: Theme.readableFill(button.row.colour)
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.3)
     }
 
     Row {
@@ -93,10 +87,5 @@ Item {
         }
     }
 
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        onCanceled: button.shadowOpacity = 0.2
-        onClicked: button.tapped()
-    }
+    onCanceled: shadowOpacity = 0.2
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Trivora.Platform
 import Trivora.Views
@@ -19,37 +21,14 @@ FocusScope {
         endColor: Theme.systemIndigo
     }
 
-    SymbolImage {
+    CloseButton {
         id: closeButton
         objectName: "closeButton"
         x: 20
         y: screen.isIPad ? 50 : 20
         width: screen.isIPad ? 70 : 30
         height: width
-        name: "xmark.circle.fill"
-        pointSize: width / 1.2
-        tint: "white"
-        opacity: closeArea.pressed ? 0.5 : 1
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: "Close"
-        Accessible.onPressAction: screen.controller.closeButtonTapped()
-        Keys.onReturnPressed: screen.controller.closeButtonTapped()
-        Keys.onSpacePressed: screen.controller.closeButtonTapped()
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -3
-            radius: width / 2
-            color: "transparent"
-            border.color: "white"
-            border.width: 2
-            visible: closeButton.activeFocus
-        }
-        MouseArea {
-            id: closeArea
-            anchors.fill: parent
-            onClicked: screen.controller.closeButtonTapped()
-        }
+        onClicked: screen.controller.closeButtonTapped()
     }
 
     Text {
@@ -76,30 +55,28 @@ FocusScope {
                 width: stackView.width
                 row: modelData
                 isIPad: screen.isIPad
-                onTapped: screen.controller.modeSelected(modelData.tag)
+                onClicked: screen.controller.modeSelected(modelData.tag)
             }
         }
     }
 
-    Item {
+    GameButton {
         id: settingsButton
         objectName: "settingsButton"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
         width: screen.isIPad ? 300 : 200
         height: screen.isIPad ? 80 : 50
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: "Settings"
-        Accessible.onPressAction: screen.controller.openSettings()
-        Keys.onReturnPressed: screen.controller.openSettings()
-        Keys.onSpacePressed: screen.controller.openSettings()
+        text: "Settings"
+        radius: 12
+        onClicked: screen.controller.openSettings()
 
         property real shadowOpacity: 0.2
         // Dragging off the button releases it, as lifting the finger would.
-        readonly property bool held: settingsArea.pressed && settingsArea.containsMouse
+        readonly property bool held: pressed
         scale: held ? 0.95 : 1
         opacity: held ? 0.9 : 1
         onHeldChanged: shadowOpacity = held ? 0.1 : 0.2
+        onCanceled: shadowOpacity = 0.2
         Behavior on scale { NumberAnimation { duration: 100 * Motion.timeScale } }
         Behavior on opacity { NumberAnimation { duration: 100 * Motion.timeScale } }
 
@@ -113,9 +90,7 @@ FocusScope {
         Rectangle {
             anchors.fill: parent
             radius: 12
-            color: Theme.systemBlue
-            border.color: "white"
-            border.width: settingsButton.activeFocus ? 3 : 0
+            color: Theme.actionFill
         }
         Row {
             anchors.centerIn: parent
@@ -134,12 +109,6 @@ FocusScope {
                 font.weight: Font.DemiBold
                 color: "white"
             }
-        }
-        MouseArea {
-            id: settingsArea
-            anchors.fill: parent
-            onCanceled: settingsButton.shadowOpacity = 0.2
-            onClicked: screen.controller.openSettings()
         }
     }
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Trivora.Platform
 import Trivora.Menus
@@ -28,11 +30,11 @@ FocusScope {
                 width: stack.width
                 title: modelData.title
                 symbol: modelData.icon
-                backgroundColor: Theme[modelData.colour]
+                backgroundColor: Theme.readableFill(Theme[modelData.colour])
                 titleFont.pixelSize: screen.controller.isIPad ? 30 : 20
                 titleFont.weight: Font.DemiBold
                 isIPad: screen.controller.isIPad
-                onTapped: screen.controller[modelData.action]()
+                onClicked: screen.controller[modelData.action]()
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Trivora.Platform
 
 // A banner view placed in a screen: an area of the banner's own size at the
 // bottom of the view, centred, that draws the advertisement once one has
@@ -7,7 +8,7 @@ import QtQuick
 Item {
     id: banner
     objectName: "bannerView"
-    required property QtObject bannerView
+    required property BannerView bannerView
 
     width: bannerView ? bannerView.adSize.width : 0
     height: bannerView ? bannerView.adSize.height : 0

@@ -1,4 +1,7 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Templates as T
 import Trivora.Platform
 
 // A system-style alert over a dimmed screen.
@@ -55,27 +58,28 @@ FocusScope {
 
             Repeater {
                 model: screen.controller.actionTitles
-                delegate: Item {
+                // A system alert's action: Qt's button, highlighted while
+                // held and, reached by the keyboard, while it has the focus.
+                delegate: T.AbstractButton {
                     id: action
                     required property int index
                     required property string modelData
                     width: column.width
                     height: 44
-                    activeFocusOnTab: true
+                    text: modelData
+                    focusPolicy: Qt.TabFocus
                     focus: index === 0
-                    Accessible.role: Accessible.Button
-                    Accessible.name: modelData
-                    Accessible.onPressAction: screen.controller.actionTapped(index)
-                    Keys.onReturnPressed: screen.controller.actionTapped(index)
-                    Keys.onEnterPressed: screen.controller.actionTapped(index)
-                    Keys.onSpacePressed: screen.controller.actionTapped(index)
+                    Accessible.onPressAction: action.clicked()
+                    Keys.onReturnPressed: action.clicked()
+                    Keys.onEnterPressed: action.clicked()
+                    onClicked: screen.controller.actionTapped(index)
 
                     Rectangle { width: parent.width; height: 1; color: Theme.separator }
                     Rectangle {
                         anchors.fill: parent
                         anchors.topMargin: 1
                         color: Theme.label
-                        opacity: actionArea.pressed ? 0.1 : (action.activeFocus ? 0.05 : 0)
+                        opacity: action.pressed ? 0.1 : (action.visualFocus ? 0.08 : 0)
                     }
                     Text {
                         objectName: "alertAction_" + action.index
@@ -83,13 +87,8 @@ FocusScope {
                         text: action.modelData
                         font.pixelSize: Math.round((17) * Theme.fontScale)
                         font.weight: screen.controller.preferredActions[action.index] ? Font.DemiBold : Font.Normal
-                        color: Theme.systemBlue
+                        color: Theme.link
                         textFormat: Text.PlainText
-                    }
-                    MouseArea {
-                        id: actionArea
-                        anchors.fill: parent
-                        onClicked: screen.controller.actionTapped(action.index)
                     }
                 }
             }

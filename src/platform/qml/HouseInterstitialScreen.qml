@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Trivora.Platform
 
 // The demo's house interstitial: a full-screen advertisement for the game's
@@ -26,25 +27,39 @@ FocusScope {
         color: Qt.rgba(1, 1, 1, 0.7)
     }
 
-    SymbolImage {
+    // The close symbol, with a touch area 8 points wider all round.
+    T.AbstractButton {
         id: closeButton
         objectName: "adCloseButton"
-        x: parent.width - width - 20
-        y: 20
-        width: 36
-        height: 36
-        name: "xmark.circle.fill"
-        pointSize: 30
-        tint: "white"
-        opacity: closeArea.pressed ? 0.5 : 1
-        Accessible.role: Accessible.Button
-        Accessible.name: "Close advertisement"
-        Accessible.onPressAction: screen.controller.closeButtonTapped()
-        MouseArea {
-            id: closeArea
-            anchors.fill: parent
-            anchors.margins: -8
-            onClicked: screen.controller.closeButtonTapped()
+        x: parent.width - width - 12
+        y: 12
+        width: 52
+        height: 52
+        text: "Close advertisement"
+        focusPolicy: Qt.TabFocus
+        Accessible.onPressAction: closeButton.clicked()
+        Keys.onReturnPressed: closeButton.clicked()
+        Keys.onEnterPressed: closeButton.clicked()
+        onClicked: screen.controller.closeButtonTapped()
+
+        SymbolImage {
+            anchors.centerIn: parent
+            width: 36
+            height: 36
+            name: "xmark.circle.fill"
+            pointSize: 30
+            tint: "white"
+            opacity: closeButton.pressed ? 0.5 : 1
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 42
+            height: 42
+            radius: 21
+            color: "transparent"
+            border.width: 3
+            border.color: "white"
+            visible: closeButton.visualFocus
         }
     }
 

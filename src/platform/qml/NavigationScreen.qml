@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Trivora.Platform
 
 // A navigation bar with the root screen's title and left button, over that screen.
@@ -27,27 +28,35 @@ FocusScope {
             textFormat: Text.PlainText
         }
 
-        Text {
+        T.AbstractButton {
             id: leftButton
             objectName: "leftBarButton"
-            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
+            // The touch area reaches 10 points around the title.
+            padding: 10
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+            implicitHeight: implicitContentHeight + topPadding + bottomPadding
+            contentItem: Text {
+                text: leftButton.text
+                font.pixelSize: Math.round(17 * Theme.fontScale)
+                color: Theme.link
+                opacity: leftButton.pressed ? 0.4 : 1
+                textFormat: Text.PlainText
+            }
             text: screen.controller.rootViewController.leftBarButtonTitle
-            font.pixelSize: Math.round((17) * Theme.fontScale)
-            color: Theme.systemBlue
-            opacity: leftArea.pressed ? 0.4 : 1
-            textFormat: Text.PlainText
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            Accessible.onPressAction: screen.controller.rootViewController.leftBarButtonTapped()
-            Keys.onReturnPressed: screen.controller.rootViewController.leftBarButtonTapped()
-            Keys.onSpacePressed: screen.controller.rootViewController.leftBarButtonTapped()
+            focusPolicy: Qt.TabFocus
+            Accessible.onPressAction: leftButton.clicked()
+            Keys.onReturnPressed: leftButton.clicked()
+            Keys.onEnterPressed: leftButton.clicked()
+            onClicked: screen.controller.rootViewController.leftBarButtonTapped()
 
-            MouseArea {
-                id: leftArea
+            Rectangle {
                 anchors.fill: parent
-                anchors.margins: -10
-                onClicked: screen.controller.rootViewController.leftBarButtonTapped()
+                radius: 8
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.systemBlue
+                visible: leftButton.visualFocus
             }
         }
 

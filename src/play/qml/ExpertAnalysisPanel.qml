@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Trivora.Platform
 import Trivora.Views
@@ -92,7 +94,7 @@ Rectangle {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             font.pixelSize: Math.round((root.isIPad ? 25 : 16) * Theme.fontScale)
-            color: Theme.secondaryLabel
+            color: Theme.secondaryText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
@@ -119,18 +121,23 @@ Rectangle {
                 }
             }
         }
-        Rectangle {
+        GameButton {
             id: dismissButton
             objectName: "dismissButton"
             anchors { top: chart.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
             width: 200
             height: root.isIPad ? 70 : 50
+            text: buttonTitle.text
             radius: 12
-            color: Theme.systemBlue
-            Accessible.role: Accessible.Button
-            Accessible.name: buttonTitle.text
-            Accessible.onPressAction: root.panel.dismissTapped()
+            focusRingColor: Theme.label
+            readonly property color color: Theme.actionFill
+            onClicked: root.panel.dismissTapped()
 
+            Rectangle {
+                anchors.fill: parent
+                radius: 12
+                color: dismissButton.color
+            }
             Text {
                 id: buttonTitle
                 objectName: "dismissButtonTitle"
@@ -139,13 +146,8 @@ Rectangle {
                 font.pixelSize: Math.round((root.isIPad ? 30 : 18) * Theme.fontScale)
                 font.weight: Font.DemiBold
                 color: "white"
-                opacity: buttonArea.pressed ? 0.5 : 1 // a system button dims its title while held
+                opacity: dismissButton.touching ? 0.5 : 1 // a system button dims its title while held
                 textFormat: Text.PlainText
-            }
-            MouseArea {
-                id: buttonArea
-                anchors.fill: parent
-                onClicked: root.panel.dismissTapped()
             }
         }
     }

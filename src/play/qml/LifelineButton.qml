@@ -6,8 +6,9 @@ import Trivora.Play
 // One lifeline: symbol, title and a red badge with the uses left. Bright
 // while it can be spent, grey and untouchable otherwise. Pressing shrinks
 // it; releasing (inside or outside) springs it back, and the lifeline is
-// spent once that animation has ended.
-Item {
+// spent once that animation has ended. A key or an assistive technology
+// that clicks it plays the whole press and release.
+GameButton {
     id: lifelineButton
     required property LifelineButtonState button
     required property bool isIPad
@@ -30,11 +31,9 @@ Item {
     // Grey, it takes neither touches nor keys, and gives up the keyboard
     // focus (Tab passes over a disabled item).
     enabled: button.enabled
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: button.accessibleName
+    text: button.accessibleName
     Accessible.description: button.accessibleDescription
-    Accessible.onPressAction: if (lifelineButton.button.enabled) { lifelineButton.press(); lifelineButton.lift() }
+    radius: 16
 
     Shadow {
         anchors.fill: parent
@@ -47,9 +46,8 @@ Item {
         objectName: "lifelineBackground"
         anchors.fill: parent
         radius: 16
-        color: lifelineButton.bright ? Qt.rgba(1, 1, 1, 0.2) : Qt.rgba(0.5, 0.5, 0.5, 0.1)
-        border.width: lifelineButton.activeFocus ? 2 : 0
-        border.color: "white"
+        // A dark fill under the white title, whatever the category's colour.
+        color: lifelineButton.bright ? Theme.lifelineFill : Qt.rgba(0.5, 0.5, 0.5, 0.1)
         Behavior on color { ColorAnimation { duration: 300 * Motion.timeScale } }
     }
 
@@ -88,7 +86,7 @@ Item {
         x: parent.width + 8 - width
         y: -8
         radius: 10
-        color: Theme.systemRed
+        color: Theme.badgeFill
         visible: lifelineButton.bright && lifelineButton.button.badgeText !== ""
         clip: true
         Text {
@@ -137,16 +135,19 @@ Item {
         release.restart()
     }
 
-    Keys.onReturnPressed: { press(); lift() }
-    Keys.onEnterPressed: { press(); lift() }
-    Keys.onSpacePressed: { press(); lift() }
-
-    MouseArea {
-        anchors.fill: parent
-        enabled: lifelineButton.button.enabled
-        onPressed: lifelineButton.press()
-        // Lifted inside or outside the button, the lifeline is spent.
-        onReleased: lifelineButton.lift()
-        onCanceled: lifelineButton.lift()
+    // A touch (or Space) presses on touch-down and lifts on lift-off, on
+    // the button or off it; a click with no touch-down before it (Return,
+    // Enter, the accessibility press action) plays both at once.
+    property bool touchedDown: false
+    onPressed: { touchedDown = true; press() }
+    onReleased: lift()
+    onCanceled: { touchedDown = false; lift() }
+    onClicked: {
+        if (touchedDown) {
+            touchedDown = false
+        } else {
+            press()
+            lift()
+        }
     }
 }

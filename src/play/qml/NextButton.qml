@@ -3,19 +3,17 @@ import Trivora.Platform
 import Trivora.Views
 
 // "Next Question" with an arrow on a blue pill; it sinks a little while pressed.
-Item {
+GameButton {
     id: nextButton
     required property bool isIPad
-    signal tapped()
 
+    text: "Next Question"
     width: isIPad ? 300 : 200
     height: isIPad ? 80 : 50
-    scale: area.pressed ? 0.95 : 1
-    opacity: area.pressed ? 0.9 : 1
-    activeFocusOnTab: visible
-    Accessible.role: Accessible.Button
-    Accessible.name: "Next Question"
-    Accessible.onPressAction: nextButton.tapped()
+    radius: 25
+    // Down from touch-down until lifted, on the button or off it.
+    scale: touching ? 0.95 : 1
+    opacity: touching ? 0.9 : 1
     Behavior on scale { NumberAnimation { duration: 100 * Motion.timeScale } }
     Behavior on opacity { NumberAnimation { duration: 100 * Motion.timeScale } }
 
@@ -24,15 +22,14 @@ Item {
         radius: 25
         offsetY: 4
         blur: 8
-        shadowOpacity: area.pressed ? 0.2 : 0.3
+        shadowOpacity: nextButton.touching ? 0.2 : 0.3
     }
     Rectangle {
         objectName: "nextBackground"
         anchors.fill: parent
         radius: 25
-        color: Qt.rgba(0.2, 0.6, 0.8, 1.0)
-        border.width: nextButton.activeFocus ? 2 : 0
-        border.color: "white"
+        // The layout's (0.2, 0.6, 0.8), deepened for the white title.
+        color: Theme.readableFill(Qt.rgba(0.2, 0.6, 0.8, 1.0))
     }
     Row {
         anchors.centerIn: parent
@@ -40,7 +37,7 @@ Item {
         Text {
             objectName: "nextTitle"
             anchors.verticalCenter: parent.verticalCenter
-            text: "Next Question"
+            text: nextButton.text
             font.pixelSize: Math.round((nextButton.isIPad ? 30 : 18) * Theme.fontScale)
             font.weight: Font.DemiBold
             color: "white"
@@ -52,15 +49,5 @@ Item {
             weight: Font.Medium
             tint: "white"
         }
-    }
-
-    Keys.onReturnPressed: nextButton.tapped()
-    Keys.onEnterPressed: nextButton.tapped()
-    Keys.onSpacePressed: nextButton.tapped()
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        onClicked: nextButton.tapped()
     }
 }

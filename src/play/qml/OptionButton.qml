@@ -1,52 +1,52 @@
 import QtQuick
 import Trivora.Platform
+import Trivora.Views
 import Trivora.Play
 
 // One answer option: its text centred, shrinking to 80 % before it wraps
-// further, with the marking the card gives it.
-Item {
+// further, with the marking the card gives it. Touch-down and lift-off
+// (on it or off it) come as `pressed`, and `released` or `canceled`.
+GameButton {
     id: button
-    required property string text
+    required text
     required property int tag
-    required property int background
+    required property int look
     required property int tint
-    required property int icon
+    required property int mark
     required property bool optionEnabled
     // "correct", "wrong, your answer", "eliminated" or nothing, from the play state.
     required property string accessibleDescription
     required property bool isIPad
     // How tall the text is when set at the screen's width less 88 points.
     readonly property real measuredTextHeight: measure.implicitHeight
-    signal pressedDown()
-    signal released()
-    signal tapped()
 
     objectName: "option_" + tag
     readonly property real minimumHeight: measuredTextHeight + (isIPad ? 50 : 35)
     readonly property real naturalHeight: Math.max(minimumHeight, label.implicitHeight + 20)
-    opacity: optionEnabled || background !== OptionButtonModel.Eliminated ? 1 : 0.3
-    scale: area.pressed && optionEnabled ? 0.98 : 1
-    activeFocusOnTab: optionEnabled
-    Accessible.role: Accessible.Button
-    Accessible.name: text
+    opacity: optionEnabled || look !== OptionButtonModel.Eliminated ? 1 : 0.3
+    scale: touching && optionEnabled ? 0.98 : 1
+    enabled: optionEnabled
+    radius: 12
+    focusRingColor: Theme.systemBlue
     Accessible.description: accessibleDescription
-    Accessible.onPressAction: if (optionEnabled) button.tapped()
     Behavior on opacity { NumberAnimation { duration: 300 * Motion.timeScale } }
     Behavior on scale { NumberAnimation { duration: 100 * Motion.timeScale } }
 
     readonly property color backgroundColor: {
-        switch (background) {
-        case OptionButtonModel.Pressed: return Theme.systemGray5
-        case OptionButtonModel.Released: return Theme.systemGray6
+        switch (look) {
+        case OptionButtonModel.Pressed: return "#E5E5EA" // the light systemGray5
+        case OptionButtonModel.Released: return "#F2F2F7" // the light systemGray6
         case OptionButtonModel.MarkedGreen: return Qt.rgba(Theme.systemGreen.r, Theme.systemGreen.g, Theme.systemGreen.b, 0.2)
         case OptionButtonModel.MarkedRed: return Qt.rgba(Theme.systemRed.r, Theme.systemRed.g, Theme.systemRed.b, 0.2)
-        case OptionButtonModel.Eliminated: return Theme.systemGray4
+        case OptionButtonModel.Eliminated: return "#D1D1D6" // the light systemGray4
         }
-        return Theme.dark ? Qt.rgba(Theme.systemGray6.r, Theme.systemGray6.g, Theme.systemGray6.b, 0.3) : Theme.systemBackground
+        return "white"
     }
-    readonly property color titleColor: tint === OptionButtonModel.Green ? Theme.systemGreen
-                                       : tint === OptionButtonModel.Red ? Theme.systemRed
-                                       : Theme.dark ? "white" : "black"
+    // The card is white in both appearances, so its options read as light
+    // ones: a dark title, and right and wrong deep enough for their tints.
+    readonly property color titleColor: tint === OptionButtonModel.Green ? Theme.rightText
+                                       : tint === OptionButtonModel.Red ? Theme.wrongText
+                                       : Theme.cardText
 
     Rectangle {
         anchors.fill: parent
@@ -61,12 +61,12 @@ Item {
         anchors.fill: parent
         radius: 12
         color: button.backgroundColor
-        border.width: button.activeFocus ? 2 : 1
-        border.color: button.activeFocus ? Theme.systemBlue : Theme.separator
+        border.width: 1
+        border.color: Theme.separator
         Behavior on color {
             ColorAnimation {
-                duration: (button.background === OptionButtonModel.Pressed
-                           || button.background === OptionButtonModel.Released ? 100 : 300) * Motion.timeScale
+                duration: (button.look === OptionButtonModel.Pressed
+                           || button.look === OptionButtonModel.Released ? 100 : 300) * Motion.timeScale
             }
         }
     }
@@ -104,22 +104,9 @@ Item {
         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
         width: button.isIPad ? 35 : 24
         height: width
-        visible: button.icon !== OptionButtonModel.NoIcon
-        name: button.icon === OptionButtonModel.Check ? "checkmark.circle.fill" : "xmark.circle.fill"
-        tint: button.icon === OptionButtonModel.Check ? Theme.systemGreen : Theme.systemRed
+        visible: button.mark !== OptionButtonModel.NoIcon
+        name: button.mark === OptionButtonModel.Check ? "checkmark.circle.fill" : "xmark.circle.fill"
+        tint: button.mark === OptionButtonModel.Check ? Theme.rightText : Theme.wrongText
         pointSize: width / 1.2
-    }
-
-    Keys.onReturnPressed: button.tapped()
-    Keys.onEnterPressed: button.tapped()
-    Keys.onSpacePressed: button.tapped()
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        enabled: button.optionEnabled
-        onPressed: button.pressedDown()
-        onReleased: button.released()   // inside or outside the button
-        onClicked: button.tapped()
     }
 }

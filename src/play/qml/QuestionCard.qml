@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Trivora.Platform
 import Trivora.Play
@@ -74,9 +76,10 @@ Item {
                 height: options.buttonHeight
                 isIPad: view.isIPad
                 onNaturalHeightChanged: Qt.callLater(options.refit)
-                onPressedDown: view.card.buttonTouchDown(tag)
+                onPressed: view.card.buttonTouchDown(tag)
                 onReleased: view.card.buttonTouchUp(tag)
-                onTapped: view.card.optionTapped(tag)
+                onCanceled: view.card.buttonTouchUp(tag)
+                onClicked: view.card.optionTapped(tag)
             }
             onItemAdded: Qt.callLater(options.refit)
             onItemRemoved: Qt.callLater(options.refit)
@@ -95,7 +98,7 @@ Item {
         opacity: view.card.explanationVisible ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 300 * Motion.timeScale } }
         font.pixelSize: Math.round((view.isIPad ? 25 : 16) * Theme.fontScale)
-        color: Theme.systemGray
+        color: Theme.cardSecondaryText
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
     }

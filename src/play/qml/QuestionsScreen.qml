@@ -10,11 +10,9 @@ FocusScope {
     id: screen
     required property QuestionsViewController controller
     readonly property bool isIPad: controller.isIPad
-    // Category and count labels; the countdown box until its first pulse.
+    // Under the category and count labels.
     readonly property color colourA: Theme.dark ? Qt.rgba(Theme.systemGray.r, Theme.systemGray.g, Theme.systemGray.b, 0.3)
                                                 : Qt.rgba(Theme.systemBackground.r, Theme.systemBackground.g, Theme.systemBackground.b, 0.8)
-    readonly property color colourB: Theme.dark ? Qt.rgba(0, 0, 0, 0.5)
-                                                : Qt.rgba(Theme.systemGray6.r, Theme.systemGray6.g, Theme.systemGray6.b, 0.8)
 
     objectName: "questionsScreen"
     focus: true
@@ -29,6 +27,13 @@ FocusScope {
         readonly property var names: screen.controller.gradientColorNames
         startColor: names.length === 2 ? Theme[names[0]] : "transparent"
         endColor: names.length === 2 ? Theme[names[1]] : "transparent"
+    }
+
+    // Darkens the category's colours where they are too bright for white text.
+    Rectangle {
+        objectName: "playScrim"
+        anchors.fill: parent
+        color: Theme.playScrim
     }
 
     Flickable {
@@ -71,10 +76,13 @@ FocusScope {
                 visible: screen.controller.timerVisible
                 // After its first pulse the box keeps a plain black background.
                 property bool pulsed: false
-                property color pulseColour: Qt.rgba(0, 0, 0, 0.5)
-                color: pulsed ? pulseColour : screen.colourB
+                property color pulseColour: Theme.countdownFill
+                // The red height of a pulse under the white digits.
+                readonly property color pulsePeak: Theme.countdownPulse
+                color: pulsed ? pulseColour : Theme.countdownFill
                 border.width: 2
-                border.color: Theme.separator
+                // The last ten seconds ring in red.
+                border.color: screen.controller.timerTextRed ? Theme.systemRed : Theme.separator
                 Accessible.role: Accessible.StaticText
                 Accessible.name: screen.controller.timerAccessibleName
 
@@ -87,34 +95,34 @@ FocusScope {
                     font.pixelSize: Math.round((screen.controller.timerStarted ? (screen.isIPad ? 35 : 24)
                                                                                : (screen.isIPad ? 30 : 20)) * Theme.fontScale)
                     font.bold: true
-                    color: screen.controller.timerTextRed ? Theme.systemRed : "white"
+                    color: "white"
                     textFormat: Text.PlainText
                 }
 
                 SequentialAnimation {
                     id: pulse
-                    ScriptAction {
-                        script: {
-                            if (!timerContainerView.pulsed) {
-                                timerContainerView.pulseColour = timerContainerView.color
-                                timerContainerView.pulsed = true
-                            }
-                        }
-                    }
+                    objectName: "timerPulse"
                     ParallelAnimation {
-                        ColorAnimation { target: timerContainerView; property: "pulseColour"; to: Qt.rgba(Theme.systemRed.r, Theme.systemRed.g, Theme.systemRed.b, 0.7); duration: 500 * Motion.timeScale }
+                        ColorAnimation { target: timerContainerView; property: "pulseColour"; to: timerContainerView.pulsePeak; duration: 500 * Motion.timeScale }
                         NumberAnimation { target: timerContainerView; property: "scale"; to: 1.1; duration: 500 * Motion.timeScale }
                         NumberAnimation { target: timerLabel; property: "scale"; to: 1.1; duration: 500 * Motion.timeScale }
                     }
                     ParallelAnimation {
-                        ColorAnimation { target: timerContainerView; property: "pulseColour"; to: Qt.rgba(0, 0, 0, 0.5); duration: 500 * Motion.timeScale }
+                        ColorAnimation { target: timerContainerView; property: "pulseColour"; to: Theme.countdownFill; duration: 500 * Motion.timeScale }
                         NumberAnimation { target: timerContainerView; property: "scale"; to: 1; duration: 500 * Motion.timeScale }
                         NumberAnimation { target: timerLabel; property: "scale"; to: 1; duration: 500 * Motion.timeScale }
                     }
                 }
                 Connections {
                     target: screen.controller
-                    function onTimerPulsed() { pulse.restart() }
+                    function onTimerPulsed() {
+                        // The first pulse starts from the box's own colour.
+                        if (!timerContainerView.pulsed) {
+                            timerContainerView.pulseColour = timerContainerView.color
+                            timerContainerView.pulsed = true
+                        }
+                        pulse.restart()
+                    }
                 }
             }
 
@@ -262,43 +270,19 @@ FocusScope {
                           horizontalCenter: parent.horizontalCenter }
                 isIPad: screen.isIPad
                 visible: !screen.controller.nextButtonHidden
-                onTapped: screen.controller.nextButtonTapped()
+                onClicked: screen.controller.nextButtonTapped()
             }
         }
     }
 
-    SymbolImage {
+    CloseButton {
         id: closeButton
         objectName: "closeButton"
         x: 20
         y: 20
         width: screen.isIPad ? 70 : 30
         height: width
-        name: "xmark.circle.fill"
-        pointSize: width / 1.2
-        tint: "white"
-        opacity: closeArea.pressed ? 0.5 : 1
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: "Close"
-        Accessible.onPressAction: screen.controller.closeButtonTapped()
-        Keys.onReturnPressed: screen.controller.closeButtonTapped()
-        Keys.onEnterPressed: screen.controller.closeButtonTapped()
-        Keys.onSpacePressed: screen.controller.closeButtonTapped()
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -3
-            radius: width / 2
-            color: "transparent"
-            border.color: "white"
-            border.width: 2
-            visible: closeButton.activeFocus
-        }
-        MouseArea {
-            id: closeArea
-            anchors.fill: parent
-            onClicked: screen.controller.closeButtonTapped()
-        }
+        onClicked: screen.controller.closeButtonTapped()
     }
 
     // Keys no control took: 1-9 answer with that option and 0 with the
@@ -327,7 +311,12 @@ FocusScope {
         target: screen.Window.window
         function onActiveFocusItemChanged() {
             if (screen.Window.window && !screen.Window.window.activeFocusItem && screen.visible && screen.enabled)
-                Qt.callLater(() => { if (screen.visible && screen.enabled) screen.forceActiveFocus() })
+                refocus.restart()
         }
+    }
+    Timer {
+        id: refocus
+        interval: 0
+        onTriggered: if (screen.visible && screen.enabled) screen.forceActiveFocus()
     }
 }

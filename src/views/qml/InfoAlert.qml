@@ -66,7 +66,7 @@ FocusScope {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 font.pixelSize: Math.round((card.isIPad ? 25 : 16) * Theme.fontScale)
-                color: Theme.secondaryLabel
+                color: Theme.secondaryText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
@@ -89,7 +89,7 @@ FocusScope {
                     title: card.alert.secondaryButtonTitle
                     primary: false
                     isIPad: card.isIPad
-                    onTapped: card.alert.secondaryButtonTapped()
+                    onClicked: card.alert.secondaryButtonTapped()
                     KeyNavigation.right: primaryButton
                     KeyNavigation.tab: primaryButton
                     KeyNavigation.backtab: primaryButton
@@ -102,7 +102,7 @@ FocusScope {
                     title: card.alert.primaryButtonTitle
                     primary: true
                     isIPad: card.isIPad
-                    onTapped: card.alert.primaryButtonTapped()
+                    onClicked: card.alert.primaryButtonTapped()
                     KeyNavigation.left: secondaryButton
                     KeyNavigation.tab: secondaryButton.visible ? secondaryButton : primaryButton
                     KeyNavigation.backtab: secondaryButton.visible ? secondaryButton : primaryButton

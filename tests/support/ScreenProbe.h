@@ -1,0 +1,207 @@
+#pragma once
+
+#include "Symbols.h"
+#include "Theme.h"
+
+#include <QColor>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+// Looks at a drawn screen as a reader does: what every text says, in which
+// colour, over which pixels, and where every control lies.
+namespace ScreenProbe {
+
+inline double contrast(const QColor& a, const QColor& b)
+{
+    return Theme::contrastRatio(a, b);
+}
+
+// `top` at `alpha` over the opaque `under`.
+inline QColor over(const QColor& top, double alpha, const QColor& under)
+{
+    return QColor::fromRgbF(float(top.redF() * alpha + under.redF() * (1 - alpha)),
+                            float(top.greenF() * alpha + under.greenF() * (1 - alpha)),
+                            float(top.blueF() * alpha + under.blueF() * (1 - alpha)));
+}
+
+inline bool isText(const QQuickItem* item) { return item->inherits("QQuickText"); }
+
+inline bool isSymbol(const QQuickItem* item)
+{
+    return isText(item) && item->property("font").value<QFont>().family() == Symbols::fontFamily();
+}
+
+// A control is anything a player presses: Qt's buttons.
+inline bool isControl(const QQuickItem* item) { return item->inherits("QQuickAbstractButton"); }
+
+// The names of the item and its named ancestors up to `root`: "option_2/optionTitle".
+inline QString pathOf(const QQuickItem* item, const QQuickItem* root)
+{
+    QStringList names;
+    for (const QQuickItem* i = item; i && i != root; i = i->parentItem())
+        if (!i->objectName().isEmpty())
+            names.prepend(i->objectName());
+    if (names.isEmpty() || item->objectName().isEmpty())
+        names.append(QStringLiteral("\"%1\"").arg(item->property("text").toString().left(24)));
+    return names.join(u'/');
+}
+
+inline double effectiveOpacity(const QQuickItem* item)
+{
+    double opacity = 1;
+    for (const QQuickItem* i = item; i; i = i->parentItem())
+        opacity *= i->opacity();
+    return opacity;
+}
+
+// The area of the item's scene rectangle that its text's glyphs take.
+inline QRectF glyphRect(const QQuickItem* text)
+{
+    const qreal left = text->property("leftPadding").toReal();
+    const qreal right = text->property("rightPadding").toReal();
+    const qreal top = text->property("topPadding").toReal();
+    const qreal bottom = text->property("bottomPadding").toReal();
+    const qreal cw = text->property("contentWidth").toReal();
+    const qreal ch = text->property("contentHeight").toReal();
+    const int h = text->property("effectiveHorizontalAlignment").toInt();
+    const int v = text->property("verticalAlignment").toInt();
+    const qreal availableWidth = text->width() - left - right;
+    const qreal availableHeight = text->height() - top - bottom;
+    const qreal x = left + (h & Qt::AlignHCenter ? (availableWidth - cw) / 2 : h & Qt::AlignRight ? availableWidth - cw : 0);
+    const qreal y = top + (v & Qt::AlignVCenter ? (availableHeight - ch) / 2 : v & Qt::AlignBottom ? availableHeight - ch : 0);
+    return text->mapRectToScene(QRectF(x, y, std::min(cw, availableWidth), std::min(ch, availableHeight)));
+}
+
+inline void collect(QQuickItem* item, const std::function<bool(QQuickItem*)>& take, QList<QQuickItem*>& found)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (take(child))
+            found.append(child);
+        collect(child, take, found);
+    }
+}
+
+inline QList<QQuickItem*> visibleItems(QQuickItem* root, const std::function<bool(QQuickItem*)>& take)
+{
+    QList<QQuickItem*> found;
+    collect(root, take, found);
+    return found;
+}
+
+// Waits until two drawings in a row are the same: every fade, slide and
+// colour change has ended.
+inline bool waitUntilStill(QQuickWindow* window, int timeout = 5000)
+{
+    QImage last;
+    int same = 0;
+    return QTest::qWaitFor([&] {
+        const QImage now = window->grabWindow();
+        same = now == last ? same + 1 : 0;
+        last = now;
+        return same >= 2;
+    }, timeout);
+}
+
+// One text as it reads on the screen.
+struct TextReading
+{
+    QString path;
+    QString text;
+    double ratio = 0;    // the worst over the pixels behind it
+    double required = 0; // 4.5, or 3 for large text and symbols
+    QColor colour;
+    QColor worstBackground;
+};
+
+inline bool isLargeText(const QQuickItem* text)
+{
+    const QFont font = text->property("font").value<QFont>();
+    qreal size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72;
+    if (text->property("fontSizeMode").toInt() != 0) // may shrink to its minimum
+        size = std::min(size, qreal(text->property("minimumPixelSize").toInt()));
+    return size >= 24 || (font.weight() >= QFont::Bold && size >= 18.66);
+}
+
+// Reads every visible, active text under `root`: its colour composited over
+// what is drawn behind it, pixel by pixel (every text of the window is
+// faded out for that). A text of a disabled control is left out, as the
+// rules for contrast leave inactive controls out. Symbols count as
+// graphics, which need 3:1.
+inline QList<TextReading> readTexts(QQuickWindow* window, QQuickItem* root)
+{
+    struct Pending
+    {
+        QQuickItem* item;
+        TextReading reading;
+        QRect area;
+        double alpha;
+    };
+    QList<Pending> pending;
+    const QRect screen(QPoint(0, 0), window->size());
+    for (QQuickItem* item : visibleItems(root, isText)) {
+        const QString text = item->property("text").toString();
+        const double opacity = effectiveOpacity(item);
+        if (text.trimmed().isEmpty() || opacity < 0.05 || !item->isEnabled())
+            continue;
+        const QRect area = glyphRect(item).toAlignedRect() & screen;
+        if (area.width() < 2 || area.height() < 2)
+            continue;
+        TextReading reading;
+        reading.path = pathOf(item, root);
+        reading.text = text;
+        reading.colour = item->property("color").value<QColor>();
+        reading.required = isSymbol(item) || isLargeText(item) ? 3.0 : 4.5;
+        pending.append({item, reading, area, reading.colour.alphaF() * opacity});
+    }
+
+    const QImage shown = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    QList<QQuickItem*> allTexts = visibleItems(window->contentItem(), isText);
+    for (QQuickItem* text : allTexts)
+        text->setOpacity(0);
+    const bool faded = QTest::qWaitFor([&] {
+        return std::all_of(allTexts.begin(), allTexts.end(), [](QQuickItem* t) { return t->opacity() == 0; });
+    }, 3000);
+    if (!faded || !waitUntilStill(window))
+        qWarning("the screen did not settle with its texts faded out");
+    const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+
+    QList<TextReading> readings;
+    for (Pending& p : pending) {
+        // Behind the glyphs: the pixels the text changes. A text drawn in
+        // its background's own colour changes none, and is read against
+        // its whole area.
+        QList<std::pair<double, QColor>> ratios;
+        for (const bool glyphsOnly : {true, false}) {
+            for (int y = p.area.top(); y <= p.area.bottom(); ++y)
+                for (int x = p.area.left(); x <= p.area.right(); ++x) {
+                    const QRgb before = image.pixel(x, y);
+                    const QRgb after = shown.pixel(x, y);
+                    const int change = std::abs(qRed(before) - qRed(after)) + std::abs(qGreen(before) - qGreen(after))
+                                       + std::abs(qBlue(before) - qBlue(after));
+                    if (glyphsOnly && change < 24)
+                        continue;
+                    const QColor under = image.pixelColor(x, y);
+                    ratios.append({contrast(over(p.reading.colour, p.alpha, under), under), under});
+                }
+            if (!ratios.isEmpty())
+                break;
+        }
+        std::sort(ratios.begin(), ratios.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // The worst pixel but for a sliver of edge pixels.
+        const auto& worst = ratios.at(qsizetype(ratios.size() * 0.02));
+        p.reading.ratio = worst.first;
+        p.reading.worstBackground = worst.second;
+        readings.append(p.reading);
+    }
+    return readings;
+}
+
+} // namespace ScreenProbe
