@@ -68,6 +68,13 @@ Item {
             buttonHeight = tallest
         }
 
+        // One refit for all the changes of one turn of the event loop.
+        Timer {
+            id: refitLater
+            interval: 0
+            onTriggered: options.refit()
+        }
+
         Repeater {
             id: repeater
             model: view.card.options
@@ -75,14 +82,14 @@ Item {
                 width: options.width
                 height: options.buttonHeight
                 isIPad: view.isIPad
-                onNaturalHeightChanged: Qt.callLater(options.refit)
+                onNaturalHeightChanged: refitLater.restart()
                 onPressed: view.card.buttonTouchDown(tag)
                 onReleased: view.card.buttonTouchUp(tag)
                 onCanceled: view.card.buttonTouchUp(tag)
                 onClicked: view.card.optionTapped(tag)
             }
-            onItemAdded: Qt.callLater(options.refit)
-            onItemRemoved: Qt.callLater(options.refit)
+            onItemAdded: refitLater.restart()
+            onItemRemoved: refitLater.restart()
         }
     }
 
