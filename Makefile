@@ -2,9 +2,13 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS  ?=
+# make fuzz: seconds each fuzz target runs
+FUZZ_SECONDS ?= 600
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench screenshots install package clean
+.PHONY: all deps configure build run test test-asan fuzz bench screenshots install package clean
 
 all: build
 
@@ -25,6 +29,25 @@ test: build
 	cmake --build $(BUILD) --target all_qmllint
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software ctest --output-on-failure -j $(JOBS)
 
+# The whole suite, offscreen, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (any report fails the test that made it).
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIVORA_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# libFuzzer on the question reader, the progress decoder and the store
+# reader, FUZZ_SECONDS each (make fuzz FUZZ_SECONDS=60 for a short run).
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
+		-DCMAKE_CXX_COMPILER=clang++-14 -DTRIVORA_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target trivora-fuzz-questions trivora-fuzz-progress trivora-fuzz-store
+	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 bench: build
 	$(BUILD)/bench/trivora-bench $(ARGS)
 	$(BUILD)/bench/trivora-play-bench $(ARGS)
@@ -41,4 +64,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -147,6 +147,7 @@ void BM_ClassicAnswerCycle(benchmark::State& state)
         state.PauseTiming();
         store.setObject(threeQuartersAnswered, QStringLiteral("CategoryProgress"));
         store.synchronize();
+        store.waitForWrites();
         state.ResumeTiming();
 
         manager.setCategory(category, QuizMode::normal);
@@ -154,12 +155,108 @@ void BM_ClassicAnswerCycle(benchmark::State& state)
         manager.updateScore(category, 10, QuizMode::normal);
         manager.markQuestionAsAttempted(category, QuizMode::normal);
         manager.moveToNextQuestion(QuizMode::normal);
+        QCoreApplication::processEvents(); // the end of the turn hands the saves over
     }
     state.counters["category_size"] = static_cast<double>(list.size());
 }
 
+// Where a store file lives: memory-backed /dev/shm, or the disk the build
+// folder is on (the player's store is on a real disk, where each save waits
+// for the flush).
+enum StoreMedium { tmpfs = 0, disk = 1 };
+
+QString storeFolderPattern(StoreMedium medium)
+{
+    if (medium == tmpfs && QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        return QStringLiteral("/dev/shm/trivora-bench-XXXXXX");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/store-XXXXXX");
+}
+
+void labelMedium(benchmark::State& state)
+{
+    state.SetLabel(state.range(0) == tmpfs ? "tmpfs" : "disk");
+}
+
+QByteArray answeredProgress()
+{
+    ProgressMap progress;
+    CategoryProgress& record = progress[QStringLiteral("history")];
+    for (qint64 id = 0; id < 7500; ++id)
+        record.attemptedQuestions.insert(5000 + id);
+    return encodeProgressMap(progress);
+}
+
+// One save as the game makes it after an answer: the progress of a 10,000
+// question bank, three quarters answered, plus a changed count. The time is
+// what the caller's thread spends (what a frame would wait): the change, the
+// save and the end of the event-loop turn that hands the write over.
+void BM_StoreSave(benchmark::State& state)
+{
+    const auto medium = static_cast<StoreMedium>(state.range(0));
+    labelMedium(state);
+    QTemporaryDir folder(storeFolderPattern(medium));
+    UserDefaults store(folder.filePath(QStringLiteral("store.dat")));
+    store.setObject(answeredProgress(), QStringLiteral("CategoryProgress"));
+    qint64 round = 0;
+    for (auto _ : state) {
+        store.setInteger(++round, QStringLiteral("CompletedCategoriesCount"));
+        benchmark::DoNotOptimize(store.synchronize());
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        store.waitForWrites(); // each round starts with the disk quiet
+        state.ResumeTiming();
+    }
+    state.counters["files_written"] = static_cast<double>(store.writeCount());
+}
+
+// The same save until its bytes are flushed to the disk and the folder.
+void BM_StoreSaveToDisk(benchmark::State& state)
+{
+    const auto medium = static_cast<StoreMedium>(state.range(0));
+    labelMedium(state);
+    QTemporaryDir folder(storeFolderPattern(medium));
+    UserDefaults store(folder.filePath(QStringLiteral("store.dat")));
+    store.setObject(answeredProgress(), QStringLiteral("CategoryProgress"));
+    qint64 round = 0;
+    for (auto _ : state) {
+        store.setInteger(++round, QStringLiteral("CompletedCategoriesCount"));
+        benchmark::DoNotOptimize(store.synchronize());
+        store.waitForWrites();
+    }
+}
+
+// A second launch: the store already holds everything the bank gives, so
+// loading the nine files changes nothing that is stored.
+void BM_RelaunchWithStore(benchmark::State& state)
+{
+    const auto medium = static_cast<StoreMedium>(state.range(0));
+    labelMedium(state);
+    const GeneratedBank& bank = bankOfSize(1000);
+    const Bundle bundle(bank.resourceDirectory());
+    SilentLog silent;
+    QTemporaryDir folder(storeFolderPattern(medium));
+    const QString path = folder.filePath(QStringLiteral("store.dat"));
+    {
+        UserDefaults store(path);
+        QuestionManager first(store, bundle);
+    }
+    qint64 written = 0;
+    for (auto _ : state) {
+        UserDefaults store(path);
+        QuestionManager manager(store, bundle);
+        benchmark::DoNotOptimize(manager.allQuestions().size());
+        store.waitForWrites();
+        written += store.writeCount();
+    }
+    state.counters["files_written"] =
+        benchmark::Counter(static_cast<double>(written), benchmark::Counter::kAvgIterations);
+}
+
 } // namespace
 
+BENCHMARK(BM_StoreSave)->Arg(tmpfs)->Arg(disk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreSaveToDisk)->Arg(tmpfs)->Arg(disk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelaunchWithStore)->Arg(tmpfs)->Arg(disk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseBankJsonOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConstructQuestionManager)
     ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

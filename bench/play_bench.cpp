@@ -13,6 +13,7 @@
 #include "CategoryMenuViewController.h"
 #include "DebugLog.h"
 #include "QuestionManager.h"
+#include "QuestionView.h"
 #include "QuestionsViewController.h"
 #include "UserDefaults.h"
 #include "Window.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -29,6 +29,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
@@ -186,6 +187,68 @@ void BM_ClassicTapCycleWithFrames(benchmark::State& state)
 }
 BENCHMARK(BM_ClassicTapCycleWithFrames)->Unit(benchmark::kMillisecond);
 
+// The question card alone, as the play screen shows it.
+class CardHost : public ViewController, public QuestionViewDelegate
+{
+    Q_OBJECT
+public:
+    QuestionView& card = *new QuestionView(this);
+    CardHost() { card.setDelegate(this, this); }
+    void didSelectOption(int index) override { card.showAnswer(index, index == 0); }
+
+protected:
+    QUrl viewSource() const override { return QUrl(QStringLiteral("qrc:/qt/qml/Trivora/Play/QuestionCard.qml")); }
+    QVariantMap viewProperties() override { return {{QStringLiteral("card"), QVariant::fromValue(&card)}}; }
+};
+
+enum LongText { none = 0, option = 1, question = 2, explanation = 3 };
+
+// One question with one 100 KB text without spaces (or none): the time from
+// configuring the card to its first frame, then answering to the frame with
+// the explanation. `worst_frame_ms` is the longest of those waits.
+void BM_ShowLongText(benchmark::State& state)
+{
+    const auto which = static_cast<LongText>(state.range(0));
+    const char* labels[] = {"short texts", "100 KB option", "100 KB question", "100 KB explanation"};
+    state.SetLabel(labels[which]);
+    const QString huge(100 * 1024, u'W');
+    QQmlEngine engine;
+    Window window{engine, QSize(393, 852)};
+    auto* host = new CardHost;
+    window.setRootViewController(host);
+    window.makeKeyAndVisible();
+    drawFrame(window);
+    Question q{1, category, QStringLiteral("Which of these is the answer?"),
+               {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third"), QStringLiteral("Fourth")},
+               0, QStringLiteral("Because it is.")};
+    if (which == option)
+        q.options[2] = huge;
+    if (which == question)
+        q.questionText = huge;
+    if (which == explanation)
+        q.explanation = huge;
+    const Question plain{2, category, QStringLiteral("Another question?"),
+                         {QStringLiteral("A"), QStringLiteral("B")}, 0, QStringLiteral("So.")};
+    double worst = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        host->card.configure(q);
+        drawFrame(window);
+        worst = std::max(worst, clock.nsecsElapsed() / 1e6);
+        clock.start();
+        host->card.optionTapped(1);
+        drawFrame(window);
+        worst = std::max(worst, clock.nsecsElapsed() / 1e6);
+        state.PauseTiming();
+        host->card.configure(plain);
+        drawFrame(window);
+        state.ResumeTiming();
+    }
+    state.counters["worst_frame_ms"] = worst;
+}
+BENCHMARK(BM_ShowLongText)->DenseRange(none, explanation)->Unit(benchmark::kMillisecond);
+
 void waitMilliseconds(int milliseconds)
 {
     QEventLoop loop;
@@ -247,3 +310,5 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+
+#include "play_bench.moc"

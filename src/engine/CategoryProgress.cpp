@@ -119,7 +119,10 @@ std::optional<DecodedProgress> decodeProgressEntries(const QByteArray& bytes)
     const QJsonObject object = document.object();
     DecodedProgress decoded;
     for (auto member = object.constBegin(); member != object.constEnd(); ++member) {
-        if (auto record = decodeRecord(member.value()))
+        // A key with a lone surrogate cannot be written back as it was read:
+        // that entry is unreadable like a malformed record.
+        auto record = member.key().isValidUtf16() ? decodeRecord(member.value()) : std::nullopt;
+        if (record)
             decoded.entries.insert(member.key(), std::move(*record));
         else
             decoded.droppedKeys.append(member.key());

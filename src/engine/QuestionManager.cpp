@@ -176,6 +176,19 @@ bool QuestionManager::isCategoryCompleted(const QString& category) const
     });
 }
 
+qint64 QuestionManager::answeredCount(const QString& category) const
+{
+    const auto record = m_categoryProgress.constFind(category);
+    if (record == m_categoryProgress.constEnd())
+        return 0;
+    const QList<Question>& list = questionsInCategory(category);
+    if (list.isEmpty())
+        return record->attemptedQuestions.size();
+    return std::count_if(list.cbegin(), list.cend(), [&record](const Question& question) {
+        return record->attemptedQuestions.contains(question.id);
+    });
+}
+
 // MARK: - Stored progress
 
 void QuestionManager::loadProgress()

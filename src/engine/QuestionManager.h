@@ -43,6 +43,10 @@ public:
     // record's attempted ids: ids left from an older bank do not count, and
     // questions that share an id are answered together.
     bool isCategoryCompleted(const QString& category) const;
+    // How many of the category's current questions the record has answered,
+    // so the count never runs past the total; a category the bank lacks
+    // shows its stored count.
+    qint64 answeredCount(const QString& category) const;
 
     // Stored progress. Loading keeps every stored entry that can be read and
     // drops only those that cannot; stored bytes it could not read whole are

@@ -34,7 +34,7 @@ void CategoryMenuViewController::loadCategories()
     for (int i = 0; i < m_categories.size(); ++i) {
         const auto& [key, record] = m_categories.at(i);
         m_cards.append(createCategoryCard(key, record.score, record.totalQuestions,
-                                          record.attemptedQuestions.size(), i));
+                                          QuestionManager::shared().answeredCount(key), i));
     }
     Q_EMIT cardsChanged();
 }

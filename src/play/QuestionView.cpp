@@ -19,11 +19,27 @@ void QuestionView::setDelegate(QObject* owner, QuestionViewDelegate* delegate)
     m_delegate = delegate;
 }
 
+QString QuestionView::shownText(const QString& text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    qsizetype cut = limit - 1; // room for the ellipsis
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+        --cut; // never half a character
+    return text.left(cut) + QChar(0x2026);
+}
+
 void QuestionView::configure(const Question& question)
 {
     m_question = question;
+    m_questionText = shownText(question.questionText, longestText);
+    m_explanation = shownText(question.explanation, longestText);
     m_hasAnswered = false;
-    m_options.reset(question.options);
+    QStringList options;
+    options.reserve(question.options.size());
+    for (const QString& option : question.options)
+        options.append(shownText(option, longestOption));
+    m_options.reset(options);
     setExplanationShown(false);
     Q_EMIT questionChanged();
 }

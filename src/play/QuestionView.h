@@ -33,9 +33,18 @@ public:
     // Held weakly: the owner is a QObject that may go first.
     void setDelegate(QObject* owner, QuestionViewDelegate* delegate);
 
+    // The longest texts the card shows, in UTF-16 units; a longer one is cut
+    // there and ends with "…". A bank may hold texts of any length, but laying
+    // out and drawing one costs time in proportion to it, and every frame of
+    // the card must stay short. (The bank checker warns far below these.)
+    static constexpr qsizetype longestOption = 600;
+    static constexpr qsizetype longestText = 2000;
+    // `text`, cut to `limit` units with "…" when it is longer.
+    static QString shownText(const QString& text, qsizetype limit);
+
     const std::optional<Question>& question() const { return m_question; }
-    QString questionText() const { return m_question ? m_question->questionText : QString(); }
-    QString explanation() const { return m_question ? m_question->explanation : QString(); }
+    QString questionText() const { return m_questionText; }
+    QString explanation() const { return m_explanation; }
     bool hasAnswered() const { return m_hasAnswered; }
     bool isExplanationShown() const { return m_explanationShown; }
     bool isExplanationVisible() const
@@ -66,6 +75,8 @@ private:
     QPointer<QObject> m_delegateOwner;
     QuestionViewDelegate* m_delegate = nullptr;
     std::optional<Question> m_question;
+    QString m_questionText;
+    QString m_explanation;
     bool m_hasAnswered = false;
     bool m_isIPad;
     bool m_explanationShown = false;

@@ -3,8 +3,10 @@
 #include "CategoryMenuViewController.h"
 #include "DebugLog.h"
 #include "Device.h"
+#include "InfoAlertView.h"
 #include "PlatformServices.h"
 #include "QuestionsViewController.h"
+#include "UserDefaults.h"
 #include "ViewController.h"
 #include "Window.h"
 
@@ -18,6 +20,8 @@ SceneDelegate::SceneDelegate(QObject* parent)
 
 SceneDelegate::~SceneDelegate()
 {
+    if (m_hearsStore)
+        UserDefaults::standard().setNoticeHandler({});
     m_lifecycle.reset(); // reports the last callbacks while the window still exists
 }
 
@@ -32,6 +36,12 @@ void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
     connect(m_window->quickWindow(), &QQuickWindow::frameSwapped, this, [this] {
         QTimer::singleShot(0, this, &QuestionsViewController::preloadSounds);
     }, Qt::SingleShotConnection);
+
+    // The first screen is up: what the store has to say (a file that could
+    // not be fully read, a save that failed) is shown now, later ones as
+    // they come.
+    m_hearsStore = true;
+    UserDefaults::standard().setNoticeHandler([this](const QString& message) { showStoreNotice(message); });
 
     QTimer::singleShot(2000, this, &SceneDelegate::requestTrackingAuthorization);
 }
@@ -55,6 +65,15 @@ QString SceneDelegate::trackingLogLine(int status)
         return QStringLiteral("Tracking authorized");
     }
     return QStringLiteral("Unknown tracking status.");
+}
+
+void SceneDelegate::showStoreNotice(const QString& message)
+{
+    ViewController* top = m_window ? m_window->topViewController() : nullptr;
+    if (!top)
+        return;
+    auto* alert = new InfoAlertView(QStringLiteral("Saved Progress"), message, QStringLiteral("OK"));
+    alert->showOver(top->view());
 }
 
 ViewController* SceneDelegate::topViewController() const

@@ -42,8 +42,10 @@ public:
 
 private:
     void requestTrackingAuthorization();
+    void showStoreNotice(const QString& message);
 
     std::unique_ptr<Window> m_window;
     AppConstants m_appConstant;
     std::unique_ptr<SceneLifecycle> m_lifecycle;
+    bool m_hearsStore = false;
 };

@@ -106,6 +106,41 @@ private Q_SLOTS:
         QVERIFY(!decodeProgressMap(bytes).has_value());
     }
 
+    // A key with a lone surrogate escape could not be written back as it was
+    // read (it would come back as another key): its entry is dropped like a
+    // malformed one, and the others are kept.
+    // A proper pair stands for one character and is kept.
+    void keysMustBeWellFormedText_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("lone high surrogate") << QByteArray("\\ud800") << false;
+        QTest::newRow("lone low surrogate inside") << QByteArray("sci\\udc00ence") << false;
+        QTest::newRow("pair in the wrong order") << QByteArray("\\udfae\\ud83c") << false;
+        QTest::newRow("pair") << QByteArray("\\ud83c\\udfae games") << true;
+    }
+    void keysMustBeWellFormedText()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(bool, kept);
+        const QByteArray record = R"({"currentQuestionIndex":1,"score":2,"totalQuestions":3,"attemptedQuestions":[4]})";
+        const QByteArray bytes = "{\"" + key + "\":" + record + ",\"history\":" + record + "}";
+        // Such a key drops its own entry only.
+        const auto decoded = decodeProgressEntries(bytes);
+        QVERIFY(decoded.has_value());
+        QVERIFY(decoded->entries.contains(QStringLiteral("history")));
+        QCOMPARE(decoded->entries.size(), kept ? 2 : 1);
+        QCOMPARE(decoded->droppedKeys.size(), kept ? 0 : 1);
+        const auto map = decodeProgressMap(bytes);
+        if (!kept) {
+            QVERIFY(!map.has_value());
+            return;
+        }
+        QVERIFY(map.has_value());
+        QCOMPARE(map->keys(), (QStringList{QStringLiteral("history"), QStringLiteral("🎮 games")}));
+        QCOMPARE(decodeProgressMap(encodeProgressMap(*map)), map);
+    }
+
     void readsEntryByEntry_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -271,6 +271,7 @@ private Q_SLOTS:
             "currentQuestionIndex: 4, score: 30, totalQuestions: 10, attemptedQuestions: [1, 2, 3, 4])]")));
 
         // The saves of the launch wrote both back, and kept the bytes they replaced.
+        bank.store().waitForWrites(); // on the disk for a restarted game
         const UserDefaults reopened(bank.path(QStringLiteral("store.dat")));
         QCOMPARE(reopened.dataForKey(QStringLiteral("CategoryProgressBackup")), stored);
         auto onDisk = decodeProgressMap(bank.progressOnDisk());
@@ -512,6 +513,46 @@ private Q_SLOTS:
         QCOMPARE(sortedIds(stored.value(QStringLiteral("attemptedQuestions")).toArray()), QList<qint64>({1}));
         QCOMPARE(manager->categoryProgress().value(science).currentQuestionIndex, 1);
         QCOMPARE(manager->getCurrentQuestion()->id, 2);
+    }
+
+    // The score and the mark of one answer reach the disk together: a kill
+    // between the two saves must not leave the points stored with the
+    // question still open (it would be asked and scored again).
+    void oneAnswersScoreAndMarkAreWrittenTogether()
+    {
+        BankFixture bank;
+        writeStandardBank(bank);
+        auto manager = build(bank);
+        manager->setCategory(science, QuizMode::normal);
+        bank.store().waitForWrites();
+        const qint64 writesBefore = bank.store().writeCount();
+        const QByteArray before = bank.progressOnDisk();
+
+        manager->updateScore(science, 10, QuizMode::normal);
+        // What a kill now would leave: the file as it is, without waiting.
+        const UserDefaults afterKill(bank.path(QStringLiteral("store.dat")));
+        QCOMPARE(afterKill.dataForKey(QStringLiteral("CategoryProgress")).value(), before);
+        manager->markQuestionAsAttempted(science, QuizMode::normal);
+        QCoreApplication::processEvents();
+        const QJsonObject stored = bank.progressOnDiskObject().value(science).toObject();
+        QCOMPARE(stored.value(QStringLiteral("score")).toInteger(), 10);
+        QCOMPARE(sortedIds(stored.value(QStringLiteral("attemptedQuestions")).toArray()), QList<qint64>{1});
+        QCOMPARE(bank.store().writeCount(), writesBefore + 1);
+    }
+
+    // A launch that changes nothing writes nothing, with the same log lines.
+    void anUnchangedLaunchWritesNothing()
+    {
+        BankFixture bank;
+        writeStandardBank(bank);
+        build(bank);
+        bank.store().waitForWrites();
+        UserDefaults again(bank.path(QStringLiteral("store.dat")));
+        LogCapture log;
+        QuestionManager second(again, bank.bundle());
+        again.waitForWrites();
+        QCOMPARE(again.writeCount(), 0);
+        QCOMPARE(log.lines().count(QStringLiteral("Debug - Progress saved to UserDefaults")), 1);
     }
 
     void aWrongAnswerCountsWhenThePlayerMovesOn()

@@ -52,7 +52,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         prepareSharedGame(
-            R"({"science":{"currentQuestionIndex":3,"score":40,"totalQuestions":10,"attemptedQuestions":[1,2,3]},)"
+            // Id 99 is left from an older bank: the card does not count it.
+            R"({"science":{"currentQuestionIndex":3,"score":40,"totalQuestions":10,"attemptedQuestions":[1,2,3,99]},)"
             R"("pop culture":{"currentQuestionIndex":0,"score":0,"totalQuestions":50,"attemptedQuestions":[1,2,3,4,5,6,7,8,9,10,11,12]},)"
             R"("Science":{"currentQuestionIndex":0,"score":0,"totalQuestions":0,"attemptedQuestions":[]}})");
         Theme::instance()->setAppearance(Theme::Appearance::light);

@@ -1,8 +1,68 @@
 #include "UserDefaults.h"
 
+#include <QDataStream>
+#include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+QByteArray fromHex(const char* hex)
+{
+    return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The store as earlier versions of the game wrote it: QDataStream's form of
+// the whole QVariant map after the header.
+QByteArray writtenByQDataStream(const QMap<QString, QVariant>& map, quint32 version = 1)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_6_4);
+    stream << quint32(0x54525644) << version << map;
+    return bytes;
+}
+
+const QMap<QString, QVariant> playedStore = {
+    {QStringLiteral("CategoryProgress"),
+     QByteArray(R"({"science":{"currentQuestionIndex":3,"score":20,"totalQuestions":10,"attemptedQuestions":[1,2,3]}})")},
+    {QStringLiteral("CompletedCategoriesCount"), qint64(2)},
+    {QStringLiteral("doubleDipRemainingCount"), qint64(4)},
+    {QStringLiteral("expertOpinionRemainingCount"), qint64(3)},
+    {QStringLiteral("fiftyFiftyRemainingCount"), qint64(1)},
+};
+
+// Every file in `folder` but the store itself.
+QStringList filesBeside(const QString& folder, const QString& storeName)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    names.removeAll(storeName);
+    return names;
+}
+
+} // namespace
 
 class TestUserDefaults : public QObject
 {
@@ -75,6 +135,23 @@ private Q_SLOTS:
         QCOMPARE(UserDefaults(path).integerForKey(QStringLiteral("CompletedCategoriesCount")), 2);
     }
 
+    // A store chosen in a folder that does not exist yet (--store) is saved
+    // there, the folder made.
+    void aStoreInAFolderNotMadeYetIsSaved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("new/folder/store.dat"));
+        {
+            UserDefaults store(path);
+            store.setInteger(3, QStringLiteral("CompletedCategoriesCount"));
+            store.waitForWrites();
+            QVERIFY(store.synchronize());
+        }
+        QCOMPARE(UserDefaults(path).integerForKey(QStringLiteral("CompletedCategoriesCount")), 3);
+        QCOMPARE(filesBeside(dir.filePath(QStringLiteral("new/folder")), QStringLiteral("store.dat")),
+                 QStringList());
+    }
+
     void synchronizeReportsAFileThatCannotBeWritten()
     {
         QTemporaryDir dir;
@@ -83,7 +160,317 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(path));
         UserDefaults store(path);
         store.setInteger(1, QStringLiteral("CompletedCategoriesCount"));
+        store.synchronize();
+        store.waitForWrites();
         QVERIFY(!store.synchronize());
+    }
+
+    // Files that once stopped the game at every start, and other crafted
+    // stores: each reads as damage, nothing past the damage is believed.
+    void craftedFilesAreReadAsDamage_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QStringList>("recovered");
+        const QStringList none;
+        // One entry "x" whose value claims to be a bit array of length -1.
+        QTest::newRow("bit array of length -1")
+            << fromHex("54525644 00000001 00000001 00000002 0078 0000000d 00 ffffffffffffffff") << none;
+        QTest::newRow("byte array longer than the file")
+            << fromHex("54525644 00000001 00000001 00000002 0078 0000000c 00 7fffffff 41") << none;
+        QTest::newRow("null byte array")
+            << fromHex("54525644 00000001 00000001 00000002 0078 0000000c 01 ffffffff") << none;
+        QTest::newRow("key longer than the file")
+            << fromHex("54525644 00000001 00000001 fffffffe 0078") << none;
+        QTest::newRow("key of an odd length")
+            << fromHex("54525644 00000001 00000001 00000003 007800 00000004 00 0000000000000001") << none;
+        QTest::newRow("a string value")
+            << fromHex("54525644 00000001 00000001 00000002 0078 0000000a 00 00000002 0041") << none;
+        QTest::newRow("a map value")
+            << fromHex("54525644 00000001 00000001 00000002 0078 00000008 00 00000000") << none;
+        QTest::newRow("four billion entries, one there")
+            << fromHex("54525644 00000001 ffffffff 00000002 0078 00000004 00 0000000000000007")
+            << QStringList{QStringLiteral("x")};
+        QTest::newRow("bytes after the last entry")
+            << fromHex("54525644 00000001 00000001 00000002 0078 00000004 00 0000000000000007 00")
+            << QStringList{QStringLiteral("x")};
+        QTest::newRow("version 0") << fromHex("54525644 00000000 00000000") << none;
+    }
+    void craftedFilesAreReadAsDamage()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QStringList, recovered);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.dat"));
+        writeFile(path, contents);
+        UserDefaults store(path);
+        for (const QString& key : {QStringLiteral("x"), QStringLiteral("CategoryProgress")})
+            QCOMPARE(store.objectForKey(key).has_value(), recovered.contains(key));
+        if (!recovered.isEmpty())
+            QCOMPARE(store.integerForKey(QStringLiteral("x")), 7);
+        QVERIFY(!store.damagedCopyPath().isEmpty());
+        QCOMPARE(readFile(store.damagedCopyPath()), contents);
+    }
+
+    // A store cut short, empty or overwritten: what reads before the damage
+    // is kept, the file itself is copied beside the store before anything is
+    // written, and the player hears of it once, with the copy's place.
+    void aDamagedStoreKeepsWhatReadsAndACopy_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QStringList>("recovered");
+        const QByteArray whole = writtenByQDataStream(playedStore);
+        QStringList allButLast = playedStore.keys();
+        allButLast.removeLast();
+        QTest::newRow("ten bytes cut off") << whole.chopped(10) << allButLast;
+        QTest::newRow("cut inside the progress")
+            << whole.left(60) << QStringList();
+        QTest::newRow("empty") << QByteArray() << QStringList();
+        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n not a store at all") << QStringList();
+    }
+    void aDamagedStoreKeepsWhatReadsAndACopy()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QStringList, recovered);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("defaults.store"));
+        writeFile(path, contents);
+        {
+            UserDefaults store(path);
+            for (auto entry = playedStore.cbegin(); entry != playedStore.cend(); ++entry) {
+                QCOMPARE(store.objectForKey(entry.key()).has_value(), recovered.contains(entry.key()));
+                if (recovered.contains(entry.key()))
+                    QCOMPARE(store.objectForKey(entry.key()).value(), entry.value());
+            }
+            const QStringList beside = filesBeside(dir.path(), QStringLiteral("defaults.store"));
+            QCOMPARE(beside.size(), 1);
+            QVERIFY2(beside.first().startsWith(QStringLiteral("defaults.store.damaged-")
+                                               + QDate::currentDate().toString(Qt::ISODate)),
+                     qPrintable(beside.first()));
+            QCOMPARE(store.damagedCopyPath(), dir.filePath(beside.first()));
+            QCOMPARE(readFile(store.damagedCopyPath()), contents);
+            QCOMPARE(readFile(path), contents); // untouched until the next save
+
+            QStringList notices;
+            store.setNoticeHandler([&](const QString& message) { notices.append(message); });
+            QCOMPARE(notices,
+                     QStringList{QStringLiteral("Saved progress could not be fully read. What could "
+                                                "be read is kept, and a copy of the saved file is at ")
+                                 + QDir::toNativeSeparators(store.damagedCopyPath()) + u'.'});
+            store.setInteger(9, QStringLiteral("CompletedCategoriesCount"));
+            QVERIFY(store.synchronize());
+            store.waitForWrites();
+            QCOMPARE(notices.size(), 1);
+        }
+        UserDefaults reopened(path);
+        QVERIFY(reopened.damagedCopyPath().isEmpty());
+        QCOMPARE(reopened.integerForKey(QStringLiteral("CompletedCategoriesCount")), 9);
+        for (const QString& key : recovered)
+            QVERIFY(reopened.objectForKey(key).has_value());
+        QCOMPARE(filesBeside(dir.path(), QStringLiteral("defaults.store")).size(), 1);
+    }
+
+    void aStoreOfANewerVersionIsNeverOverwritten()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.dat"));
+        const QByteArray newer = writtenByQDataStream(playedStore, 2);
+        writeFile(path, newer);
+        QStringList notices;
+        {
+            UserDefaults store(path);
+            store.setNoticeHandler([&](const QString& message) { notices.append(message); });
+            QVERIFY(!store.objectForKey(QStringLiteral("CategoryProgress")).has_value());
+            store.setInteger(5, QStringLiteral("fiftyFiftyRemainingCount"));
+            QCOMPARE(store.integerForKey(QStringLiteral("fiftyFiftyRemainingCount")), 5);
+            QVERIFY(!store.synchronize());
+            store.waitForWrites();
+            QCOMPARE(store.writeCount(), 0);
+        }
+        QCOMPARE(readFile(path), newer);
+        QCOMPARE(filesBeside(dir.path(), QStringLiteral("store.dat")), QStringList());
+        QCOMPARE(notices, QStringList{QStringLiteral(
+                              "Progress can't be saved: it was saved by a newer version of the game")});
+    }
+
+    // Stores written by earlier versions read back whole, and an unchanged
+    // store is written back byte for byte.
+    void readsAndWritesTheFormOfEarlierVersions()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.dat"));
+        const QByteArray earlier = writtenByQDataStream(playedStore);
+        writeFile(path, earlier);
+        {
+            UserDefaults store(path);
+            QVERIFY(store.damagedCopyPath().isEmpty());
+            for (auto entry = playedStore.cbegin(); entry != playedStore.cend(); ++entry)
+                QCOMPARE(store.objectForKey(entry.key()).value(), entry.value());
+            store.setInteger(0, QStringLiteral("CompletedCategoriesCount"));
+            store.setInteger(2, QStringLiteral("CompletedCategoriesCount"));
+            QVERIFY(store.synchronize());
+            store.waitForWrites();
+            QCOMPARE(store.writeCount(), 0); // the same bytes: nothing written
+            store.setInteger(3, QStringLiteral("CompletedCategoriesCount"));
+            store.waitForWrites();
+            QCOMPARE(store.writeCount(), 1);
+        }
+        QMap<QString, QVariant> changed = playedStore;
+        changed.insert(QStringLiteral("CompletedCategoriesCount"), qint64(3));
+        QCOMPARE(readFile(path), writtenByQDataStream(changed));
+    }
+
+    // Everything changed in one turn of the event loop reaches the disk in
+    // one write, after the turn: never a half of it.
+    void oneTurnsChangesAreWrittenTogetherAfterTheTurn()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.dat"));
+        UserDefaults store(path);
+        store.setObject(QByteArray("score 10"), QStringLiteral("CategoryProgress"));
+        QVERIFY(store.synchronize());
+        store.setObject(QByteArray("score 10, marked"), QStringLiteral("CategoryProgress"));
+        QVERIFY(store.synchronize());
+        QVERIFY(!QFileInfo::exists(path));
+        QCoreApplication::processEvents();
+        store.waitForWrites();
+        QCOMPARE(store.writeCount(), 1);
+        QCOMPARE(UserDefaults(path).dataForKey(QStringLiteral("CategoryProgress")).value(),
+                 QByteArray("score 10, marked"));
+        QCOMPARE(filesBeside(dir.path(), QStringLiteral("store.dat")), QStringList());
+    }
+
+    // A save that fails says so once, leaves no file behind, keeps the game
+    // going and is tried again at the next save.
+    void aFailedSaveIsReportedOnceAndRetried_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << ENOSPC << QStringLiteral("the disk is full");
+        QTest::newRow("read-only disk") << EROFS << QStringLiteral("the disk holding %1 is read-only");
+        QTest::newRow("folder not writable") << EACCES << QStringLiteral("the folder %1 cannot be written");
+    }
+    void aFailedSaveIsReportedOnceAndRetried()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.dat"));
+        {
+            UserDefaults first(path);
+            first.setInteger(1, QStringLiteral("CompletedCategoriesCount"));
+        }
+        const QByteArray before = readFile(path);
+        UserDefaults store(path);
+        QStringList notices;
+        store.setNoticeHandler([&](const QString& message) { notices.append(message); });
+        store.failWritesForTesting(error);
+        for (qint64 count : {2, 3}) {
+            store.setInteger(count, QStringLiteral("CompletedCategoriesCount"));
+            store.synchronize();
+            store.waitForWrites();
+            QTRY_COMPARE(notices.size(), 1);
+            QVERIFY(!store.synchronize());
+        }
+        if (reason.contains(QStringLiteral("%1")))
+            reason = reason.arg(QDir::toNativeSeparators(dir.path()));
+        QCOMPARE(notices.first(), QStringLiteral("Progress can't be saved: ") + reason);
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(filesBeside(dir.path(), QStringLiteral("store.dat")), QStringList());
+        QCOMPARE(store.integerForKey(QStringLiteral("CompletedCategoriesCount")), 3);
+
+        store.failWritesForTesting(0);
+        store.setInteger(4, QStringLiteral("CompletedCategoriesCount"));
+        store.synchronize();
+        store.waitForWrites();
+        QVERIFY(store.synchronize());
+        QCOMPARE(UserDefaults(path).integerForKey(QStringLiteral("CompletedCategoriesCount")), 4);
+        QCOMPARE(notices.size(), 1);
+    }
+
+    void aFolderWhereTheStoreShouldBeIsReported()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("blocked"));
+        QVERIFY(QDir().mkpath(path));
+        UserDefaults store(path);
+        QStringList notices;
+        store.setNoticeHandler([&](const QString& message) { notices.append(message); });
+        store.setInteger(1, QStringLiteral("CompletedCategoriesCount"));
+        store.waitForWrites();
+        QTRY_COMPARE(notices, QStringList{QStringLiteral("Progress can't be saved: %1 is a folder")
+                                              .arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(filesBeside(dir.path(), QStringLiteral("blocked")), QStringList());
+    }
+
+    // Killed at any moment while it saves, the game leaves a store that reads
+    // whole, with the progress and the counter of one and the same state.
+    void aKillAtAnyMomentLeavesOneWholeState()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.dat"));
+        QRandomGenerator chance(18);
+        qint64 lastState = 0;
+        for (int kill = 0; kill < 40; ++kill) {
+            QProcess writer;
+            writer.start(QString::fromUtf8(STORE_WRITER), {path});
+            QVERIFY(writer.waitForReadyRead(10000)); // it has saved once
+            QTest::qSleep(chance.bounded(1, 25));
+            writer.kill();
+            QVERIFY(writer.waitForFinished(10000));
+
+            const UserDefaults store(path);
+            QVERIFY2(store.damagedCopyPath().isEmpty(), "the store did not read whole");
+            const qint64 state = store.integerForKey(QStringLiteral("CompletedCategoriesCount"));
+            QVERIFY(state >= 1);
+            QVERIFY(store.dataForKey(QStringLiteral("CategoryProgress"))
+                        .value()
+                        .startsWith(QByteArray::number(state) + ':'));
+            lastState = std::max(lastState, state);
+        }
+        QVERIFY(lastState > 1); // the kills came while it was saving
+    }
+
+    // A folder the player may not write to: told once, played on, nothing
+    // left behind, and saved once the folder can be written again. (Root
+    // writes anywhere, so as root the store is used as the user "nobody".)
+    void aReadOnlyFolderIsReported()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(folder));
+        const bool asRoot = ::geteuid() == 0;
+        const auto everyone = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                              | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(dir.path(), everyone | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(folder, asRoot ? everyone : QFile::ReadOwner | QFile::ExeOwner));
+        const auto beOrdinaryUser = [asRoot](bool ordinary) {
+            if (asRoot)
+                QCOMPARE(::seteuid(ordinary ? 65534 : 0), 0);
+        };
+        beOrdinaryUser(true);
+        auto back = qScopeGuard([&] { beOrdinaryUser(false); });
+
+        const QString path = folder + QStringLiteral("/store.dat");
+        UserDefaults store(path);
+        QStringList notices;
+        store.setNoticeHandler([&](const QString& message) { notices.append(message); });
+        for (qint64 count : {1, 2}) {
+            store.setInteger(count, QStringLiteral("CompletedCategoriesCount"));
+            store.waitForWrites();
+            QTRY_COMPARE(notices, QStringList{QStringLiteral("Progress can't be saved: the folder %1 cannot be written")
+                                                  .arg(QDir::toNativeSeparators(folder))});
+            QVERIFY(!store.synchronize());
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+        beOrdinaryUser(false);
+        QVERIFY(QFile::setPermissions(folder, everyone | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+        beOrdinaryUser(true);
+        store.setInteger(3, QStringLiteral("CompletedCategoriesCount"));
+        store.waitForWrites();
+        QVERIFY(store.synchronize());
+        QCOMPARE(UserDefaults(path).integerForKey(QStringLiteral("CompletedCategoriesCount")), 3);
+        QCOMPARE(notices.size(), 1);
     }
 };
 

@@ -532,6 +532,7 @@ private Q_SLOTS:
             ui.tap(history.find(QStringLiteral("closeButton")));
             QVERIFY(ui.settle());
         }
+        UserDefaults::standard().waitForWrites(); // what a restart would read
         const UserDefaults reopened(UserDefaults::standardFilePath());
         QTRY_COMPARE(storedCounts(reopened), (Counts{4, 4, 5}));
         Round again(ui, QStringLiteral("science"));

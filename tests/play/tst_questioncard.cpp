@@ -4,6 +4,7 @@
 #include "UiHarness.h"
 #include "ViewController.h"
 
+#include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
@@ -279,6 +280,75 @@ private Q_SLOTS:
         QTRY_VERIFY(longButton->height() >= longButton->property("measuredTextHeight").toReal() + 35);
         QVERIFY(longButton->property("measuredTextHeight").toReal() > 30); // more than one line
         QCOMPARE(option(ui, 1)->height(), longButton->height()); // every button as tall as the tallest
+    }
+
+    // The buttons' common height is taken once per question, not again for
+    // every button that appears or grows.
+    void optionsAreLaidOutOncePerQuestion()
+    {
+        UiHarness ui;
+        auto* host = new CardHost;
+        ui.show(host);
+        show(ui, host, question(planets, 1));
+        QQuickItem* stack = ui.find(QStringLiteral("optionsStackView"));
+        QSignalSpy heightChanges(stack, SIGNAL(buttonHeightChanged()));
+        // Each option taller than the one before.
+        QStringList growing;
+        QString text;
+        for (int i = 0; i < 5; ++i) {
+            text += QStringLiteral("a few more words that wrap ");
+            growing.append(text);
+        }
+        show(ui, host, question(growing, 0));
+        QTRY_COMPARE(option(ui, 0)->height(), option(ui, 4)->height());
+        QVERIFY(option(ui, 4)->height() >= option(ui, 4)->property("naturalHeight").toReal());
+        QCOMPARE(heightChanges.size(), 1);
+        show(ui, host, question(planets, 1));
+        QTRY_COMPARE(heightChanges.size(), 2);
+        QTest::qWait(50); // nothing more comes
+        QCOMPARE(heightChanges.size(), 2);
+    }
+
+    // A text of any length costs a bounded time: the card shows at most
+    // so much of it, ending in "…", and never half a character.
+    void longTextsAreCutWithAnEllipsis_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lastShown");
+        QTest::newRow("100 KB without spaces") << QString(100 * 1024, u'W') << QStringLiteral("W");
+        QTest::newRow("100 KB of words") << QStringLiteral("word ").repeated(20 * 1024) << QStringLiteral("word");
+        QTest::newRow("emoji across the cut") << QStringLiteral("🎯").repeated(5000)
+                                              << QStringLiteral("🎯");
+    }
+    void longTextsAreCutWithAnEllipsis()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, lastShown);
+        UiHarness ui;
+        auto* host = new CardHost;
+        ui.show(host);
+        Question q = question({text, QStringLiteral("Short")}, 1);
+        q.questionText = text;
+        q.explanation = text;
+        show(ui, host, q);
+        host->didSelectOption(1);
+        QTRY_VERIFY(ui.findVisible(QStringLiteral("explanationLabel")));
+
+        const auto check = [&](const QString& objectName, QQuickItem* under, qsizetype limit) {
+            const QString shown = ui.find(objectName, under)->property("text").toString();
+            QCOMPARE(shown.size() <= limit, true);
+            QVERIFY(shown.size() >= limit - 1);
+            QVERIFY(shown.endsWith(QChar(0x2026)));
+            QVERIFY(shown.chopped(1).endsWith(lastShown));
+            QVERIFY(text.startsWith(shown.chopped(1)));
+        };
+        check(QStringLiteral("optionTitle"), option(ui, 0), QuestionView::longestOption);
+        check(QStringLiteral("questionLabel"), nullptr, QuestionView::longestText);
+        check(QStringLiteral("explanationLabel"), nullptr, QuestionView::longestText);
+        QCOMPARE(ui.find(QStringLiteral("optionTitle"), option(ui, 1))->property("text").toString(),
+                 QStringLiteral("Short"));
+        QTRY_VERIFY(option(ui, 0)->height() > 0);
+        QCOMPARE(option(ui, 1)->height(), option(ui, 0)->height());
     }
 };
 

@@ -62,6 +62,7 @@ public:
     {
         m_store->setObject(json, QStringLiteral("CategoryProgress"));
         m_store->synchronize();
+        m_store->waitForWrites(); // on the disk for any other reader
     }
     QByteArray storedProgress() const
     {
@@ -75,6 +76,7 @@ public:
     // What a restarted game would read: the progress as written to the file.
     QByteArray progressOnDisk() const
     {
+        m_store->waitForWrites();
         const UserDefaults reopened(m_dir.filePath(QStringLiteral("store.dat")));
         return reopened.dataForKey(QStringLiteral("CategoryProgress")).value_or(QByteArray());
     }

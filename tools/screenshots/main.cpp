@@ -90,8 +90,9 @@ qint64 correctIndex()
 void playThrough(const QString& category, qint64 open)
 {
     QuestionManager& manager = QuestionManager::shared();
-    manager.resetProgress(category);
+    // A reset takes the current category's size, so choose the category first.
     manager.setCategory(category, QuizMode::normal);
+    manager.resetProgress(category);
     for (qint64 i = manager.questionCount(category) - open; i > 0; --i) {
         manager.updateScore(category, 10, QuizMode::normal);
         manager.markQuestionAsAttempted(category, QuizMode::normal);

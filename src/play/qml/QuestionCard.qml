@@ -53,7 +53,10 @@ Item {
         anchors { top: questionLabel.bottom; topMargin: 30; horizontalCenter: parent.horizontalCenter }
         width: view.width - 30
         spacing: 12
-        // Every button as tall as the tallest.
+        // Every button as tall as the tallest. The height is taken once all
+        // the buttons of a question exist, at the end of that turn: a change
+        // of any one button's natural height (its text laid out, the window
+        // resized) asks for one refit, never one per button.
         property real buttonHeight: 0
         function refit() {
             let tallest = 0
@@ -65,6 +68,13 @@ Item {
             buttonHeight = tallest
         }
 
+        // One refit for all the changes of one turn of the event loop.
+        Timer {
+            id: refitLater
+            interval: 0
+            onTriggered: options.refit()
+        }
+
         Repeater {
             id: repeater
             model: view.card.options
@@ -72,14 +82,14 @@ Item {
                 width: options.width
                 height: options.buttonHeight
                 isIPad: view.isIPad
-                onNaturalHeightChanged: options.refit()
+                onNaturalHeightChanged: refitLater.restart()
                 onPressed: view.card.buttonTouchDown(tag)
                 onReleased: view.card.buttonTouchUp(tag)
                 onCanceled: view.card.buttonTouchUp(tag)
                 onClicked: view.card.optionTapped(tag)
             }
-            onItemAdded: options.refit()
-            onItemRemoved: options.refit()
+            onItemAdded: refitLater.restart()
+            onItemRemoved: refitLater.restart()
         }
     }
 

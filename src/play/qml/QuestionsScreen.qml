@@ -285,11 +285,15 @@ FocusScope {
         onClicked: screen.controller.closeButtonTapped()
     }
 
-    // Keys no control took: 1-9 answer with that option, Enter or Space
-    // press Next when it is shown, Escape closes the round.
+    // Keys no control took: 1-9 answer with that option and 0 with the
+    // tenth, Enter or Space press Next when it is shown, Escape closes the
+    // round.
     Keys.onPressed: (event) => {
         if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9) {
             screen.controller.questionView.optionTapped(event.key - Qt.Key_1)
+            event.accepted = true
+        } else if (event.key === Qt.Key_0) {
+            screen.controller.questionView.optionTapped(9)
             event.accepted = true
         } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
             if (nextButton.visible)
