@@ -14,6 +14,19 @@ QString OptionButtonModel::Button::accessibleDescription() const
     return background == Background::Eliminated ? QStringLiteral("eliminated") : QString();
 }
 
+QString OptionButtonModel::Button::markLabel() const
+{
+    switch (tint) {
+    case Tint::Green:
+        return QStringLiteral("Correct");
+    case Tint::Red:
+        return QStringLiteral("Wrong, your answer");
+    case Tint::Plain:
+        break;
+    }
+    return {};
+}
+
 void OptionButtonModel::reset(const QStringList& texts)
 {
     beginResetModel();
@@ -48,6 +61,8 @@ QVariant OptionButtonModel::data(const QModelIndex& index, int role) const
         return b.enabled;
     case AccessibleDescriptionRole:
         return b.accessibleDescription();
+    case MarkLabelRole:
+        return b.markLabel();
     }
     return {};
 }
@@ -58,7 +73,7 @@ QHash<int, QByteArray> OptionButtonModel::roleNames() const
     // those names already.
     return {{TextRole, "text"}, {TagRole, "tag"}, {BackgroundRole, "look"},
             {TintRole, "tint"}, {IconRole, "mark"}, {EnabledRole, "optionEnabled"},
-            {AccessibleDescriptionRole, "accessibleDescription"}};
+            {AccessibleDescriptionRole, "accessibleDescription"}, {MarkLabelRole, "markLabel"}};
 }
 
 void OptionButtonModel::update(qint64 index, const std::function<void(Button&)>& change)

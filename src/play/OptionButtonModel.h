@@ -30,7 +30,8 @@ public:
         TintRole,
         IconRole,
         EnabledRole,
-        AccessibleDescriptionRole
+        AccessibleDescriptionRole,
+        MarkLabelRole
     };
 
     struct Button
@@ -44,6 +45,9 @@ public:
         // What a screen reader says of the marking, beside the text:
         // "correct", "wrong, your answer", "eliminated", or nothing.
         QString accessibleDescription() const;
+        // The same marking written on the button for every player:
+        // "Correct", "Wrong, your answer", or nothing.
+        QString markLabel() const;
     };
 
     using QAbstractListModel::QAbstractListModel;

@@ -268,12 +268,20 @@ void QuestionsViewController::loadNextQuestion()
 {
     const std::optional<Question> question = manager().getCurrentQuestion();
     if (!question) {
-        // Survival and Rapid Fire keep what the card shows; their rounds end otherwise.
-        if (m_quizMode == QuizMode::normal)
+        // Survival and Rapid Fire keep what the card shows; their rounds end
+        // otherwise. A Classic round with no question left shows neither
+        // the card nor the lifelines nor Next behind its message.
+        if (m_quizMode == QuizMode::normal) {
+            m_questionShown = false;
+            m_lifelinesHidden = true;
+            m_nextButtonHidden = true;
+            Q_EMIT layoutChanged();
             endRound();
+        }
         return;
     }
     m_questionView->configure(*question);
+    m_questionShown = true;
     // The layout is announced once per question: Next hidden, the lifeline
     // bar shown (faded in) in Classic and hidden otherwise.
     m_nextButtonHidden = true;
@@ -344,8 +352,12 @@ void QuestionsViewController::handleDoubleDipAnswer(int index, const Question& q
         handleWrongAnswer(index, question.correctAnswerIndex);
     }
     ++m_answeredInRound;
-    // Next appears beside the lifeline bar, which stays; the lifeline stays spent.
-    showNextButton();
+    // Next takes the lifeline bar's place, as after any answer; the lifeline
+    // stays spent.
+    if (m_quizMode == QuizMode::normal)
+        setNextButtonHidden(false);
+    else
+        showNextButton();
     m_isDoubleDipActive = false;
 }
 

@@ -44,6 +44,9 @@ class QuestionsViewController : public ViewController, public QuestionViewDelega
     Q_PROPERTY(bool lifelinesHidden READ areLifelinesHidden NOTIFY layoutChanged)
     Q_PROPERTY(bool lifelinesFaded READ areLifelinesFaded NOTIFY layoutChanged)
     Q_PROPERTY(bool nextButtonHidden READ isNextButtonHidden NOTIFY layoutChanged)
+    // False while the card has no question to show (a Classic round with
+    // none left): the card is hidden then.
+    Q_PROPERTY(bool questionShown READ isQuestionShown NOTIFY layoutChanged)
     Q_PROPERTY(QString timerText READ timerText NOTIFY timerChanged)
     Q_PROPERTY(bool timerTextRed READ isTimerTextRed NOTIFY timerChanged)
     Q_PROPERTY(bool timerStarted READ isTimerStarted NOTIFY timerChanged)
@@ -97,6 +100,7 @@ public:
     bool areLifelinesHidden() const { return m_lifelinesHidden; }
     bool areLifelinesFaded() const { return m_lifelinesFaded; }
     bool isNextButtonHidden() const { return m_nextButtonHidden; }
+    bool isQuestionShown() const { return m_questionShown; }
     QString timerText() const { return QString::number(m_remainingTime); }
     bool isTimerTextRed() const { return m_timerTextRed; }
     bool isTimerStarted() const { return m_timerStarted; }
@@ -225,6 +229,7 @@ private:
     bool m_scoreBelowTimer = false;
     bool m_lifelinesHidden = false;
     bool m_lifelinesFaded = false;
+    bool m_questionShown = false;
     bool m_nextButtonHidden = true;
     bool m_timerTextRed = false;
     bool m_timerStarted = false;

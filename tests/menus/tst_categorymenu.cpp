@@ -184,8 +184,13 @@ private Q_SLOTS:
         QCOMPARE(title->y(), 20.0);
         QCOMPARE(ui.find(QStringLiteral("scrollView"))->y(), 20.0 + 50 + 40);
         QCOMPARE(ui.find(QStringLiteral("categoryStackView"))->property("spacing").toReal(), 40.0);
+        // 200 tall, or as much taller as the score and the progress row
+        // need to stay clear of each other and of the texts above.
         QQuickItem* card = cardsOf(ui).at(1);
-        QCOMPARE(card->height(), 200.0);
+        QVERIFY2(card->height() >= 200.0 && card->height() <= 210.0, qPrintable(QString::number(card->height())));
+        QQuickItem* score = childOf(card, "cardScore");
+        QQuickItem* progress = childOf(card, "cardProgress");
+        QVERIFY(score->mapToItem(card, QPointF(0, score->height())).y() <= progress->mapToItem(card, QPointF(0, 0)).y() + 0.5);
         QCOMPARE(childOf(card, "cardIcon")->width(), 70.0);
         QCOMPARE(childOf(card, "cardTitle")->property("font").value<QFont>().pixelSize(), 35);
     }

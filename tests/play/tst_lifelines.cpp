@@ -403,12 +403,16 @@ private Q_SLOTS:
         QCOMPARE(storedScore(QStringLiteral("science")), stored);
         QVERIFY(round.nextShown());
 
-        // Next comes up over the bar, which stays (a fade would be over with the explanation's).
+        // Next takes the bar's place, as after any answer: the bar fades out
+        // and is gone, with no badge or title peeking out around Next.
         QTRY_COMPARE(round.find(QStringLiteral("explanationLabel"))->opacity(), 1.0);
         QQuickItem* lifelines = round.find(QStringLiteral("lifelinesStackView"));
-        QVERIFY(lifelines->isVisible());
-        QCOMPARE(lifelines->opacity(), 1.0);
-        QCOMPARE(round.barLooks(), (QStringList{grey, bright(4), grey}));
+        QTRY_VERIFY(!lifelines->isVisible());
+        QCOMPARE(lifelines->opacity(), 0.0);
+        // Hidden, the bar still holds the spent Double Dip and its four left.
+        auto* doubleDip = round.find(QStringLiteral("doubleDipButton"))->property("button").value<QObject*>();
+        QVERIFY(doubleDip);
+        QCOMPARE(doubleDip->property("badgeText").toString(), QStringLiteral("4"));
         QCOMPARE(storedCounts(), (Counts{5, 4, 5}));
     }
 

@@ -190,7 +190,11 @@ private Q_SLOTS:
         QCOMPARE(question->property("font").value<QFont>().pixelSize(), 44); // 22 designed
         QQuickItem* category = ui.findVisible(QStringLiteral("categoryLabel"));
         QQuickItem* categoryText = ui.findVisible(QStringLiteral("categoryText"));
-        QCOMPARE(categoryText->property("font").value<QFont>().pixelSize(), 36); // 18 designed
+        // 18 designed: 36, or up to a fifth smaller to stay on one line
+        // between the window's edge and the question count.
+        const int categorySize = categoryText->property("font").value<QFont>().pixelSize();
+        QVERIFY2(categorySize <= 36 && categorySize >= 36 * 0.8, qPrintable(QString::number(categorySize)));
+        QVERIFY(!categoryText->property("truncated").toBool());
         QVERIFY(category->height() >= categoryText->property("implicitHeight").toReal());
 
         // Smaller than the usual size, texts keep their designed size.

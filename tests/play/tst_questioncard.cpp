@@ -236,7 +236,11 @@ private Q_SLOTS:
         } else {
             QTRY_COMPARE(backgroundOf(ui, 1), tinted(Theme::instance()->systemGreen()));
             QVERIFY(!label->isVisible());
-            QCOMPARE(card->implicitHeight(), unanswered);
+            // Nothing below the options: the card ends 20 points under them
+            // (they may have grown by the words of their marking).
+            QQuickItem* options = ui.find(QStringLiteral("optionsStackView"));
+            QTRY_COMPARE(card->implicitHeight(), options->y() + options->height() + 20);
+            QVERIFY(card->implicitHeight() >= unanswered);
         }
     }
 

@@ -204,4 +204,121 @@ inline QList<TextReading> readTexts(QQuickWindow* window, QQuickItem* root)
     return readings;
 }
 
+// Where an item must stay whole: inside its nearest ancestor that clips or
+// is a control (a button's texts stay on the button), and inside the
+// scrolled content it belongs to, or the window where nothing scrolls.
+struct Frame
+{
+    const QQuickItem* holder = nullptr; // the clipping ancestor or control, if any
+    QRectF holderRect;
+    QRectF extent; // the scrolled content, or the window
+};
+
+inline Frame frameOf(const QQuickItem* item)
+{
+    Frame frame;
+    const QQuickWindow* window = item->window();
+    frame.extent = QRectF(QPointF(0, 0), window ? QSizeF(window->size()) : QSizeF());
+    for (const QQuickItem* a = item->parentItem(); a; a = a->parentItem()) {
+        const QQuickItem* flickable = a->parentItem();
+        if (flickable && flickable->inherits("QQuickFlickable")
+            && flickable->property("contentItem").value<QQuickItem*>() == a) {
+            // The viewport scrolls: the content is the limit.
+            // An unset content size is the view's own.
+            const qreal cw = flickable->property("contentWidth").toReal();
+            const qreal ch = flickable->property("contentHeight").toReal();
+            const QSizeF content(cw > 0 ? cw : flickable->width(), ch > 0 ? ch : flickable->height());
+            frame.extent = a->mapRectToScene(QRectF(QPointF(0, 0), content));
+            break;
+        }
+        if (!frame.holder && (a->clip() || isControl(a))) {
+            frame.holder = a;
+            frame.holderRect = a->mapRectToScene(a->boundingRect());
+        }
+    }
+    return frame;
+}
+
+inline bool contains(const QRectF& outer, const QRectF& inner, qreal slack = 1.0)
+{
+    return inner.left() >= outer.left() - slack && inner.top() >= outer.top() - slack
+           && inner.right() <= outer.right() + slack && inner.bottom() <= outer.bottom() + slack;
+}
+
+// Every visible text and control under `root` that a player cannot see
+// whole: a text cut short with "…" where it is not meant to be, a text
+// whose lines need more room than its box, or anything lying partly
+// outside its button, its clipping box, its scrolled content or the window.
+inline QStringList clippedItems(QQuickItem* root)
+{
+    QStringList found;
+    const auto shown = [](QQuickItem* item) {
+        return (isText(item) || isControl(item)) && effectiveOpacity(item) >= 0.05
+               && item->width() > 0 && item->height() > 0;
+    };
+    for (QQuickItem* item : visibleItems(root, shown)) {
+        const QString path = pathOf(item, root);
+        QRectF rect = item->mapRectToScene(item->boundingRect());
+        if (isText(item)) {
+            if (item->property("text").toString().trimmed().isEmpty())
+                continue;
+            // Only a text drawn to elide may end in "…".
+            if (item->property("truncated").toBool() && item->property("elide").toInt() == Qt::ElideNone)
+                found.append(path + QStringLiteral(" is cut short"));
+            // A symbol's line is taller than its drawn glyph: its box is what counts.
+            const qreal cw = item->property("contentWidth").toReal();
+            const qreal ch = item->property("contentHeight").toReal();
+            if (!isSymbol(item) && (cw > item->width() + 1 || ch > item->height() + 1))
+                found.append(QStringLiteral("%1 needs %2 x %3 in %4 x %5").arg(path).arg(cw).arg(ch).arg(item->width()).arg(item->height()));
+            rect = glyphRect(item);
+        }
+        const Frame frame = frameOf(item);
+        if (frame.holder && !contains(frame.holderRect, rect))
+            found.append(QStringLiteral("%1 runs out of %2").arg(path, pathOf(frame.holder, root)));
+        if (!contains(frame.extent, rect))
+            found.append(QStringLiteral("%1 runs out of the window or its scrolled content").arg(path));
+    }
+    return found;
+}
+
+// Every pair of visible texts under `root` whose glyphs lie over each other.
+inline QStringList overlappingTexts(QQuickItem* root)
+{
+    const QList<QQuickItem*> texts = visibleItems(root, [](QQuickItem* item) {
+        return isText(item) && effectiveOpacity(item) >= 0.05 && !item->property("text").toString().trimmed().isEmpty();
+    });
+    QStringList found;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            const QRectF overlap = glyphRect(texts.at(i)) & glyphRect(texts.at(j));
+            if (overlap.width() > 1 && overlap.height() > 1)
+                found.append(QStringLiteral("%1 and %2 overlap by %3 x %4")
+                                 .arg(pathOf(texts.at(i), root), pathOf(texts.at(j), root))
+                                 .arg(overlap.width())
+                                 .arg(overlap.height()));
+        }
+    return found;
+}
+
+// Every pair of visible controls under `root` that lie over each other.
+inline QStringList overlappingControls(QQuickItem* root)
+{
+    const QList<QQuickItem*> controls = visibleItems(root, [](QQuickItem* item) {
+        return isControl(item) && effectiveOpacity(item) >= 0.05 && item->width() > 0 && item->height() > 0;
+    });
+    QStringList found;
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            QQuickItem* a = controls.at(i);
+            QQuickItem* b = controls.at(j);
+            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            const QRectF overlap = a->mapRectToScene(a->boundingRect()) & b->mapRectToScene(b->boundingRect());
+            if (overlap.width() > 1 && overlap.height() > 1)
+                found.append(QStringLiteral("%1 and %2 overlap by %3 x %4")
+                                 .arg(pathOf(a, root), pathOf(b, root)).arg(overlap.width()).arg(overlap.height()));
+        }
+    return found;
+}
+
 } // namespace ScreenProbe

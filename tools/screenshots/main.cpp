@@ -1,5 +1,6 @@
-// trivora-screenshots: draws every screen, phone and tablet, light and dark,
-// into PNG files, so that a change can be looked at before it ships. Beside
+// trivora-screenshots: draws every screen, light and dark, at five window
+// sizes (phone and tablet, each portrait and landscape, and a 320 x 480
+// window), into PNG files, so that a change can be looked at before it ships. Beside
 // each picture, NAME.a11y.txt holds what a screen reader finds on that
 // screen: every shown object's role, name, description and actions.
 #include "AccessibilityTree.h"
@@ -100,6 +101,25 @@ void playThrough(const QString& category, qint64 open)
     }
 }
 
+// The window sizes every screen is drawn at: the idiom, the name's suffix
+// and the size (none: the idiom's own screen).
+struct WindowSize
+{
+    Device::Idiom idiom;
+    const char* name;
+    QSize size;
+};
+
+const WindowSize windowSizes[] = {
+    {Device::Idiom::phone, "phone", {}},
+    {Device::Idiom::tablet, "tablet", {}},
+    {Device::Idiom::phone, "phone-landscape", QSize(852, 393)},
+    {Device::Idiom::tablet, "tablet-landscape", QSize(1180, 820)},
+    {Device::Idiom::phone, "320x480", QSize(320, 480)},
+};
+
+QSize windowSize;
+
 // Every moment of a round worth looking at, in one idiom and appearance.
 bool savePlayScreens(QQmlEngine& engine, const QString& directory, const QString& suffix)
 {
@@ -108,7 +128,7 @@ bool savePlayScreens(QQmlEngine& engine, const QString& directory, const QString
         // Every shot starts with all lifelines at hand.
         for (const char* key : {"fiftyFiftyRemainingCount", "doubleDipRemainingCount", "expertOpinionRemainingCount"})
             UserDefaults::standard().setInteger(5, QString::fromLatin1(key));
-        Window window(engine, Device::screenSize());
+        Window window(engine, windowSize);
         stage(window);
         ok &= save(window, directory, name + suffix);
     };
@@ -191,15 +211,16 @@ int main(int argc, char* argv[])
 
     bool ok = true;
     QQmlEngine engine;
-    for (const auto idiom : {Device::Idiom::phone, Device::Idiom::tablet}) {
+    for (const WindowSize& size : windowSizes) {
         for (const auto appearance : {Theme::Appearance::light, Theme::Appearance::dark}) {
-            Device::setIdiom(idiom);
+            Device::setIdiom(size.idiom);
+            windowSize = size.size.isEmpty() ? Device::screenSize() : size.size;
             Theme::instance()->setAppearance(appearance);
             const QString suffix = QStringLiteral("-%1-%2").arg(
-                idiom == Device::Idiom::tablet ? QStringLiteral("tablet") : QStringLiteral("phone"),
+                QString::fromLatin1(size.name),
                 appearance == Theme::Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light"));
 
-            Window window(engine, Device::screenSize());
+            Window window(engine, windowSize);
             auto* menu = new CategoryMenuViewController;
             window.setRootViewController(menu);
             window.makeKeyAndVisible();

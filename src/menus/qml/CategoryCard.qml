@@ -13,7 +13,11 @@ GameButton {
     objectName: info.identifier
     text: info.accessibleName
     Accessible.description: info.accessibleDescription
-    implicitHeight: isIPad ? 200 : 160
+    // The designed 160 (200 on tablets), taller where larger text or a
+    // two-line description needs it: the score and the progress row never
+    // run into the texts above them.
+    implicitHeight: Math.max(isIPad ? 200 : 160,
+                             scoreLabel.y + scoreLabel.implicitHeight + bottomRow.height + bottomRow.anchors.bottomMargin)
     radius: 15
 
     DiagonalGradient {
@@ -42,15 +46,13 @@ GameButton {
         id: textColumn
         anchors { left: icon.right; leftMargin: 16; top: icon.top; right: parent.right; rightMargin: 20 }
         spacing: 4
-        Text {
+        FittingText {
             objectName: "cardTitle"
             width: parent.width
             text: card.info.title
-            font.pixelSize: Math.round((card.isIPad ? 35 : 24) * Theme.fontScale)
+            designSize: Math.round((card.isIPad ? 35 : 24) * Theme.fontScale)
             font.bold: true
             color: "white"
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
         }
         Text {
             objectName: "cardDescription"
@@ -67,8 +69,10 @@ GameButton {
     }
 
     Text {
+        id: scoreLabel
         objectName: "cardScore"
-        anchors { left: textColumn.left; top: textColumn.bottom; topMargin: card.isIPad ? 32 : 16 }
+        anchors { left: textColumn.left; right: textColumn.right; top: textColumn.bottom; topMargin: card.isIPad ? 32 : 16 }
+        wrapMode: Text.WordWrap
         text: card.info.scoreText
         font.pixelSize: Math.round((card.isIPad ? 25 : 16) * Theme.fontScale)
         font.weight: Font.DemiBold
@@ -87,7 +91,8 @@ GameButton {
             id: track
             objectName: "progressTrack"
             anchors.verticalCenter: parent.verticalCenter
-            width: bottomRow.width * 0.7
+            // 70 % of the row, less where the count needs the room.
+            width: Math.max(0, Math.min(bottomRow.width * 0.7, bottomRow.width - bottomRow.spacing - progressLabel.width))
             height: card.isIPad ? 8 : 4
             radius: 2
             color: Qt.rgba(1, 1, 1, 0.3)
@@ -105,6 +110,10 @@ GameButton {
             objectName: "cardProgress"
             anchors.verticalCenter: parent.verticalCenter
             text: card.info.progressText
+            // A count wider than the row shrinks to fit inside the card.
+            width: Math.min(implicitWidth, bottomRow.width)
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
             font.pixelSize: Math.round((card.isIPad ? 25 : 16) * Theme.fontScale)
             font.weight: Font.Medium
             color: "white"

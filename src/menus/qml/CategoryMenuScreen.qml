@@ -27,7 +27,8 @@ FocusScope {
         objectName: "titleLabel"
         anchors { top: parent.top; topMargin: screen.isIPad ? 20 : 0
                   left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20 }
-        height: 50
+        height: Math.max(50, implicitHeight)
+        wrapMode: Text.WordWrap
         text: "Quiz Categories"
         font.pixelSize: Math.round((screen.isIPad ? 36 : 28) * Theme.fontScale)
         font.bold: true

@@ -36,79 +36,111 @@ FocusScope {
         objectName: "titleLabel"
         anchors.horizontalCenter: parent.horizontalCenter
         y: screen.isIPad ? 62 : 20
+        // Clear of the close button on both sides, wrapping if it must.
+        width: Math.min(implicitWidth, parent.width - 2 * (closeButton.x + closeButton.width + 8))
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
         text: "Select Mode"
         font.pixelSize: Math.round((screen.isIPad ? 40 : 28) * Theme.fontScale)
         font.bold: true
         color: "white"
     }
 
-    Column {
-        id: stackView
-        objectName: "stackView"
+    // The rows and Settings scroll under the title where the window is
+    // too short for them: Settings never lies over a row.
+    Flickable {
+        id: scrollView
+        objectName: "scrollView"
         anchors { top: titleLabel.bottom; topMargin: screen.isIPad ? 60 : 40
-                  left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20 }
-        spacing: 20
-        Repeater {
-            model: screen.controller.rows
-            delegate: ModeButton {
-                required property var modelData
-                width: stackView.width
-                row: modelData
-                isIPad: screen.isIPad
-                onClicked: screen.controller.modeSelected(modelData.tag)
+                  left: parent.left; right: parent.right; bottom: parent.bottom }
+        contentWidth: width
+        // Settings stands 60 points above the window's bottom edge, or 40
+        // under the last row where the rows reach further down.
+        contentHeight: Math.max(height, stackView.height + 40 + settingsButton.height + 60)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: stackView
+            objectName: "stackView"
+            x: 20
+            width: scrollView.width - 40
+            spacing: 20
+            Repeater {
+                model: screen.controller.rows
+                delegate: ModeButton {
+                    id: modeRow
+                    required property var modelData
+                    width: stackView.width
+                    row: modelData
+                    isIPad: screen.isIPad
+                    onClicked: screen.controller.modeSelected(modelData.tag)
+                    onActiveFocusChanged: if (activeFocus) scrollView.reveal(modeRow)
+                }
             }
         }
-    }
 
-    GameButton {
-        id: settingsButton
-        objectName: "settingsButton"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
-        width: screen.isIPad ? 300 : 200
-        height: screen.isIPad ? 80 : 50
-        text: "Settings"
-        radius: 12
-        onClicked: screen.controller.openSettings()
-
-        property real shadowOpacity: 0.2
-        // Dragging off the button releases it, as lifting the finger would.
-        readonly property bool held: pressed
-        scale: held ? 0.95 : 1
-        opacity: held ? 0.9 : 1
-        onHeldChanged: shadowOpacity = held ? 0.1 : 0.2
-        onCanceled: shadowOpacity = 0.2
-        Behavior on scale { NumberAnimation { duration: 100 * Motion.timeScale } }
-        Behavior on opacity { NumberAnimation { duration: 100 * Motion.timeScale } }
-
-        // The shadow keeps the phone's 200 x 50 shape on tablets too.
-        Shadow {
-            width: 200; height: 50
+        GameButton {
+            id: settingsButton
+            objectName: "settingsButton"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
+            width: Math.max(screen.isIPad ? 300 : 200, settingsContent.implicitWidth + 40)
+            height: Math.max(screen.isIPad ? 80 : 50, settingsContent.implicitHeight + 16)
+            onActiveFocusChanged: if (activeFocus) scrollView.reveal(settingsButton)
+            text: "Settings"
             radius: 12
-            blur: 6
-            shadowOpacity: settingsButton.shadowOpacity
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: 12
-            color: Theme.actionFill
-        }
-        Row {
-            anchors.centerIn: parent
-            SymbolImage {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "gearshape.fill"
-                pointSize: screen.isIPad ? 35 : 24
-                weight: Font.Bold
-                tint: "white"
+            onClicked: screen.controller.openSettings()
+
+            property real shadowOpacity: 0.2
+            // Dragging off the button releases it, as lifting the finger would.
+            readonly property bool held: pressed
+            scale: held ? 0.95 : 1
+            opacity: held ? 0.9 : 1
+            onHeldChanged: shadowOpacity = held ? 0.1 : 0.2
+            onCanceled: shadowOpacity = 0.2
+            Behavior on scale { NumberAnimation { duration: 100 * Motion.timeScale } }
+            Behavior on opacity { NumberAnimation { duration: 100 * Motion.timeScale } }
+
+            // The shadow keeps the phone's 200 x 50 shape on tablets too.
+            Shadow {
+                width: 200; height: 50
+                radius: 12
+                blur: 6
+                shadowOpacity: settingsButton.shadowOpacity
             }
-            Text {
-                objectName: "settingsTitle"
-                anchors.verticalCenter: parent.verticalCenter
-                text: "  Settings"
-                font.pixelSize: Math.round((screen.isIPad ? 30 : 18) * Theme.fontScale)
-                font.weight: Font.DemiBold
-                color: "white"
+            Rectangle {
+                anchors.fill: parent
+                radius: 12
+                color: Theme.actionFill
             }
+            Row {
+                id: settingsContent
+                anchors.centerIn: parent
+                SymbolImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "gearshape.fill"
+                    pointSize: screen.isIPad ? 35 : 24
+                    weight: Font.Bold
+                    tint: "white"
+                }
+                Text {
+                    objectName: "settingsTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "  Settings"
+                    font.pixelSize: Math.round((screen.isIPad ? 30 : 18) * Theme.fontScale)
+                    font.weight: Font.DemiBold
+                    color: "white"
+                }
+            }
+        }
+
+        // Scrolls a control the keyboard reached into view.
+        function reveal(item: Item) {
+            const top = item.mapToItem(scrollView.contentItem, 0, 0).y
+            if (top < contentY)
+                contentY = Math.max(0, top - 20)
+            else if (top + item.height > contentY + height)
+                contentY = Math.min(contentHeight - height, top + item.height + 20 - height)
         }
     }
 

@@ -8,8 +8,9 @@ Rectangle {
     radius: 6
     gradient: Gradient {
         orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: "#FF9500" }
-        GradientStop { position: 1; color: "#FF2D55" }
+        // Orange to pink, deep enough for the white texts.
+        GradientStop { position: 0; color: Theme.readableFill("#FF9500") }
+        GradientStop { position: 1; color: Theme.readableFill("#FF2D55") }
     }
 
     Row {

@@ -24,8 +24,11 @@ GameButton {
     Behavior on lookScale { NumberAnimation { duration: 300 * Motion.timeScale } }
     Behavior on lookOpacity { NumberAnimation { duration: 300 * Motion.timeScale } }
 
-    width: isIPad ? 150 : 100
-    height: width
+    // The designed square (100, 150 on tablets), wider and taller where
+    // larger text needs it; the bar sets every button to its tallest's height.
+    width: Math.max(isIPad ? 150 : 100, title.implicitWidth + 16)
+    readonly property real naturalHeight: Math.max(width, column.implicitHeight + column.anchors.topMargin + column.anchors.bottomMargin)
+    height: naturalHeight
     scale: pressScale * lookScale
     opacity: pressOpacity * lookOpacity
     // Grey, it takes neither touches nor keys, and gives up the keyboard
@@ -52,19 +55,21 @@ GameButton {
     }
 
     Column {
-        anchors { fill: parent; topMargin: 12; bottomMargin: 12; leftMargin: 8; rightMargin: 8 }
-        spacing: lifelineButton.isIPad ? 16 : 8
+        id: column
+        anchors { fill: parent; topMargin: 8; bottomMargin: 8; leftMargin: 8; rightMargin: 8 }
+        spacing: lifelineButton.isIPad ? 8 : 4
         SymbolImage {
             objectName: "lifelineSymbol"
             anchors.horizontalCenter: parent.horizontalCenter
             width: lifelineButton.isIPad ? 70 : 40
             height: width
             name: lifelineButton.button.symbolName
-            pointSize: 40
+            pointSize: lifelineButton.isIPad ? 70 : 40
             weight: Font.Bold
             tint: lifelineButton.foreground
         }
         Text {
+            id: title
             objectName: "lifelineTitle"
             width: parent.width
             text: lifelineButton.button.title
@@ -72,24 +77,23 @@ GameButton {
             font.weight: Font.DemiBold
             color: lifelineButton.foreground
             horizontalAlignment: Text.AlignHCenter
-            maximumLineCount: 2
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.round(font.pixelSize * 0.8)
             textFormat: Text.PlainText
         }
     }
 
     Rectangle {
         objectName: "badge"
-        width: lifelineButton.isIPad ? 30 : 20
-        height: width
+        // The designed circle, a pill where larger text needs more room.
+        height: Math.max(lifelineButton.isIPad ? 30 : 20, badgeLabel.implicitHeight)
+        width: Math.max(height, badgeLabel.implicitWidth + 8)
         x: parent.width + 8 - width
         y: -8
-        radius: 10
+        radius: Math.min(10, height / 2)
         color: Theme.badgeFill
         visible: lifelineButton.bright && lifelineButton.button.badgeText !== ""
         clip: true
         Text {
+            id: badgeLabel
             objectName: "badgeLabel"
             anchors.centerIn: parent
             text: lifelineButton.button.badgeText

@@ -8,8 +8,10 @@ GameButton {
     required property bool isIPad
 
     text: "Next Question"
-    width: isIPad ? 300 : 200
-    height: isIPad ? 80 : 50
+    // The designed 200 x 50 (300 x 80 on tablets), larger where larger
+    // text needs it.
+    width: Math.max(isIPad ? 300 : 200, content.implicitWidth + 40)
+    height: Math.max(isIPad ? 80 : 50, title.implicitHeight + 16)
     radius: 25
     // Down from touch-down until lifted, on the button or off it.
     scale: touching ? 0.95 : 1
@@ -32,9 +34,11 @@ GameButton {
         color: Theme.readableFill(Qt.rgba(0.2, 0.6, 0.8, 1.0))
     }
     Row {
+        id: content
         anchors.centerIn: parent
         spacing: 10
         Text {
+            id: title
             objectName: "nextTitle"
             anchors.verticalCenter: parent.verticalCenter
             text: nextButton.text

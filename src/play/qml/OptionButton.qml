@@ -16,13 +16,16 @@ GameButton {
     required property bool optionEnabled
     // "correct", "wrong, your answer", "eliminated" or nothing, from the play state.
     required property string accessibleDescription
+    // The marking in words, under the title: "Correct", "Wrong, your answer".
+    required property string markLabel
     required property bool isIPad
     // How tall the text is when set at the screen's width less 88 points.
     readonly property real measuredTextHeight: measure.implicitHeight
 
     objectName: "option_" + tag
     readonly property real minimumHeight: measuredTextHeight + (isIPad ? 50 : 35)
-    readonly property real naturalHeight: Math.max(minimumHeight, label.implicitHeight + 20)
+    readonly property real cueSpace: markLabel !== "" ? cue.implicitHeight + 2 : 0
+    readonly property real naturalHeight: Math.max(minimumHeight, label.implicitHeight + 20) + cueSpace
     opacity: optionEnabled || look !== OptionButtonModel.Eliminated ? 1 : 0.3
     scale: touching && optionEnabled ? 0.98 : 1
     enabled: optionEnabled
@@ -85,7 +88,9 @@ GameButton {
     Text {
         id: label
         objectName: "optionTitle"
-        anchors { fill: parent; leftMargin: 24; rightMargin: 24; topMargin: 10; bottomMargin: 10 }
+        // Clear of the ✓ or ✗ at the right, and centred still.
+        readonly property real sideMargin: button.mark !== OptionButtonModel.NoIcon ? 16 + icon.width + 8 : 24
+        anchors { fill: parent; leftMargin: sideMargin; rightMargin: sideMargin; topMargin: 10; bottomMargin: 10 + button.cueSpace }
         text: button.text
         font.pixelSize: Math.round((button.isIPad ? 30 : 17) * Theme.fontScale)
         font.weight: Font.Medium
@@ -99,7 +104,25 @@ GameButton {
         Behavior on color { ColorAnimation { duration: 300 * Motion.timeScale } }
     }
 
+    Text {
+        id: cue
+        objectName: "optionMarkLabel"
+        anchors { left: parent.left; leftMargin: 24; right: parent.right; rightMargin: 24
+                  bottom: parent.bottom; bottomMargin: 8 }
+        visible: button.markLabel !== ""
+        // Its words are the button's description already.
+        Accessible.ignored: true
+        text: button.markLabel
+        font.pixelSize: Math.round((button.isIPad ? 20 : 13) * Theme.fontScale)
+        font.bold: true
+        color: button.titleColor
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
+    }
+
     SymbolImage {
+        id: icon
         objectName: "optionIcon"
         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
         width: button.isIPad ? 35 : 24

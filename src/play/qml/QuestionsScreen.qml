@@ -154,8 +154,12 @@ FocusScope {
                 id: categoryLabel
                 objectName: "categoryLabel"
                 anchors { top: scoreLabel.bottom; topMargin: 12; horizontalCenter: parent.horizontalCenter }
-                width: Math.max(screen.isIPad ? 150 : 120, categoryText.implicitWidth)
-                height: Math.max(screen.isIPad ? 50 : 36, categoryText.implicitHeight + 8)
+                // Room on both sides of the text, and never under the
+                // question count: a long title wraps instead.
+                readonly property real sidePadding: screen.isIPad ? 20 : 14
+                readonly property real widest: Math.max(60, contentView.width - 2 * (questionCountLabel.width + 20 + 8))
+                width: Math.min(widest, Math.max(screen.isIPad ? 150 : 120, categoryText.naturalWidth + 2 * sidePadding))
+                height: Math.max(screen.isIPad ? 50 : 36, categoryText.height + 8)
                 radius: 15
                 color: screen.colourA
                 border.width: 1
@@ -164,16 +168,17 @@ FocusScope {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: screen.controller.categoryAccessibleName
 
-                Text {
+                FittingText {
                     id: categoryText
                     objectName: "categoryText"
                     Accessible.ignored: true
                     anchors.centerIn: parent
+                    width: Math.min(naturalWidth, categoryLabel.width - 2 * categoryLabel.sidePadding)
+                    horizontalAlignment: Text.AlignHCenter
                     text: screen.controller.categoryText
-                    font.pixelSize: Math.round((screen.isIPad ? 28 : 18) * Theme.fontScale)
+                    designSize: Math.round((screen.isIPad ? 28 : 18) * Theme.fontScale)
                     font.weight: Font.DemiBold
                     color: Theme.label
-                    textFormat: Text.PlainText
                 }
             }
 
@@ -210,6 +215,7 @@ FocusScope {
                 id: questionView
                 objectName: "questionView"
                 card: screen.controller.questionView
+                visible: screen.controller.questionShown
                 anchors { top: categoryLabel.bottom; topMargin: screen.isIPad ? 80 : 20
                           left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20 }
                 height: implicitHeight
@@ -220,9 +226,14 @@ FocusScope {
                 objectName: "lifelinesStackView"
                 anchors { top: questionView.bottom; topMargin: screen.isIPad ? 40 : 20; horizontalCenter: parent.horizontalCenter }
                 spacing: screen.isIPad ? 32 : 16
+                // Drawn smaller where the window is too narrow for it (the
+                // badges stand 8 points past the last button).
+                readonly property real fitScale: Math.min(1, (contentView.width - 24) / Math.max(1, implicitWidth + 16))
+                readonly property real buttonHeight: Math.max(fiftyFiftyButton.naturalHeight, doubleDipButton.naturalHeight,
+                                                              expertOpinionButton.naturalHeight)
                 // Fades out (and shrinks a little) once the question is answered.
                 opacity: screen.controller.lifelinesFaded ? 0 : 1
-                scale: screen.controller.lifelinesFaded ? 0.9 : 1
+                scale: fitScale * (screen.controller.lifelinesFaded ? 0.9 : 1)
                 visible: !screen.controller.lifelinesHidden && opacity > 0
                 Behavior on opacity { NumberAnimation { duration: 300 * Motion.timeScale } }
                 Behavior on scale { NumberAnimation { duration: 300 * Motion.timeScale } }
@@ -230,6 +241,7 @@ FocusScope {
                 LifelineButton {
                     id: fiftyFiftyButton
                     objectName: "fiftyFiftyButton"
+                    height: lifelinesStackView.buttonHeight
                     button: screen.controller.fiftyFiftyButton
                     isIPad: screen.isIPad
                     onReleaseFinished: screen.controller.lifelineButtonTouchUp(button.lifeline)
@@ -237,6 +249,7 @@ FocusScope {
                 LifelineButton {
                     id: doubleDipButton
                     objectName: "doubleDipButton"
+                    height: lifelinesStackView.buttonHeight
                     button: screen.controller.doubleDipButton
                     isIPad: screen.isIPad
                     onReleaseFinished: screen.controller.lifelineButtonTouchUp(button.lifeline)
@@ -244,6 +257,7 @@ FocusScope {
                 LifelineButton {
                     id: expertOpinionButton
                     objectName: "expertOpinionButton"
+                    height: lifelinesStackView.buttonHeight
                     button: screen.controller.expertOpinionButton
                     isIPad: screen.isIPad
                     onReleaseFinished: screen.controller.lifelineButtonTouchUp(button.lifeline)

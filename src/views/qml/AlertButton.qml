@@ -10,6 +10,9 @@ GameButton {
     required property bool primary
     required property bool isIPad
     readonly property real contentHeight: label.implicitHeight + 24
+    // How wide the button must be for its title to stay on one line.
+    readonly property real titleWidth: label.implicitWidth + 2 * horizontalMargin
+    readonly property real horizontalMargin: 16
     readonly property color color: primary ? Theme.actionFill : Theme.systemGray5
 
     text: title
@@ -24,7 +27,7 @@ GameButton {
     }
     Text {
         id: label
-        anchors { fill: parent; leftMargin: 24; rightMargin: 24; topMargin: 12; bottomMargin: 12 }
+        anchors { fill: parent; leftMargin: button.horizontalMargin; rightMargin: button.horizontalMargin; topMargin: 12; bottomMargin: 12 }
         text: button.title
         font.pixelSize: Math.round((button.isIPad ? 30 : 18) * Theme.fontScale)
         font.weight: Font.DemiBold

@@ -71,12 +71,17 @@ FocusScope {
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
             }
-            Row {
+            // Two buttons side by side where both titles fit on one line,
+            // else one above the other, each as wide as the card.
+            Grid {
                 id: buttonRow
                 width: parent.width
                 spacing: 16
                 readonly property int count: card.alert.hasSecondaryButton ? 2 : 1
-                readonly property real buttonWidth: (width - spacing * (count - 1)) / count
+                readonly property bool sideBySide: count === 1
+                    || Math.max(secondaryButton.titleWidth, primaryButton.titleWidth) <= (width - spacing) / 2
+                columns: sideBySide ? count : 1
+                readonly property real buttonWidth: (width - spacing * (columns - 1)) / columns
                 readonly property real buttonHeight: Math.max(card.isIPad ? 70 : 50,
                     secondaryButton.contentHeight, primaryButton.contentHeight)
 

@@ -1,0 +1,33 @@
+import QtQuick
+
+// A title that fits its width: drawn at `designSize`, it shrinks up to a
+// fifth to stay on one line, then wraps between words; a single word wider
+// than the line shrinks until it fits. It never ends in "…".
+Text {
+    id: label
+    required property real designSize
+    // The width of the text on one line at its designed size.
+    readonly property real naturalWidth: Math.ceil(whole.advanceWidth) + 4
+
+    readonly property real oneLineSize: designSize * width / Math.max(1, whole.advanceWidth + 4)
+    readonly property real longestWordSize: designSize * width / Math.max(1, longestWord.advanceWidth + 4)
+    font.pixelSize: Math.max(1, Math.floor(Math.min(designSize, longestWordSize,
+                                                    Math.max(oneLineSize, designSize * 0.8))))
+    wrapMode: Text.WordWrap
+    textFormat: Text.PlainText
+
+    TextMetrics {
+        id: whole
+        text: label.text
+        font.family: label.font.family
+        font.weight: label.font.weight
+        font.pixelSize: label.designSize
+    }
+    TextMetrics {
+        id: longestWord
+        text: label.text.split(/\s+/).reduce((a, b) => b.length > a.length ? b : a, "")
+        font.family: label.font.family
+        font.weight: label.font.weight
+        font.pixelSize: label.designSize
+    }
+}

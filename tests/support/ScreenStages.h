@@ -1,0 +1,245 @@
+#pragma once
+
+// Every moment of the game worth looking at, each opened in a fresh window
+// from a bank with every category, long texts and a long count: the screens
+// UI tests read the way a player sees them.
+#include "CategoryMenuViewController.h"
+#include "FakeAds.h"
+#include "FakeServices.h"
+#include "NavigationController.h"
+#include "PlayFixture.h"
+#include "QuizModeViewController.h"
+#include "ScreenProbe.h"
+#include "SettingsViewController.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QTimer>
+
+namespace ScreenStages {
+
+
+inline const QStringList allCategories = {QStringLiteral("entertainment"), QStringLiteral("general"), QStringLiteral("geography"),
+                                   QStringLiteral("history"), QStringLiteral("literature"), QStringLiteral("music"),
+                                   QStringLiteral("science"), QStringLiteral("sports")};
+
+// A bank with every category, long texts and a long count.
+inline BankFixture& prepareBank()
+{
+    static BankFixture bank;
+    qint64 id = 1;
+    for (const QString& category : allCategories) {
+        QJsonArray questions;
+        for (int i = 0; i < (category == QLatin1String("science") ? 120 : 12); ++i, ++id) {
+            QJsonObject q = BankFixture::question(id, category);
+            q[QStringLiteral("questionText")] = QStringLiteral("Which of these long-named places lies furthest from the sea, "
+                                                               "measured along the shortest path? (%1)").arg(id);
+            q[QStringLiteral("options")] = QJsonArray{QStringLiteral("Ürümqi, Xinjiang Uyghur Autonomous Region"),
+                                                      QStringLiteral("Ulaanbaatar"), QStringLiteral("Kazakhstan's Aral Sea basin"),
+                                                      QStringLiteral("Lhasa")};
+            q[QStringLiteral("explanation")] = QStringLiteral("Ürümqi is about 2,500 km from the nearest coastline, "
+                                                              "the most remote large city on Earth.");
+            questions.append(q);
+        }
+        bank.writeFile(category, questions);
+    }
+    for (const char* sound : {"correct_answer.mp3", "wrong_answer.wav", "category_completed.wav",
+                              "clock_ticking_sound.mp3", "hint_taken.wav"}) {
+        QFile file(bank.bundle().resourceDirectory() + u'/' + QString::fromLatin1(sound));
+        file.open(QIODevice::WriteOnly);
+        file.write("sound");
+    }
+    UserDefaults::setStandardFilePath(bank.path(QStringLiteral("store.dat")));
+    Bundle::setMainResourceDirectory(bank.bundle().resourceDirectory());
+    return bank;
+}
+
+inline void resetLifelines()
+{
+    for (const char* key : {"fiftyFiftyRemainingCount", "doubleDipRemainingCount", "expertOpinionRemainingCount"})
+        UserDefaults::standard().removeObjectForKey(QString::fromLatin1(key));
+}
+
+inline qint64 correctIndex()
+{
+    return QuestionManager::shared().getCurrentQuestion()->correctAnswerIndex;
+}
+
+// Stops the round's one-second timer: the screen stays at this second.
+inline void holdTheCountdown(QuestionsViewController* round)
+{
+    for (QTimer* timer : round->findChildren<QTimer*>())
+        timer->stop();
+}
+
+inline QQuickItem* topView(UiHarness& ui)
+{
+    ViewController* top = ui.window().topViewController();
+    return top ? top->view() : nullptr;
+}
+
+// Opens one moment of the game and gives the item a player reads then.
+using Stage = std::function<QQuickItem*(UiHarness&)>;
+
+inline QQuickItem* menu(UiHarness& ui)
+{
+    ui.show(new CategoryMenuViewController);
+    ui.settle();
+    return topView(ui);
+}
+
+inline QuizModeViewController* picker(UiHarness& ui)
+{
+    menu(ui);
+    auto* categories = qobject_cast<CategoryMenuViewController*>(ui.window().rootViewController());
+    categories->categoryTapped(int(allCategories.indexOf(QStringLiteral("science"))));
+    ui.settle();
+    return qobject_cast<QuizModeViewController*>(categories->presentedViewController());
+}
+
+inline QQuickItem* settings(UiHarness& ui)
+{
+    picker(ui)->openSettings();
+    ui.settle();
+    return topView(ui);
+}
+
+inline QQuickItem* alert(UiHarness& ui)
+{
+    QQuickItem* found = nullptr;
+    (void)QTest::qWaitFor([&] {
+        found = ui.findVisible(QStringLiteral("infoAlert"));
+        return found && found->opacity() == 1;
+    }, 3000);
+    return found;
+}
+
+inline QQuickItem* play(UiHarness& ui, const QString& category, QuizMode mode,
+                 const std::function<QQuickItem*(QuestionsViewController*)>& then = {})
+{
+    resetLifelines();
+    QuestionManager::shared().resetProgress(category);
+    QuestionsViewController* round = openRound(ui, category, mode);
+    if (!then)
+        return round->view();
+    QQuickItem* shown = then(round);
+    // The marks, the explanation and the swap of Next and lifelines.
+    ScreenProbe::waitUntilStill(ui.quickWindow());
+    return shown;
+}
+
+inline QMap<QString, Stage> stages()
+{
+    const QString geography = QStringLiteral("geography");
+    QMap<QString, Stage> all;
+    all[QStringLiteral("menu")] = menu;
+    all[QStringLiteral("mode picker")] = [](UiHarness& ui) { picker(ui); return topView(ui); };
+    all[QStringLiteral("settings")] = settings;
+    all[QStringLiteral("settings, mail alert")] = [](UiHarness& ui) {
+        settings(ui);
+        auto* navigation = qobject_cast<NavigationController*>(ui.window().topViewController());
+        qobject_cast<SettingsViewController*>(navigation->rootViewController())->contactUs();
+        ui.settle();
+        QQuickItem* card = nullptr;
+        (void)QTest::qWaitFor([&] { return (card = ui.findVisible(QStringLiteral("alertCard"))) != nullptr; }, 3000);
+        return card;
+    };
+    for (const QString& category : allCategories)
+        all[QStringLiteral("classic, ") + category] = [category](UiHarness& ui) {
+            return play(ui, category, QuizMode::normal);
+        };
+    all[QStringLiteral("classic, right answer")] = [=](UiHarness& ui) {
+        return play(ui, geography, QuizMode::normal, [](QuestionsViewController* round) {
+            round->didSelectOption(correctIndex());
+            return round->view();
+        });
+    };
+    all[QStringLiteral("classic, wrong answer")] = [=](UiHarness& ui) {
+        return play(ui, geography, QuizMode::normal, [](QuestionsViewController* round) {
+            round->didSelectOption(correctIndex() == 0 ? 1 : 0);
+            return round->view();
+        });
+    };
+    all[QStringLiteral("double dip, message")] = [=](UiHarness& ui) {
+        return play(ui, geography, QuizMode::normal, [&ui](QuestionsViewController* round) {
+            round->lifelineButtonTouchUp(1);
+            return alert(ui);
+        });
+    };
+    // Double Dip: a wrong first try, then the right answer; Next takes the bar's place.
+    all[QStringLiteral("double dip, answered")] = [=](UiHarness& ui) {
+        return play(ui, geography, QuizMode::normal, [&ui](QuestionsViewController* round) {
+            round->lifelineButtonTouchUp(1);
+            if (QQuickItem* message = alert(ui); !message)
+                return static_cast<QQuickItem*>(nullptr);
+            round->infoAlert()->primaryButtonTapped();
+            ui.settle();
+            round->didSelectOption(correctIndex() == 0 ? 1 : 0);
+            round->didSelectOption(correctIndex());
+            return round->view();
+        });
+    };
+    // A Classic round of a category whose every question is answered.
+    all[QStringLiteral("no more questions")] = [](UiHarness& ui) {
+        const QString music = QStringLiteral("music");
+        QuestionManager& manager = QuestionManager::shared();
+        manager.setCategory(music, QuizMode::normal);
+        manager.resetProgress(music);
+        for (qint64 i = manager.questionCount(music); i > 0; --i) {
+            manager.markQuestionAsAttempted(music, QuizMode::normal);
+            manager.moveToNextQuestion(QuizMode::normal);
+        }
+        openRound(ui, music, QuizMode::normal);
+        QQuickItem* message = alert(ui);
+        ScreenProbe::waitUntilStill(ui.quickWindow());
+        manager.resetProgress(music);
+        return message;
+    };
+    all[QStringLiteral("expert panel")] = [=](UiHarness& ui) {
+        return play(ui, geography, QuizMode::normal, [&ui](QuestionsViewController* round) {
+            round->lifelineButtonTouchUp(2);
+            QQuickItem* panel = nullptr;
+            (void)QTest::qWaitFor([&] {
+                panel = ui.findVisible(QStringLiteral("expertPanel"));
+                return panel && panel->opacity() == 1;
+            }, 3000);
+            return panel;
+        });
+    };
+    all[QStringLiteral("survival")] = [=](UiHarness& ui) { return play(ui, geography, QuizMode::survival); };
+    all[QStringLiteral("survival, game over")] = [=](UiHarness& ui) {
+        return play(ui, geography, QuizMode::survival, [&ui](QuestionsViewController* round) {
+            round->didSelectOption(correctIndex() == 0 ? 1 : 0);
+            return alert(ui);
+        });
+    };
+    all[QStringLiteral("rapid fire")] = [=](UiHarness& ui) { return play(ui, geography, QuizMode::rapidFire); };
+    all[QStringLiteral("rapid fire, last seconds")] = [=](UiHarness& ui) {
+        return play(ui, geography, QuizMode::rapidFire, [](QuestionsViewController* round) {
+            round->didSelectOption(correctIndex());
+            while (round->remainingTime() > 9)
+                round->countdownTick();
+            holdTheCountdown(round);
+            return round->view();
+        });
+    };
+    // The countdown box held at the red height of its pulse.
+    all[QStringLiteral("rapid fire, red pulse")] = [=](UiHarness& ui) {
+        return play(ui, geography, QuizMode::rapidFire, [&ui](QuestionsViewController* round) {
+            while (round->remainingTime() > 5)
+                round->countdownTick();
+            holdTheCountdown(round);
+            QQuickItem* box = ui.findVisible(QStringLiteral("timerContainerView"));
+            auto* pulse = box->findChild<QObject*>(QStringLiteral("timerPulse"));
+            if (!pulse || !box->property("pulsePeak").isValid())
+                return static_cast<QQuickItem*>(nullptr);
+            (void)QTest::qWaitFor([pulse] { return !pulse->property("running").toBool(); }, 3000);
+            box->setProperty("pulseColour", box->property("pulsePeak"));
+            return round->view();
+        });
+    };
+    return all;
+}
+
+} // namespace ScreenStages
