@@ -32,7 +32,9 @@ class TestSharedViews : public QObject
         auto* item = qobject_cast<QQuickItem*>(component.create());
         if (!item)
             qWarning() << component.errorString();
+        // Owned by the screen it is drawn on, so it goes with it.
         item->setParentItem(ui.window().rootViewController()->view());
+        item->setParent(item->parentItem());
         return item;
     }
 

@@ -438,6 +438,7 @@ private Q_SLOTS:
         auto* playScreen = qobject_cast<QQuickItem*>(component.create());
         QVERIFY2(playScreen, qPrintable(component.errorString()));
         playScreen->setParentItem(screen->view());
+        playScreen->setParent(screen->view()); // goes with the screen
         playScreen->forceActiveFocus();
         const auto tapAt = [&](QPointF point) { QTest::mouseClick(ui.quickWindow(), Qt::LeftButton, {}, point.toPoint()); };
         tapAt({10, 10});

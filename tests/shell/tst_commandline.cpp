@@ -98,6 +98,8 @@ private Q_SLOTS:
         if (!loggingRules.isEmpty())
             env.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
         const Run result = run(arguments, env);
+        if (result.exitCode != 0) // what the game said about it (a sanitizer's report too)
+            qWarning().noquote() << result.err;
         QCOMPARE(result.exitCode, 0);
         if (speaks)
             QVERIFY2(result.out.contains("Successfully loaded"), result.out.constData());
