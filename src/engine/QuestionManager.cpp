@@ -1,16 +1,17 @@
 #include "QuestionManager.h"
 
-#include "BankFiles.h"
 #include "Bundle.h"
 #include "DebugLog.h"
 #include "LogFormat.h"
-#include "QuestionDecoder.h"
 #include "UserDefaults.h"
 
-#include <QFile>
+#include <QPair>
+#include <QPointer>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -35,103 +36,169 @@ bool isValidPosition(qint64 position, qsizetype length)
     return position >= 0 && position < length;
 }
 
-// Why a player could not answer the question, if so: fewer than two options,
-// or a right answer that is not one of them.
-std::optional<QString> unanswerableReason(const Question& question)
+// The running game's instance and the worker that reads its bank.
+class SharedManager : public QObject
 {
-    const qsizetype options = question.options.size();
-    if (options < 2)
-        return QStringLiteral("it has %1 option(s), a question needs at least two").arg(options);
-    if (!isValidPosition(question.correctAnswerIndex, options))
-        return QStringLiteral("correctAnswerIndex %1 is outside its %2 options")
-            .arg(question.correctAnswerIndex)
-            .arg(options);
-    return std::nullopt;
-}
+public:
+    ~SharedManager() override
+    {
+        // Quitting while the bank is read: the worker ends with its files.
+        if (worker) {
+            worker->wait();
+            delete worker;
+        }
+    }
 
-// Leaves out, with one line each, the questions of `fileName` that cannot be
-// answered; the rest keep their order.
-void dropUnanswerable(QList<Question>& questions, const QString& fileName)
+    std::unique_ptr<QuestionManager> manager;
+    QThread* worker = nullptr;
+    std::optional<BankRead> read; // set by the worker before it finishes
+    QList<QPair<QPointer<QObject>, std::function<void()>>> waiting;
+};
+
+SharedManager& sharedManager()
 {
-    const auto kept = std::remove_if(questions.begin(), questions.end(), [&](const Question& question) {
-        const auto reason = unanswerableReason(question);
-        if (reason)
-            debugLog(QStringLiteral("Skipped question %1 in ").arg(question.id) + fileName
-                     + QStringLiteral(": ") + *reason);
-        return reason.has_value();
-    });
-    questions.erase(kept, questions.end());
+    static SharedManager shared;
+    return shared;
 }
 
 } // namespace
 
 QuestionManager::QuestionManager(UserDefaults& store, const Bundle& bundle)
-    : m_store(store)
-    , m_bundle(bundle)
+    : QuestionManager(store, readBank(bundle))
 {
-    loadQuestions();
+}
+
+QuestionManager::QuestionManager(UserDefaults& store, BankRead bank)
+    : m_store(store)
+{
+    loadQuestions(std::move(bank));
     loadProgress();
 }
 
 QuestionManager& QuestionManager::shared()
 {
-    static QuestionManager manager(UserDefaults::standard(), Bundle::main());
-    return manager;
+    SharedManager& shared = sharedManager();
+    if (!shared.manager) {
+        if (shared.worker)
+            finishLoadingShared(); // waits for the worker: a caller needs the bank now
+        else
+            shared.manager = std::make_unique<QuestionManager>(UserDefaults::standard(), Bundle::main());
+    }
+    return *shared.manager;
+}
+
+void QuestionManager::loadSharedInBackground()
+{
+    startLoadingShared();
+    if (isSharedLoading())
+        holdDebugLog();
+}
+
+void QuestionManager::startLoadingShared(std::function<BankRead()> read)
+{
+    SharedManager& shared = sharedManager();
+    if (shared.manager || shared.worker)
+        return;
+    if (!read)
+        read = [bundle = Bundle::main()] { return readBank(bundle); };
+    shared.worker = QThread::create([&shared, read = std::move(read)] { shared.read = read(); });
+    shared.worker->setObjectName(QStringLiteral("Question bank"));
+    QObject::connect(shared.worker, &QThread::finished, &shared, &QuestionManager::finishLoadingShared,
+                     Qt::QueuedConnection);
+    shared.worker->start();
+}
+
+bool QuestionManager::isSharedLoading()
+{
+    const SharedManager& shared = sharedManager();
+    return !shared.manager && shared.worker;
+}
+
+void QuestionManager::whenSharedLoaded(QObject* context, std::function<void()> action)
+{
+    SharedManager& shared = sharedManager();
+    if (isSharedLoading())
+        shared.waiting.append({QPointer<QObject>(context), std::move(action)});
+    else
+        action();
+}
+
+ProgressMap QuestionManager::storedProgress(const UserDefaults& store)
+{
+    const auto data = store.dataForKey(progressKey);
+    if (!data)
+        return {};
+    auto decoded = decodeProgressEntries(*data);
+    if (!decoded)
+        return {};
+    decoded->entries.remove(QStringLiteral("arts"));
+    decoded->entries.remove(QStringLiteral("technology"));
+    return std::move(decoded->entries);
+}
+
+void QuestionManager::finishLoadingShared()
+{
+    SharedManager& shared = sharedManager();
+    if (shared.manager || !shared.worker)
+        return;
+    shared.worker->wait();
+    delete std::exchange(shared.worker, nullptr);
+    BankRead bank = std::move(shared.read).value_or(BankRead());
+    shared.read.reset();
+
+    const QStringList held = releaseDebugLogHold();
+    shared.manager = std::make_unique<QuestionManager>(UserDefaults::standard(), std::move(bank));
+    for (const QString& line : held)
+        debugLog(line);
+
+    const auto waiting = std::exchange(shared.waiting, {});
+    for (const auto& [context, action] : waiting) {
+        if (context)
+            action();
+    }
 }
 
 // MARK: - Bank
 
-std::optional<QByteArray> QuestionManager::readResource(const QString& name) const
+void QuestionManager::loadQuestions(BankRead bank)
 {
-    const auto path = m_bundle.pathForResource(name, QStringLiteral("json"));
-    if (!path)
-        return std::nullopt;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-void QuestionManager::loadQuestions()
-{
-    const auto bytes = readResource(mainQuestionFile());
-    if (!bytes) {
+    if (bank.files.isEmpty())
+        return;
+    BankFileRead& main = bank.files.first();
+    if (main.outcome == BankFileRead::Outcome::missing) {
         debugLog(QStringLiteral("Could not find or load questions.json"));
+    } else if (main.outcome == BankFileRead::Outcome::undecodable) {
+        debugLog(QStringLiteral("Error decoding questions: ") + main.error);
     } else {
-        DecodedQuestions decoded = decodeQuestions(*bytes);
-        if (!decoded.ok) {
-            debugLog(QStringLiteral("Error decoding questions: ") + decoded.error.description);
-        } else {
-            dropUnanswerable(decoded.questions, mainQuestionFile() + QStringLiteral(".json"));
-            m_allQuestions = std::move(decoded.questions);
-            m_questionsByCategory.clear();
-            indexQuestions(m_allQuestions);
-            debugLog(QStringLiteral("Successfully loaded %1 questions").arg(m_allQuestions.size()));
-            initializeCategoryProgress();
-        }
+        for (const QString& line : std::as_const(main.skippedLines))
+            debugLog(line);
+        m_allQuestions = std::move(main.questions);
+        m_questionsByCategory.clear();
+        indexQuestions(m_allQuestions);
+        debugLog(QStringLiteral("Successfully loaded %1 questions").arg(m_allQuestions.size()));
+        initializeCategoryProgress();
     }
-    for (const QString& name : categoryQuestionFiles())
-        loadCategoryFile(name);
+    for (qsizetype i = 1; i < bank.files.size(); ++i)
+        loadCategoryFile(std::move(bank.files[i]));
 }
 
-void QuestionManager::loadCategoryFile(const QString& name)
+void QuestionManager::loadCategoryFile(BankFileRead file)
 {
-    const auto bytes = readResource(name);
-    if (!bytes) {
+    const QString& name = file.name;
+    if (file.outcome == BankFileRead::Outcome::missing) {
         debugLog(QStringLiteral("Could not find or load ") + name + QStringLiteral(".json"));
         return;
     }
-    DecodedQuestions decoded = decodeQuestions(*bytes);
-    if (!decoded.ok) {
-        debugLog(QStringLiteral("Error decoding ") + name + QStringLiteral(": ")
-                 + decoded.error.description);
+    if (file.outcome == BankFileRead::Outcome::undecodable) {
+        debugLog(QStringLiteral("Error decoding ") + name + QStringLiteral(": ") + file.error);
         return;
     }
-    dropUnanswerable(decoded.questions, name + QStringLiteral(".json"));
-    m_allQuestions.reserve(m_allQuestions.size() + decoded.questions.size());
-    m_allQuestions.append(decoded.questions);
-    indexQuestions(decoded.questions);
-    debugLog(QStringLiteral("Successfully loaded %1 questions from ").arg(decoded.questions.size())
+    for (const QString& line : std::as_const(file.skippedLines))
+        debugLog(line);
+    m_allQuestions.reserve(m_allQuestions.size() + file.questions.size());
+    m_allQuestions.append(file.questions);
+    indexQuestions(file.questions);
+    debugLog(QStringLiteral("Successfully loaded %1 questions from ").arg(file.questions.size())
              + name + QStringLiteral(".json"));
 
     loadProgress();

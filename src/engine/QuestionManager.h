@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BankRead.h"
 #include "CategoryProgress.h"
 #include "Question.h"
 #include "QuizMode.h"
@@ -8,7 +9,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QObject;
 
 class Bundle;
 class UserDefaults;
@@ -23,12 +27,32 @@ public:
 
     // Loads the whole bank from `bundle` and the progress from `store`.
     QuestionManager(UserDefaults& store, const Bundle& bundle);
+    // The same with a bank read already (on another thread, say): the lines
+    // and the state are those of reading it here.
+    QuestionManager(UserDefaults& store, BankRead bank);
     QuestionManager(const QuestionManager&) = delete;
     QuestionManager& operator=(const QuestionManager&) = delete;
 
     // The instance of the running game, built on first use from the standard
     // store and the main bundle.
+    // While the bank is read in the background this waits for it.
     static QuestionManager& shared();
+
+    // Starts reading the running game's bank on a worker thread (with `read`,
+    // else from the main bundle), unless it is read or being read already.
+    static void startLoadingShared(std::function<BankRead()> read = {});
+    // The same, and until the bank joins (on the main thread) the game's
+    // other debug lines wait: every line comes in the order it had when the
+    // bank was read before anything else.
+    static void loadSharedInBackground();
+    // True while that bank is being read and shared() would wait for it.
+    static bool isSharedLoading();
+    // Runs `action` on the main thread once the running game's bank has
+    // joined (at once when nothing is loading), unless `context` is gone.
+    static void whenSharedLoaded(QObject* context, std::function<void()> action);
+    // The progress entries `store` holds that can be read, as the menu shows
+    // them before the bank has joined; no lines, nothing changed.
+    static ProgressMap storedProgress(const UserDefaults& store);
 
     const QList<Question>& allQuestions() const { return m_allQuestions; }
     const ProgressMap& categoryProgress() const { return m_categoryProgress; }
@@ -68,9 +92,9 @@ public:
     void markQuestionAsAttempted(const QString& category, QuizMode mode);
 
 private:
-    void loadQuestions();
-    void loadCategoryFile(const QString& name);
-    std::optional<QByteArray> readResource(const QString& name) const;
+    static void finishLoadingShared();
+    void loadQuestions(BankRead bank);
+    void loadCategoryFile(BankFileRead file);
     void indexQuestions(const QList<Question>& questions);
     void keepUnreadableProgress(const QByteArray& bytes);
     CategoryProgress* currentRecord();
@@ -88,7 +112,6 @@ private:
     std::optional<CachedProgress> m_decodedProgress;
 
     UserDefaults& m_store;
-    const Bundle& m_bundle;
 
     QList<Question> m_allQuestions;
     ProgressMap m_categoryProgress;

@@ -4,6 +4,9 @@
 #include "DebugLog.h"
 #include "QuestionManager.h"
 #include "QuizModeViewController.h"
+#include "UserDefaults.h"
+
+#include <algorithm>
 
 CategoryMenuViewController::CategoryMenuViewController(QObject* parent)
     : ViewController(parent)
@@ -23,9 +26,18 @@ void CategoryMenuViewController::viewWillAppear(bool animated)
 
 void CategoryMenuViewController::loadCategories()
 {
+    // While the bank is read the cards show what the store holds, and are
+    // rebuilt once it has joined.
+    const bool loading = QuestionManager::isSharedLoading();
+    if (loading && !m_waitsForBank) {
+        m_waitsForBank = true;
+        QuestionManager::whenSharedLoaded(this, [this] { bankLoaded(); });
+    }
+    const ProgressMap preview = loading ? QuestionManager::storedProgress(UserDefaults::standard())
+                                        : ProgressMap();
     // The progress map is ordered by key, comparing character codes, so
     // upper-case keys come before lower-case ones.
-    const ProgressMap& progress = QuestionManager::shared().categoryProgress();
+    const ProgressMap& progress = loading ? preview : QuestionManager::shared().categoryProgress();
     m_categories.clear();
     for (auto entry = progress.cbegin(); entry != progress.cend(); ++entry)
         m_categories.append({entry.key(), entry.value()});
@@ -33,10 +45,32 @@ void CategoryMenuViewController::loadCategories()
     m_cards.clear();
     for (int i = 0; i < m_categories.size(); ++i) {
         const auto& [key, record] = m_categories.at(i);
-        m_cards.append(createCategoryCard(key, record.score, record.totalQuestions,
-                                          QuestionManager::shared().answeredCount(key), i));
+        const qint64 answered = loading ? storedAnsweredCount(record)
+                                        : QuestionManager::shared().answeredCount(key);
+        m_cards.append(createCategoryCard(key, record.score, record.totalQuestions, answered, i));
     }
     Q_EMIT cardsChanged();
+}
+
+qint64 CategoryMenuViewController::storedAnsweredCount(const CategoryProgress& record)
+{
+    const qint64 answered = record.attemptedQuestions.size();
+    return record.totalQuestions > 0 ? std::min(answered, record.totalQuestions) : answered;
+}
+
+void CategoryMenuViewController::bankLoaded()
+{
+    m_waitsForBank = false;
+    loadCategories();
+    // A card tapped while the bank was read opens its picker now.
+    if (const auto key = std::exchange(m_pendingCategory, std::nullopt)) {
+        for (int tag = 0; tag < m_categories.size(); ++tag) {
+            if (m_categories.at(tag).first == *key) {
+                categoryTapped(tag);
+                break;
+            }
+        }
+    }
 }
 
 QVariantMap CategoryMenuViewController::createCategoryCard(const QString& key, qint64 score,
@@ -70,6 +104,10 @@ void CategoryMenuViewController::categoryTapped(int tag)
     if (tag < 0 || tag >= m_categories.size())
         return;
     const QString key = m_categories.at(tag).first;
+    if (m_waitsForBank) {
+        m_pendingCategory = key; // the picker opens as soon as the bank has joined
+        return;
+    }
     debugLog(QStringLiteral("Debug - Selected category: ") + key);
     auto* picker = new QuizModeViewController(key);
     picker->setModalPresentationStyle(PresentationStyle::fullScreen);

@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QVariantList>
 
+#include <optional>
+
 // The first screen: one card per category with stored progress, sorted by
 // key; a tap opens the mode picker for that category.
 class CategoryMenuViewController : public ViewController
@@ -28,6 +30,8 @@ public:
     static QVariantMap createCategoryCard(const QString& key, qint64 score, qint64 total,
                                           qint64 attempted, int index);
 
+    // Opens the mode picker for the card; a tap while the bank is still read
+    // opens it once the bank has joined.
     Q_INVOKABLE void categoryTapped(int tag);
 
 Q_SIGNALS:
@@ -38,6 +42,12 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
+    void bankLoaded();
+    // The answered count a card shows before the bank has joined.
+    static qint64 storedAnsweredCount(const CategoryProgress& record);
+
+    bool m_waitsForBank = false;
+    std::optional<QString> m_pendingCategory;
     QList<QPair<QString, CategoryProgress>> m_categories;
     QVariantList m_cards;
 };

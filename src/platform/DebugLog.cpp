@@ -2,11 +2,28 @@
 
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 
 Q_LOGGING_CATEGORY(gameLog, "trivora.game", QtInfoMsg)
 
 namespace {
 std::atomic_bool quietLog = false;
+
+// Lines held back while a hold is on.
+std::atomic_bool holding = false;
+std::mutex heldMutex;
+QStringList heldLines;
+
+bool heldBack(const QString& line)
+{
+    if (!holding.load(std::memory_order_acquire))
+        return false;
+    const std::lock_guard lock(heldMutex);
+    if (!holding.load(std::memory_order_relaxed))
+        return false;
+    heldLines.append(line);
+    return true;
+}
 
 DebugLogSink& currentSink()
 {
@@ -17,6 +34,8 @@ DebugLogSink& currentSink()
 
 void debugLog(const QString& line)
 {
+    if (heldBack(line))
+        return;
     if (const DebugLogSink& sink = currentSink()) {
         sink(line);
         return;
@@ -39,4 +58,17 @@ DebugLogSink setDebugLogSink(DebugLogSink sink)
 void setDebugLogQuiet(bool quiet)
 {
     quietLog.store(quiet, std::memory_order_relaxed);
+}
+
+void holdDebugLog()
+{
+    const std::lock_guard lock(heldMutex);
+    holding.store(true, std::memory_order_release);
+}
+
+QStringList releaseDebugLogHold()
+{
+    const std::lock_guard lock(heldMutex);
+    holding.store(false, std::memory_order_release);
+    return std::exchange(heldLines, {});
 }

@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -17,6 +18,12 @@ void debugLog(const QString& line);
 
 // --quiet: no lines on standard output (a sink still receives them).
 void setDebugLogQuiet(bool quiet);
+
+// Holds every line from now on (they wait, in order, instead of being
+// written) until releaseDebugLogHold(), which ends the hold and returns them:
+// the caller writes its own lines first and then these.
+void holdDebugLog();
+QStringList releaseDebugLogHold();
 
 using DebugLogSink = std::function<void(const QString& line)>;
 

@@ -5,6 +5,7 @@
 #include "Device.h"
 #include "InfoAlertView.h"
 #include "PlatformServices.h"
+#include "QuestionManager.h"
 #include "QuestionsViewController.h"
 #include "UserDefaults.h"
 #include "ViewController.h"
@@ -27,6 +28,8 @@ SceneDelegate::~SceneDelegate()
 
 void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
 {
+    // The menu comes up at once; the bank joins it when it has been read.
+    QuestionManager::loadSharedInBackground();
     m_window = std::make_unique<Window>(engine, Device::screenSize());
     m_window->setRootViewController(new CategoryMenuViewController);
     m_window->makeKeyAndVisible();

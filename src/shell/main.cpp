@@ -2,6 +2,7 @@
 #include "DemoAds.h"
 #include "LaunchOptions.h"
 #include "Motion.h"
+#include "QuestionManager.h"
 #include "SceneDelegate.h"
 #include "Theme.h"
 #include "ViewController.h"
@@ -76,6 +77,9 @@ int main(int argc, char* argv[])
     // Offline stand-ins unless the demo's house advertisements were asked for.
     if (options.ads == u"demo")
         installDemoAds();
+
+    // The bank is read on a worker thread while the window is made.
+    QuestionManager::startLoadingShared();
 
     AppDelegate appDelegate;
     appDelegate.didFinishLaunching();

@@ -38,7 +38,7 @@ class TestScene : public QObject
 private Q_SLOTS:
     void initTestCase() { prepareSharedGame(); }
 
-    void theWindowShowsTheMenuAndTheBankLoadsWhenItAppears()
+    void theWindowShowsTheMenuAndTheBankJoinsItWhenRead()
     {
         FakeServices services;
         services.tracking->status = static_cast<int>(TrackingAuthorization::Status::denied);
@@ -50,10 +50,10 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         scene.sceneWillConnect(engine);
-        QVERIFY(log.lines().contains(QStringLiteral("Successfully loaded 10 questions from science.json")));
         auto* menu = qobject_cast<CategoryMenuViewController*>(scene.window()->rootViewController());
         QVERIFY(menu);
-        QCOMPARE(menu->categories().size(), 2);
+        QTRY_VERIFY(log.lines().contains(QStringLiteral("Successfully loaded 10 questions from science.json")));
+        QTRY_COMPARE(menu->categories().size(), 2);
         QVERIFY(scene.window()->quickWindow()->isVisible());
         QCOMPARE(scene.topViewController(), menu);
 

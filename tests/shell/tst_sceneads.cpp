@@ -6,6 +6,7 @@
 #include "FakeAds.h"
 #include "HouseInterstitialViewController.h"
 #include "LogCapture.h"
+#include "QuestionManager.h"
 #include "QuizModeViewController.h"
 #include "SceneDelegate.h"
 #include "SharedGame.h"
@@ -88,6 +89,9 @@ class TestSceneAds : public QObject
         scene.sceneWillConnect(engine);
         auto* menu =
             qobject_cast<CategoryMenuViewController*>(scene.window()->rootViewController());
+        // The cards are there once the bank has joined the menu.
+        if (!QTest::qWaitFor([] { return !QuestionManager::isSharedLoading(); }, 5000))
+            return nullptr;
         menu->categoryTapped(0);
         if (!settle(*scene.window()))
             return nullptr;
