@@ -380,7 +380,7 @@ void BM_LongTextRound(benchmark::State& state)
                 break;
             }
             const qsizetype longest = std::max({question->questionText.size(), question->explanation.size(),
-                                                *std::max_element(question->options.cbegin(), question->options.cend(),
+                                                std::max_element(question->options.cbegin(), question->options.cend(),
                                                                   [](const QString& a, const QString& b) {
                                                                       return a.size() < b.size();
                                                                   })->size()});
