@@ -34,8 +34,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <iterator>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
 Q_IMPORT_QML_PLUGIN(TrivoraViewsPlugin)
@@ -52,7 +55,26 @@ QString shippedResources()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../resources");
 }
 
-// A science bank large enough never to run out during a benchmark.
+// A category of the bench bank whose every question has one 100 KB text.
+struct LongTextRound
+{
+    enum Text { none, option, question, explanation };
+    const char* category;
+    Text text;
+    bool spaces;
+    const char* label;
+};
+const LongTextRound longTextRounds[] = {
+    {"general", LongTextRound::none, true, "short texts"},
+    {"history", LongTextRound::explanation, true, "100 KB explanation of words"},
+    {"geography", LongTextRound::explanation, false, "100 KB explanation without spaces"},
+    {"music", LongTextRound::option, false, "100 KB option without spaces"},
+    {"sports", LongTextRound::option, true, "100 KB option of words"},
+    {"literature", LongTextRound::question, false, "100 KB question without spaces"},
+};
+
+// A science bank large enough never to run out during a benchmark, and one
+// category for each kind of long text.
 class PlayBank
 {
 public:
@@ -73,6 +95,8 @@ public:
         QFile file(m_dir.filePath(QStringLiteral("resources/science.json")));
         file.open(QIODevice::WriteOnly);
         file.write(QJsonDocument(questions).toJson(QJsonDocument::Compact));
+        for (const LongTextRound& round : longTextRounds)
+            writeLongTextCategory(round);
         for (const char* sound : {"correct_answer.mp3", "wrong_answer.wav", "category_completed.wav",
                                   "clock_ticking_sound.mp3", "hint_taken.wav"})
             QFile::copy(shippedResources() + u'/' + QLatin1StringView(sound),
@@ -82,6 +106,39 @@ public:
     }
 
 private:
+    // Forty questions in the round's category, each with its one long text.
+    void writeLongTextCategory(const LongTextRound& round)
+    {
+        const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog. ");
+        QString huge;
+        while (huge.size() < 100 * 1024)
+            huge += round.spaces ? words : QString(words.size(), u'W');
+        huge.truncate(100 * 1024);
+        const QString category = QLatin1StringView(round.category);
+        QJsonArray questions;
+        for (int id = 1; id <= 40; ++id) {
+            QJsonArray options{QStringLiteral("The first option"), QStringLiteral("The second option"),
+                               QStringLiteral("The third option"), QStringLiteral("The fourth option")};
+            QString text = QStringLiteral("Which of these is question number %1?").arg(id);
+            QString explanation = QStringLiteral("Because it is question %1.").arg(id);
+            if (round.text == LongTextRound::option)
+                options[2] = huge;
+            if (round.text == LongTextRound::question)
+                text = huge;
+            if (round.text == LongTextRound::explanation)
+                explanation = huge;
+            questions.append(QJsonObject{{QStringLiteral("id"), id},
+                                         {QStringLiteral("category"), category},
+                                         {QStringLiteral("questionText"), text},
+                                         {QStringLiteral("options"), options},
+                                         {QStringLiteral("correctAnswerIndex"), id % 4},
+                                         {QStringLiteral("explanation"), explanation}});
+        }
+        QFile file(m_dir.filePath(QStringLiteral("resources/%1.json").arg(category)));
+        file.open(QIODevice::WriteOnly);
+        file.write(QJsonDocument(questions).toJson(QJsonDocument::Compact));
+    }
+
     QTemporaryDir m_dir;
 };
 
@@ -108,11 +165,11 @@ struct Stage
         QCoreApplication::processEvents();
     }
 
-    QuestionsViewController* open(QuizMode mode)
+    QuestionsViewController* open(QuizMode mode, const QString& inCategory = category)
     {
         auto* play = new QuestionsViewController;
         play->setQuizMode(mode);
-        play->setSelectedCategory(category);
+        play->setSelectedCategory(inCategory);
         menu->present(play, false);
         return play;
     }
@@ -249,6 +306,105 @@ void BM_ShowLongText(benchmark::State& state)
 }
 BENCHMARK(BM_ShowLongText)->DenseRange(none, explanation)->Unit(benchmark::kMillisecond);
 
+// Runs the event loop for `milliseconds` as the game does, rendering frames
+// as they are asked for, and keeps the longest stretch in which the main
+// thread did not come back to it (a 1 ms timer that could not fire): no
+// frame can be drawn or input taken in such a stretch.
+class MainThreadWatch
+{
+public:
+    explicit MainThreadWatch(QQuickWindow* window)
+    {
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_tick.setInterval(1);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_sinceTick.nsecsElapsed() / 1e6);
+            m_sinceTick.start();
+        });
+        QObject::connect(window, &QQuickWindow::frameSwapped, [this] {
+            if (m_firstFrame < 0)
+                m_firstFrame = m_sinceAction.nsecsElapsed() / 1e6;
+        });
+    }
+
+    // Does `action`, then runs the loop for `milliseconds`.
+    void run(const std::function<void()>& action, int milliseconds)
+    {
+        m_firstFrame = -1;
+        m_sinceAction.start();
+        m_sinceTick.start();
+        action();
+        m_tick.start();
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        m_tick.stop();
+    }
+
+    // From the action to the first frame after it, in ms (-1: none yet).
+    double firstFrame() const { return m_firstFrame; }
+    double longestBlock() const { return m_longest; }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_sinceTick;
+    QElapsedTimer m_sinceAction;
+    double m_firstFrame = -1;
+    double m_longest = 0;
+};
+
+// A round of questions that each hold one 100 KB text, played on the real
+// play screen with the event loop running: each iteration answers (the
+// explanation fades in) and taps Next, and lets the screen run 700 ms after
+// each. `open_ms` is the tap on a category to the first frame of its first
+// question, `answer_ms` and `next_ms` the worst tap to the first frame that
+// shows it, `worst_block_ms` the longest the main thread was away from the
+// event loop at any time (so the longest any frame waited).
+void BM_LongTextRound(benchmark::State& state)
+{
+    const LongTextRound& round = longTextRounds[state.range(0)];
+    state.SetLabel(round.label);
+    const AudioPlayer::Factory real = AudioPlayer::setFactory([](const QUrl&) { return std::make_unique<Silence>(); });
+    {
+        Stage stage;
+        MainThreadWatch watch(stage.window.quickWindow());
+        QuestionsViewController* play = nullptr;
+        watch.run([&] { play = stage.open(QuizMode::normal, QLatin1StringView(round.category)); }, 700);
+        const double open = watch.firstFrame();
+        double answer = 0;
+        double next = 0;
+        for (auto _ : state) {
+            const auto question = QuestionManager::shared().getCurrentQuestion();
+            if (!question) {
+                state.SkipWithError("the round ran out of questions");
+                break;
+            }
+            const qsizetype longest = std::max({question->questionText.size(), question->explanation.size(),
+                                                std::max_element(question->options.cbegin(), question->options.cend(),
+                                                                  [](const QString& a, const QString& b) {
+                                                                      return a.size() < b.size();
+                                                                  })->size()});
+            if ((round.text != LongTextRound::none) != (longest >= 100 * 1024)) {
+                state.SkipWithError("the question does not hold the round's text");
+                break;
+            }
+            watch.run([&] { play->didSelectOption(static_cast<int>(question->correctAnswerIndex)); }, 700);
+            answer = std::max(answer, watch.firstFrame());
+            watch.run([&] { play->nextButtonTapped(); }, 700);
+            next = std::max(next, watch.firstFrame());
+        }
+        state.counters["open_ms"] = open;
+        state.counters["answer_ms"] = answer;
+        state.counters["next_ms"] = next;
+        state.counters["worst_block_ms"] = watch.longestBlock();
+    }
+    AudioPlayer::setFactory(real);
+}
+BENCHMARK(BM_LongTextRound)
+    ->DenseRange(0, std::size(longTextRounds) - 1)
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
+
 void waitMilliseconds(int milliseconds)
 {
     QEventLoop loop;
@@ -305,6 +461,7 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--first-round") == 0)
         return playFirstRound(QString::fromLocal8Bit(argv[2]));
     PlayBank bank;
+    QuestionManager::shared(); // the bank is read at launch, before any round
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
