@@ -227,8 +227,10 @@ FocusScope {
                 anchors { top: questionView.bottom; topMargin: screen.isIPad ? 40 : 20; horizontalCenter: parent.horizontalCenter }
                 spacing: screen.isIPad ? 32 : 16
                 // Drawn smaller where the window is too narrow for it (the
-                // badges stand 8 points past the last button).
-                readonly property real fitScale: Math.min(1, (contentView.width - 24) / Math.max(1, implicitWidth + 16))
+                // badges stand 8 points past the last button). Kept positive:
+                // before the first layout the width is 0, and a negative scale
+                // crashes the software renderer.
+                readonly property real fitScale: Math.max(0.1, Math.min(1, (contentView.width - 24) / Math.max(1, implicitWidth + 16)))
                 readonly property real buttonHeight: Math.max(fiftyFiftyButton.naturalHeight, doubleDipButton.naturalHeight,
                                                               expertOpinionButton.naturalHeight)
                 // Fades out (and shrinks a little) once the question is answered.
