@@ -173,6 +173,8 @@ FocusScope {
                     objectName: "categoryText"
                     Accessible.ignored: true
                     anchors.centerIn: parent
+                    // The title ends in spaces; its letters are centred, not the spaces.
+                    anchors.horizontalCenterOffset: trailingSpaceWidth / 2
                     width: Math.min(naturalWidth, categoryLabel.width - 2 * categoryLabel.sidePadding)
                     horizontalAlignment: Text.AlignHCenter
                     text: screen.controller.categoryText

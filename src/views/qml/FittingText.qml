@@ -15,10 +15,20 @@ Text {
                                                     Math.max(oneLineSize, designSize * 0.8))))
     wrapMode: Text.WordWrap
     textFormat: Text.PlainText
+    // The drawn width of its trailing spaces: a centred line counts them, so
+    // its letters sit half this much left of the middle.
+    readonly property real trailingSpaceWidth: trailing.advanceWidth * font.pixelSize / Math.max(1, designSize)
 
     TextMetrics {
         id: whole
         text: label.text
+        font.family: label.font.family
+        font.weight: label.font.weight
+        font.pixelSize: label.designSize
+    }
+    TextMetrics {
+        id: trailing
+        text: label.text.match(/\s*$/)[0]
         font.family: label.font.family
         font.weight: label.font.weight
         font.pixelSize: label.designSize
