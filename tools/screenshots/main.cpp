@@ -162,6 +162,11 @@ bool savePlayScreens(QQmlEngine& engine, const QString& directory, const QString
         play->didSelectOption(correctIndex());
         play->nextButtonTapped();
         play->didSelectOption(correctIndex() == 0 ? 1 : 0);
+        // Game Over opens a moment after the wrong answer is shown.
+        QElapsedTimer shown;
+        shown.start();
+        while (shown.elapsed() < QuestionsViewController::gameOverDelayMs + 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     });
     shot(QStringLiteral("play-rapid-fire"), [&](Window& w) { openRound(w, geography, QuizMode::rapidFire); });
     shot(QStringLiteral("play-rapid-fire-9s"), [&](Window& w) {
