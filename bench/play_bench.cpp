@@ -150,6 +150,7 @@ public:
     void play() override {}
     void stop() override {}
     bool isPlaying() const override { return false; }
+    void setVolume(float) override {}
 };
 
 struct Stage

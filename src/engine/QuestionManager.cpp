@@ -364,6 +364,18 @@ void QuestionManager::resetProgress(const QString& category)
     saveProgress();
 }
 
+void QuestionManager::resetAllProgress()
+{
+    m_originalProgress.clear();
+    for (auto entry = m_categoryProgress.begin(); entry != m_categoryProgress.end(); ++entry) {
+        const qint64 count = questionCount(entry.key());
+        entry.value() = CategoryProgress::fresh(count > 0 ? count : entry->totalQuestions);
+    }
+    m_store.setObject(encodeProgressMap(m_categoryProgress), progressKey);
+    if (!m_store.synchronize())
+        debugLog(QStringLiteral("Debug - Could not write progress to UserDefaults"));
+}
+
 // MARK: - Play
 
 CategoryProgress* QuestionManager::currentRecord()

@@ -82,6 +82,9 @@ public:
     void startFreshRound(const QString& category);
     void restoreOriginalProgress();
     void resetProgress(const QString& category);
+    // Every category back to its start (no score, nothing answered), saved
+    // at once whatever mode was played last; a round's saved original goes too.
+    void resetAllProgress();
 
     // Play.
     void setCategory(const QString& category, QuizMode mode);

@@ -1,9 +1,22 @@
 #include "SettingsViewController.h"
 
 #include "AlertController.h"
+#include "Lifeline.h"
 #include "PlatformServices.h"
+#include "Preferences.h"
+#include "QuestionManager.h"
+#include "QuestionsViewController.h"
+#include "Theme.h"
+#include "UserDefaults.h"
+
+#if __has_include("PlayerRecords.h")
+#include "PlayerRecords.h"
+#define TRIVORA_HAS_PLAYER_RECORDS 1
+#endif
 
 #include <QPointer>
+
+#include <algorithm>
 
 SettingsViewController::SettingsViewController(QObject* parent)
     : ViewController(parent)
@@ -70,8 +83,107 @@ void SettingsViewController::mailComposeControllerDidFinish()
 
 void SettingsViewController::rateApp()
 {
-    if (window())
-        PlatformServices::shared().storeReview->requestReview();
+    if (!window())
+        return;
+    StoreReview& review = *PlatformServices::shared().storeReview;
+    if (review.canRequestReview()) {
+        review.requestReview();
+        return;
+    }
+    auto* alert = new AlertController(
+        QStringLiteral("Rate the App"),
+        QStringLiteral("This computer has no app store to rate Trivora in. Thank you for wanting to!"));
+    alert->addAction(QStringLiteral("OK"), AlertController::ActionStyle::defaultStyle);
+    present(alert, true);
+}
+
+bool SettingsViewController::soundOn() const
+{
+    return Preferences(UserDefaults::standard()).soundOn();
+}
+
+void SettingsViewController::setSoundOn(bool on)
+{
+    if (on == soundOn())
+        return;
+    Preferences(UserDefaults::standard()).setSoundOn(on);
+    Q_EMIT soundChanged();
+}
+
+int SettingsViewController::volume() const
+{
+    return Preferences(UserDefaults::standard()).volume();
+}
+
+void SettingsViewController::setVolume(int percent)
+{
+    percent = std::clamp(percent, 0, 100);
+    if (percent == volume())
+        return;
+    Preferences(UserDefaults::standard()).setVolume(percent);
+    Q_EMIT soundChanged();
+}
+
+QStringList SettingsViewController::appearanceChoices()
+{
+    return {QStringLiteral("System"), QStringLiteral("Light"), QStringLiteral("Dark")};
+}
+
+int SettingsViewController::appearance() const
+{
+    // Under --appearance the screen shows the appearance in force, not the stored choice.
+    if (appearanceLocked())
+        return static_cast<int>(Theme::instance()->isDark() ? Preferences::Appearance::dark
+                                                            : Preferences::Appearance::light);
+    return static_cast<int>(Preferences(UserDefaults::standard()).appearance());
+}
+
+void SettingsViewController::setAppearance(int choice)
+{
+    if (appearanceLocked() || choice < 0 || choice >= appearanceChoices().size() || choice == appearance())
+        return;
+    Preferences(UserDefaults::standard()).setAppearance(static_cast<Preferences::Appearance>(choice));
+    Q_EMIT appearanceChanged();
+}
+
+bool SettingsViewController::appearanceLocked() const
+{
+    return Preferences::appearanceFromCommandLine();
+}
+
+QString SettingsViewController::appearanceNote() const
+{
+    return appearanceLocked() ? QStringLiteral("Set by --appearance for this run.") : QString();
+}
+
+void SettingsViewController::resetProgress()
+{
+    auto* alert = new AlertController(
+        QStringLiteral("Reset Progress?"),
+        QStringLiteral("Every category's score and answered questions, your records and your "
+                       "mistakes to review will be cleared, and each lifeline refilled to 5. "
+                       "This can't be undone."));
+    alert->addAction(QStringLiteral("Cancel"), AlertController::ActionStyle::cancel);
+    QPointer<SettingsViewController> self(this);
+    alert->addAction(QStringLiteral("Reset"), AlertController::ActionStyle::defaultStyle, [self] {
+        if (self)
+            self->eraseProgress();
+    });
+    present(alert, true);
+}
+
+void SettingsViewController::eraseProgress()
+{
+    UserDefaults& store = UserDefaults::standard();
+    QuestionManager::shared().resetAllProgress();
+#ifdef TRIVORA_HAS_PLAYER_RECORDS
+    PlayerRecords::shared().reset();
+#endif
+    store.removeObjectForKey(QuestionsViewController::completedCategoriesKey());
+    for (const Lifeline lifeline : {Lifeline::fiftyFifty, Lifeline::doubleDip, Lifeline::expertOpinion})
+        store.setInteger(5, remainingCountKey(lifeline));
+    store.synchronize(); // one write with the progress
+    Q_EMIT progressReset();
 }
 
 void SettingsViewController::showMoreApps()

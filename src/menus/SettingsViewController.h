@@ -2,13 +2,24 @@
 
 #include "ViewController.h"
 
-// Feedback mail, the rating prompt and the maker's page in the store.
+// The sound, the appearance and a fresh start; feedback mail, the rating
+// prompt and the maker's page in the store.
 class SettingsViewController : public ViewController
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
+    Q_PROPERTY(bool soundOn READ soundOn WRITE setSoundOn NOTIFY soundChanged)
+    // 0 to 100; kept while the sound is off.
+    Q_PROPERTY(int volume READ volume WRITE setVolume NOTIFY soundChanged)
+    // "System", "Light", "Dark": the choices, in the order of `appearance`.
+    Q_PROPERTY(QStringList appearanceChoices READ appearanceChoices CONSTANT)
+    Q_PROPERTY(int appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
+    // True when the command line chose the appearance for this run: the
+    // choice is shown but cannot be changed, and `appearanceNote` says why.
+    Q_PROPERTY(bool appearanceLocked READ appearanceLocked CONSTANT)
+    Q_PROPERTY(QString appearanceNote READ appearanceNote CONSTANT)
 
 public:
     explicit SettingsViewController(QObject* parent = nullptr);
@@ -20,11 +31,33 @@ public:
 
     QVariantList buttons() const;
 
+    bool soundOn() const;
+    void setSoundOn(bool on);
+    int volume() const;
+    void setVolume(int percent);
+    static QStringList appearanceChoices();
+    int appearance() const;
+    void setAppearance(int choice);
+    bool appearanceLocked() const;
+    QString appearanceNote() const;
+
+    // Asks first; "Reset" then forgets every category's progress, the
+    // player's records and review list and the completion count, and fills
+    // each lifeline to five. "Cancel" changes nothing.
+    Q_INVOKABLE void resetProgress();
+    void eraseProgress();
+
     Q_INVOKABLE void contactUs();
     Q_INVOKABLE void rateApp();
     Q_INVOKABLE void showMoreApps();
     Q_INVOKABLE void closeSettings();
     void mailComposeControllerDidFinish();
+
+Q_SIGNALS:
+    void soundChanged();
+    void appearanceChanged();
+    // Everything the player did is forgotten.
+    void progressReset();
 
 protected:
     QUrl viewSource() const override;

@@ -51,7 +51,14 @@ struct Voice
     std::shared_ptr<Clip> clip;
     qsizetype position = 0; // in bytes, a whole number of frames
     bool playing = false;
+    float gain = 1.0f;
 };
+
+qint16 saturate(int sample)
+{
+    return static_cast<qint16>(std::clamp(sample, int(std::numeric_limits<qint16>::min()),
+                                          int(std::numeric_limits<qint16>::max())));
+}
 
 // What the main thread and the sound thread share, behind one lock: the
 // clips and the voices. Each critical section only flips flags or mixes one
@@ -81,10 +88,16 @@ struct Mix
             }
             const qsizetype available = std::min(length, clip.pcm.size() - voice->position);
             const auto* in = reinterpret_cast<const qint16*>(clip.pcm.constData() + voice->position);
-            for (qsizetype i = 0; i < available / qsizetype(sizeof(qint16)); ++i) {
-                const int sum = samples[i] + in[i];
-                samples[i] = static_cast<qint16>(std::clamp(sum, int(std::numeric_limits<qint16>::min()),
-                                                            int(std::numeric_limits<qint16>::max())));
+            const qsizetype count = available / qsizetype(sizeof(qint16));
+            // A silent voice only moves on; a full one is added as it is.
+            if (voice->gain >= 1.0f) {
+                for (qsizetype i = 0; i < count; ++i)
+                    samples[i] = saturate(samples[i] + in[i]);
+            } else if (voice->gain > 0.0f) {
+                // The gain in 1/65536 steps, so the loop stays in integers.
+                const int gain = static_cast<int>(voice->gain * 65536.0f);
+                for (qsizetype i = 0; i < count; ++i)
+                    samples[i] = saturate(samples[i] + ((in[i] * gain) >> 16));
             }
             voice->position += available;
             if (clip.complete && voice->position >= clip.pcm.size())
@@ -331,6 +344,12 @@ public:
         return m_voice->playing;
     }
 
+    void setVolume(float volume) override
+    {
+        const QMutexLocker lock(&m_output.mix().mutex);
+        m_voice->gain = std::clamp(volume, 0.0f, 1.0f);
+    }
+
 private:
     SoundOutput& m_output;
     std::shared_ptr<Voice> m_voice;
@@ -353,6 +372,8 @@ struct FactoryState
 {
     AudioPlayer::Factory current = makeMixedPlayer;
     bool replaced = false;
+    float volume = 1.0f;
+    QList<AudioPlayer*> live; // every player in existence, for the output volume
 };
 
 FactoryState& factory()
@@ -363,9 +384,35 @@ FactoryState& factory()
 
 } // namespace
 
+AudioPlayer::AudioPlayer()
+{
+    factory().live.append(this);
+}
+
+AudioPlayer::~AudioPlayer()
+{
+    factory().live.removeOne(this);
+}
+
 std::unique_ptr<AudioPlayer> AudioPlayer::create(const QUrl& url)
 {
-    return factory().current(url);
+    std::unique_ptr<AudioPlayer> player = factory().current(url);
+    if (player)
+        player->setVolume(factory().volume);
+    return player;
+}
+
+void AudioPlayer::setOutputVolume(float volume)
+{
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    factory().volume = volume;
+    for (AudioPlayer* player : std::as_const(factory().live))
+        player->setVolume(volume);
+}
+
+float AudioPlayer::outputVolume()
+{
+    return factory().volume;
 }
 
 AudioPlayer::Factory AudioPlayer::setFactory(Factory replacement)

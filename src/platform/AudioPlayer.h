@@ -15,14 +15,29 @@
 // output stream on a thread of its own. A file that cannot be decoded only
 // silences its own effect; without an audio device every effect is silent
 // (it still plays out its length, so play and stop behave the same).
+//
+// Every player follows one output volume (the settings' sound switch and
+// slider): a change reaches every live player at once, playing or not, and
+// each player made later starts at it.
 class AudioPlayer
 {
 public:
-    virtual ~AudioPlayer() = default;
+    AudioPlayer();
+    virtual ~AudioPlayer();
+    AudioPlayer(const AudioPlayer&) = delete;
+    AudioPlayer& operator=(const AudioPlayer&) = delete;
     virtual void prepareToPlay() = 0;
     virtual void play() = 0;
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;
+    // This player's loudness, 0 (silent) to 1 (as recorded). A silent player
+    // still plays out its length.
+    virtual void setVolume(float volume) = 0;
+
+    // The volume of every player, live and to come, 0 to 1 (1 until set).
+    // Main thread only, like the players themselves.
+    static void setOutputVolume(float volume);
+    static float outputVolume();
 
     // A player for the file at `url`, or none when the file cannot be read.
     // Tests replace the factory with one that makes recording fakes.

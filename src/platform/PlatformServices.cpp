@@ -26,6 +26,7 @@ public:
 class NoStoreReview : public StoreReview
 {
 public:
+    bool canRequestReview() override { return false; }
     void requestReview() override {}
 };
 

@@ -23,6 +23,8 @@ class StoreReview
 {
 public:
     virtual ~StoreReview() = default;
+    // Whether this system has an application store to rate the game in.
+    virtual bool canRequestReview() = 0;
     // Asks the store to show its rating prompt; the store decides whether it does.
     virtual void requestReview() = 0;
 };

@@ -147,7 +147,9 @@ void Window::presentController(ViewController* presenter, ViewController* presen
             endTransition();
     });
     QMetaObject::invokeMethod(hostItem, "show", Q_ARG(QVariant, animated));
-    focusTop();
+    // The new screen takes the keyboard, also when a screen inside a
+    // container (the settings in their navigation bar) presented it.
+    view->forceActiveFocus();
 }
 
 void Window::dismissController(ViewController* presented, bool animated)

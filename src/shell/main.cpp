@@ -2,9 +2,11 @@
 #include "DemoAds.h"
 #include "LaunchOptions.h"
 #include "Motion.h"
+#include "Preferences.h"
 #include "QuestionManager.h"
 #include "SceneDelegate.h"
 #include "Theme.h"
+#include "UserDefaults.h"
 #include "ViewController.h"
 #include "Window.h"
 
@@ -69,6 +71,10 @@ int main(int argc, char* argv[])
     if (!options.appearance.isEmpty())
         Theme::instance()->setAppearance(options.appearance == u"dark" ? Theme::Appearance::dark
                                                                        : Theme::Appearance::light);
+    // The sound level and appearance chosen in the settings (the appearance
+    // only without --appearance), before the first frame.
+    Preferences::setAppearanceFromCommandLine(!options.appearance.isEmpty());
+    Preferences(UserDefaults::standard()).apply();
     if (options.reduceMotion)
         Motion::instance()->setReduced(true);
     else

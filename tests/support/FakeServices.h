@@ -32,7 +32,9 @@ public:
 class FakeStoreReview : public StoreReview
 {
 public:
+    bool available = true;
     int requests = 0;
+    bool canRequestReview() override { return available; }
     void requestReview() override { ++requests; }
 };
 

@@ -11,16 +11,25 @@
 #include "UiHarness.h"
 
 #include <QFileInfo>
+#include <QMap>
 #include <QTest>
 
-// A sound effect that only writes what is asked of it into a journal.
+// A sound effect that only writes what is asked of it into a journal, and
+// its volume into a table of volumes by sound.
 class FakeAudioPlayer : public AudioPlayer
 {
 public:
-    FakeAudioPlayer(QString name, std::shared_ptr<QStringList> journal)
+    FakeAudioPlayer(QString name, std::shared_ptr<QStringList> journal,
+                    std::shared_ptr<QMap<QString, float>> volumes = {})
         : m_name(std::move(name))
         , m_journal(std::move(journal))
+        , m_volumes(std::move(volumes))
     {
+    }
+    void setVolume(float volume) override
+    {
+        if (m_volumes)
+            m_volumes->insert(m_name, volume);
     }
     void prepareToPlay() override {}
     void play() override
@@ -38,21 +47,25 @@ public:
 private:
     QString m_name;
     std::shared_ptr<QStringList> m_journal;
+    std::shared_ptr<QMap<QString, float>> m_volumes;
     bool m_playing = false;
 };
 
 // Records every sound started or stopped ("play correct_answer", "stop
 // clock_ticking_sound") while it lives; sounds whose file is missing from
-// the bank are never made, as in the game.
+// the bank are never made, as in the game. `volumes` holds each sound's
+// volume as last set ("correct_answer" -> 0.5).
 struct FakeAudio
 {
     std::shared_ptr<QStringList> journal = std::make_shared<QStringList>();
+    std::shared_ptr<QMap<QString, float>> volumes = std::make_shared<QMap<QString, float>>();
     AudioPlayer::Factory saved;
 
     FakeAudio()
     {
-        saved = AudioPlayer::setFactory([journal = journal](const QUrl& url) -> std::unique_ptr<AudioPlayer> {
-            return std::make_unique<FakeAudioPlayer>(QFileInfo(url.toLocalFile()).baseName(), journal);
+        saved = AudioPlayer::setFactory([journal = journal, volumes = volumes](const QUrl& url)
+                                            -> std::unique_ptr<AudioPlayer> {
+            return std::make_unique<FakeAudioPlayer>(QFileInfo(url.toLocalFile()).baseName(), journal, volumes);
         });
     }
     ~FakeAudio() { AudioPlayer::setFactory(std::move(saved)); }

@@ -8,6 +8,7 @@
 #include "FakeServices.h"
 #include "NavigationController.h"
 #include "PlayFixture.h"
+#include "Preferences.h"
 #include "QuizModeViewController.h"
 #include "ScreenProbe.h"
 #include "SettingsViewController.h"
@@ -145,6 +146,28 @@ inline QMap<QString, Stage> stages()
         (void)QTest::qWaitFor([&] { return (card = ui.findVisible(QStringLiteral("alertCard"))) != nullptr; }, 3000);
         return card;
     };
+    // --- settings: the reset confirmation, the rating message, --appearance ---
+    all[QStringLiteral("settings, reset confirmation")] = [](UiHarness& ui) {
+        settings(ui);
+        auto* navigation = qobject_cast<NavigationController*>(ui.window().topViewController());
+        qobject_cast<SettingsViewController*>(navigation->rootViewController())->resetProgress();
+        ui.settle();
+        QQuickItem* card = nullptr;
+        (void)QTest::qWaitFor([&] { return (card = ui.findVisible(QStringLiteral("alertCard"))) != nullptr; }, 3000);
+        return card;
+    };
+    all[QStringLiteral("settings, sound off, appearance fixed")] = [](UiHarness& ui) {
+        const bool given = Preferences::appearanceFromCommandLine();
+        Preferences::setAppearanceFromCommandLine(true);
+        UserDefaults::standard().setInteger(1, Preferences::soundOffKey());
+        QQuickItem* shown = settings(ui);
+        UserDefaults::standard().removeObjectForKey(Preferences::soundOffKey());
+        // The screen reads both once, when drawn: the note and the disabled
+        // slider stay for the test to look at.
+        Preferences::setAppearanceFromCommandLine(given);
+        return shown;
+    };
+    // --- end of settings ---
     for (const QString& category : allCategories)
         all[QStringLiteral("classic, ") + category] = [category](UiHarness& ui) {
             return play(ui, category, QuizMode::normal);

@@ -4,6 +4,7 @@
 // each picture, NAME.a11y.txt holds what a screen reader finds on that
 // screen: every shown object's role, name, description and actions.
 #include "AccessibilityTree.h"
+#include "AlertController.h"
 #include "Bundle.h"
 #include "CategoryMenuViewController.h"
 #include "DebugLog.h"
@@ -239,8 +240,20 @@ int main(int argc, char* argv[])
             ok &= save(window, directory, QStringLiteral("settings") + suffix);
 
             auto* navigation = qobject_cast<NavigationController*>(picker->presentedViewController());
-            qobject_cast<SettingsViewController*>(navigation->rootViewController())->contactUs();
+            auto* settings = qobject_cast<SettingsViewController*>(navigation->rootViewController());
+            settings->contactUs();
             ok &= save(window, directory, QStringLiteral("settings-mail-alert") + suffix);
+
+            // --- settings: the reset confirmation and the rating message ---
+            qobject_cast<AlertController*>(settings->presentedViewController())->actionTapped(0);
+            settle(window);
+            settings->resetProgress();
+            ok &= save(window, directory, QStringLiteral("settings-reset-confirmation") + suffix);
+            qobject_cast<AlertController*>(settings->presentedViewController())->actionTapped(0); // Cancel
+            settle(window);
+            settings->rateApp(); // no app store on this system: a message
+            ok &= save(window, directory, QStringLiteral("settings-rate-message") + suffix);
+            // --- end of settings ---
 
             RandomSource::shared().seed(7);
             ok &= savePlayScreens(engine, directory, suffix);

@@ -2,40 +2,279 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Trivora.Platform
+import Trivora.Views
 import Trivora.Menus
 
-// Settings: Contact Us, Rate the App, Top Apps.
+// Settings: Sound (on/off and volume), Appearance, Reset Progress, then
+// Contact Us, Rate the App, Top Apps. Centred where the window is tall
+// enough, scrolling where it is not.
 FocusScope {
     id: screen
     required property SettingsViewController controller
+    readonly property bool isIPad: controller.isIPad
+    readonly property real sizeFactor: isIPad ? 1.3 : 1
+    readonly property int textSize: Math.round((isIPad ? 22 : 17) * Theme.fontScale)
+    readonly property int noteSize: Math.round((isIPad ? 17 : 13) * Theme.fontScale)
+    readonly property real panelPadding: isIPad ? 20 : 14
 
     Rectangle {
         anchors.fill: parent
         color: Theme.systemBackground
     }
 
-    Column {
-        id: stack
-        objectName: "buttonStack"
-        anchors { verticalCenter: parent.verticalCenter
-                  left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20 }
-        spacing: 30
+    Flickable {
+        id: scrollView
+        objectName: "settingsScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, content.height + 40)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-        Repeater {
-            model: screen.controller.buttons
-            delegate: CustomButton {
-                required property var modelData
-                required property int index
-                objectName: "settingsButton_" + index
-                width: stack.width
-                title: modelData.title
-                symbol: modelData.icon
-                backgroundColor: Theme.readableFill(Theme[modelData.colour])
-                titleFont.pixelSize: screen.controller.isIPad ? 30 : 20
-                titleFont.weight: Font.DemiBold
-                isIPad: screen.controller.isIPad
-                onClicked: screen.controller[modelData.action]()
+        Column {
+            id: content
+            objectName: "settingsContent"
+            x: 20
+            y: Math.max(20, (scrollView.height - height) / 2)
+            width: scrollView.width - 40
+            spacing: screen.isIPad ? 30 : 24
+
+            // Sound: the switch, then the volume it plays at.
+            Rectangle {
+                id: soundPanel
+                objectName: "soundPanel"
+                width: content.width
+                height: soundColumn.height + 2 * screen.panelPadding
+                radius: 12
+                color: Theme.secondarySystemBackground
+
+                Column {
+                    id: soundColumn
+                    x: screen.panelPadding
+                    y: screen.panelPadding
+                    width: parent.width - 2 * screen.panelPadding
+                    spacing: 10
+
+                    Item {
+                        width: parent.width
+                        height: Math.max(soundTitle.height, soundSwitch.height)
+                        Text {
+                            id: soundTitle
+                            objectName: "soundTitle"
+                            anchors { left: parent.left; right: soundSwitch.left; rightMargin: 12
+                                      verticalCenter: parent.verticalCenter }
+                            text: "Sound"
+                            font.pixelSize: screen.textSize
+                            font.weight: Font.DemiBold
+                            color: Theme.label
+                            wrapMode: Text.Wrap
+                            textFormat: Text.PlainText
+                        }
+                        SettingsSwitch {
+                            id: soundSwitch
+                            objectName: "soundSwitch"
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                            sizeFactor: screen.sizeFactor
+                            text: "Sound"
+                            checked: screen.controller.soundOn
+                            onToggled: screen.controller.soundOn = checked
+                            onActiveFocusChanged: if (activeFocus) scrollView.reveal(soundSwitch)
+                        }
+                    }
+
+                    Item {
+                        width: parent.width
+                        height: Math.max(volumeTitle.height, volumeValue.height)
+                        Text {
+                            id: volumeTitle
+                            objectName: "volumeTitle"
+                            anchors { left: parent.left; right: volumeValue.left; rightMargin: 12 }
+                            text: "Volume"
+                            font.pixelSize: screen.noteSize
+                            color: Theme.secondaryText
+                            wrapMode: Text.Wrap
+                            textFormat: Text.PlainText
+                        }
+                        Text {
+                            id: volumeValue
+                            objectName: "volumeValue"
+                            anchors.right: parent.right
+                            text: screen.controller.soundOn ? screen.controller.volume + "%" : "Off"
+                            font.pixelSize: screen.noteSize
+                            color: Theme.secondaryText
+                            textFormat: Text.PlainText
+                        }
+                    }
+
+                    Row {
+                        width: parent.width
+                        SymbolImage {
+                            id: quietIcon
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: screen.controller.soundOn ? "speaker.wave.1.fill" : "speaker.slash.fill"
+                            pointSize: 18 * screen.sizeFactor
+                            tint: Theme.secondaryText
+                            Accessible.ignored: true
+                        }
+                        VolumeSlider {
+                            id: volumeSlider
+                            objectName: "volumeSlider"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - quietIcon.width - loudIcon.width
+                            sizeFactor: screen.sizeFactor
+                            enabled: screen.controller.soundOn
+                            value: screen.controller.volume
+                            Accessible.name: "Volume"
+                            onMoved: screen.controller.volume = Math.round(value)
+                            onActiveFocusChanged: if (activeFocus) scrollView.reveal(volumeSlider)
+                        }
+                        SymbolImage {
+                            id: loudIcon
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "speaker.wave.3.fill"
+                            pointSize: 18 * screen.sizeFactor
+                            tint: Theme.secondaryText
+                            Accessible.ignored: true
+                        }
+                    }
+                }
             }
+
+            // Appearance: the desktop's, light or dark; fixed for the run by --appearance.
+            Rectangle {
+                id: appearancePanel
+                objectName: "appearancePanel"
+                width: content.width
+                height: appearanceColumn.height + 2 * screen.panelPadding
+                radius: 12
+                color: Theme.secondarySystemBackground
+
+                Column {
+                    id: appearanceColumn
+                    x: screen.panelPadding
+                    y: screen.panelPadding
+                    width: parent.width - 2 * screen.panelPadding
+                    spacing: 10
+
+                    Text {
+                        objectName: "appearanceTitle"
+                        width: parent.width
+                        text: "Appearance"
+                        font.pixelSize: screen.textSize
+                        font.weight: Font.DemiBold
+                        color: Theme.label
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                    }
+
+                    Rectangle {
+                        objectName: "appearanceChoices"
+                        width: parent.width
+                        height: segments.height + 4
+                        radius: 10
+                        color: Theme.systemBackground
+                        border.width: 1
+                        border.color: Theme.systemGray
+
+                        // Three equal segments side by side.
+                        Item {
+                            id: segments
+                            x: 2
+                            y: 2
+                            width: parent.width - 4
+                            height: tallest
+                            Repeater {
+                                model: screen.controller.appearanceChoices
+                                delegate: SegmentButton {
+                                    id: segment
+                                    required property string modelData
+                                    required property int index
+                                    objectName: "appearanceChoice_" + index
+                                    x: index * width
+                                    width: segments.width / 3
+                                    height: Math.max(implicitHeight, segments.tallest)
+                                    fontSize: screen.noteSize + 2
+                                    text: modelData
+                                    Accessible.description: "Appearance"
+                                    selected: screen.controller.appearance === index
+                                    enabled: !screen.controller.appearanceLocked
+                                    onClicked: screen.controller.appearance = index
+                                    onActiveFocusChanged: if (activeFocus) scrollView.reveal(segment)
+                                }
+                            }
+                            // The segments share the height of the tallest title.
+                            readonly property real tallest: {
+                                let most = 0
+                                for (let i = 0; i < children.length; ++i)
+                                    most = Math.max(most, children[i].implicitHeight)
+                                return most
+                            }
+                        }
+                    }
+
+                    Text {
+                        objectName: "appearanceNote"
+                        width: parent.width
+                        visible: screen.controller.appearanceLocked
+                        text: screen.controller.appearanceNote
+                        font.pixelSize: screen.noteSize
+                        color: Theme.secondaryText
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                    }
+                }
+            }
+
+            CustomButton {
+                id: resetButton
+                objectName: "resetProgressButton"
+                width: content.width
+                title: "Reset Progress"
+                symbol: "arrow.counterclockwise"
+                backgroundColor: Theme.readableFill(Theme.systemRed)
+                titleFont.pixelSize: screen.isIPad ? 30 : 20
+                titleFont.weight: Font.DemiBold
+                isIPad: screen.isIPad
+                focusRingColor: Theme.link
+                onClicked: screen.controller.resetProgress()
+                onActiveFocusChanged: if (activeFocus) scrollView.reveal(resetButton)
+            }
+
+            Column {
+                id: stack
+                objectName: "buttonStack"
+                width: content.width
+                spacing: 30
+
+                Repeater {
+                    model: screen.controller.buttons
+                    delegate: CustomButton {
+                        id: settingsButton
+                        required property var modelData
+                        required property int index
+                        objectName: "settingsButton_" + index
+                        width: stack.width
+                        title: modelData.title
+                        symbol: modelData.icon
+                        backgroundColor: Theme.readableFill(Theme[modelData.colour])
+                        titleFont.pixelSize: screen.controller.isIPad ? 30 : 20
+                        titleFont.weight: Font.DemiBold
+                        isIPad: screen.controller.isIPad
+                        focusRingColor: Theme.link
+                        onClicked: screen.controller[modelData.action]()
+                        onActiveFocusChanged: if (activeFocus) scrollView.reveal(settingsButton)
+                    }
+                }
+            }
+        }
+
+        // Scrolls a control the keyboard reached into view.
+        function reveal(item: Item) {
+            const top = item.mapToItem(scrollView.contentItem, 0, 0).y
+            if (top < contentY)
+                contentY = Math.max(0, top - 20)
+            else if (top + item.height > contentY + height)
+                contentY = Math.min(contentHeight - height, top + item.height + 20 - height)
         }
     }
 }

@@ -1,0 +1,101 @@
+#include "Preferences.h"
+
+#include "AudioPlayer.h"
+#include "Theme.h"
+#include "UserDefaults.h"
+
+#include <algorithm>
+
+namespace {
+bool appearanceGivenOnCommandLine = false;
+}
+
+Preferences::Preferences(UserDefaults& store)
+    : m_store(store)
+{
+}
+
+bool Preferences::soundOn() const
+{
+    return m_store.integerForKey(soundOffKey()) == 0;
+}
+
+void Preferences::setSoundOn(bool on)
+{
+    if (on)
+        m_store.removeObjectForKey(soundOffKey());
+    else
+        m_store.setInteger(1, soundOffKey());
+    m_store.synchronize();
+    AudioPlayer::setOutputVolume(outputVolume());
+}
+
+int Preferences::volume() const
+{
+    if (!m_store.objectForKey(volumeKey()))
+        return 100;
+    return int(std::clamp<qint64>(m_store.integerForKey(volumeKey()), 0, 100));
+}
+
+void Preferences::setVolume(int percent)
+{
+    m_store.setInteger(std::clamp(percent, 0, 100), volumeKey());
+    m_store.synchronize();
+    AudioPlayer::setOutputVolume(outputVolume());
+}
+
+Preferences::Appearance Preferences::appearance() const
+{
+    switch (m_store.integerForKey(appearanceKey())) {
+    case 1:
+        return Appearance::light;
+    case 2:
+        return Appearance::dark;
+    default:
+        return Appearance::system; // absent, or a value this version does not know
+    }
+}
+
+void Preferences::setAppearance(Appearance appearance)
+{
+    if (appearance == Appearance::system)
+        m_store.removeObjectForKey(appearanceKey());
+    else
+        m_store.setInteger(appearance == Appearance::light ? 1 : 2, appearanceKey());
+    m_store.synchronize();
+    apply();
+}
+
+float Preferences::outputVolume() const
+{
+    return soundOn() ? float(volume()) / 100.0f : 0.0f;
+}
+
+void Preferences::apply() const
+{
+    AudioPlayer::setOutputVolume(outputVolume());
+    if (appearanceGivenOnCommandLine)
+        return;
+    Theme& theme = *Theme::instance();
+    switch (appearance()) {
+    case Appearance::system:
+        theme.followSystemAppearance();
+        break;
+    case Appearance::light:
+        theme.setAppearance(Theme::Appearance::light);
+        break;
+    case Appearance::dark:
+        theme.setAppearance(Theme::Appearance::dark);
+        break;
+    }
+}
+
+void Preferences::setAppearanceFromCommandLine(bool given)
+{
+    appearanceGivenOnCommandLine = given;
+}
+
+bool Preferences::appearanceFromCommandLine()
+{
+    return appearanceGivenOnCommandLine;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class UserDefaults;
+
+// The player's choices on the settings screen, kept in the store under keys
+// of their own (a store without them plays with the sound on at full volume
+// and follows the desktop's appearance).
+class Preferences
+{
+public:
+    enum class Appearance { system, light, dark };
+
+    explicit Preferences(UserDefaults& store);
+
+    bool soundOn() const;
+    // Off silences every effect; the volume is kept for when it is on again.
+    void setSoundOn(bool on);
+    // 0 to 100.
+    int volume() const;
+    void setVolume(int percent);
+    Appearance appearance() const;
+    void setAppearance(Appearance appearance);
+
+    // The level every sound effect plays at: the volume, or 0 with the sound off.
+    float outputVolume() const;
+
+    // Puts the choices to work: the sound level on every sound effect, and
+    // the appearance on every screen unless the command line chose one.
+    void apply() const;
+
+    // Set when the game was started with --appearance: that choice stands
+    // for the whole run and the stored one waits.
+    static void setAppearanceFromCommandLine(bool given);
+    static bool appearanceFromCommandLine();
+
+    static QString soundOffKey() { return QStringLiteral("SettingsSoundOff"); }
+    static QString volumeKey() { return QStringLiteral("SettingsSoundVolume"); }
+    static QString appearanceKey() { return QStringLiteral("SettingsAppearance"); }
+
+private:
+    UserDefaults& m_store;
+};
