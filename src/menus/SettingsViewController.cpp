@@ -9,10 +9,7 @@
 #include "Theme.h"
 #include "UserDefaults.h"
 
-#if __has_include("PlayerRecords.h")
 #include "PlayerRecords.h"
-#define TRIVORA_HAS_PLAYER_RECORDS 1
-#endif
 
 #include <QPointer>
 
@@ -176,9 +173,7 @@ void SettingsViewController::eraseProgress()
 {
     UserDefaults& store = UserDefaults::standard();
     QuestionManager::shared().resetAllProgress();
-#ifdef TRIVORA_HAS_PLAYER_RECORDS
     PlayerRecords::shared().reset();
-#endif
     store.removeObjectForKey(QuestionsViewController::completedCategoriesKey());
     for (const Lifeline lifeline : {Lifeline::fiftyFifty, Lifeline::doubleDip, Lifeline::expertOpinion})
         store.setInteger(5, remainingCountKey(lifeline));

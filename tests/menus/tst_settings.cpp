@@ -17,10 +17,7 @@
 #include "UiHarness.h"
 #include "UserDefaults.h"
 
-#if __has_include("PlayerRecords.h")
 #include "PlayerRecords.h"
-#define TRIVORA_HAS_PLAYER_RECORDS 1
-#endif
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -72,10 +69,8 @@ void playSome()
     store().setInteger(0, lifelineKeys.at(1));
     store().setInteger(4, lifelineKeys.at(2));
     store().setInteger(2, QStringLiteral("CompletedCategoriesCount"));
-#ifdef TRIVORA_HAS_PLAYER_RECORDS
     PlayerRecords::shared().recordAnswer(QStringLiteral("science"), QuizMode::normal, 1, false, 1000);
     PlayerRecords::shared().recordRound(QStringLiteral("science"), QuizMode::survival, 7);
-#endif
 }
 
 } // namespace
@@ -126,6 +121,7 @@ private Q_SLOTS:
     void init()
     {
         forgetPlayState();
+        PlayerRecords::shared().reset();
         for (const QString& key : {Preferences::soundOffKey(), Preferences::volumeKey(), Preferences::appearanceKey()})
             store().removeObjectForKey(key);
         AudioPlayer::setOutputVolume(1);
@@ -406,10 +402,8 @@ private Q_SLOTS:
         QCOMPARE(stored.value(QStringLiteral("science")), CategoryProgress::fresh(25));
         QCOMPARE(stored.value(QStringLiteral("history")), CategoryProgress::fresh(3));
         QCOMPARE(QuestionManager::shared().categoryProgress(), stored);
-#ifdef TRIVORA_HAS_PLAYER_RECORDS
         QCOMPARE(PlayerRecords::shared().modeRecord(QStringLiteral("science"), QuizMode::survival).roundsPlayed, 0);
         QCOMPARE(PlayerRecords::shared().missedCount(QStringLiteral("science")), 0);
-#endif
         // The settings' own choices stay.
         QCOMPARE(playState().value(Preferences::volumeKey()), before.value(Preferences::volumeKey()));
 
@@ -460,9 +454,7 @@ private Q_SLOTS:
         QVERIFY(!settings->presentedViewController());
         QCOMPARE(playState(), before);
         QCOMPARE(QuestionManager::shared().categoryProgress(), progress);
-#ifdef TRIVORA_HAS_PLAYER_RECORDS
         QCOMPARE(PlayerRecords::shared().missedCount(QStringLiteral("science")), 1);
-#endif
     }
 
     // Without an app store Rate the App says so; with one it asks the store.
