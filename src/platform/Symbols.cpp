@@ -30,15 +30,10 @@ const QHash<QString, char16_t>& glyphTable()
         {QStringLiteral("repeat.circle.fill"), 0xe040},    // repeat (double dip)
         {QStringLiteral("person.circle.fill"), 0xe853},    // account_circle (expert)
         {QStringLiteral("arrow.right"), 0xe5c8},           // arrow_forward
-<<<<<<< HEAD
+        {QStringLiteral("arrow.counterclockwise"), 0xe042}, // replay (review mistakes, reset progress)
         {QStringLiteral("speaker.slash.fill"), 0xe04f},    // volume_off
         {QStringLiteral("speaker.wave.1.fill"), 0xe04d},   // volume_down
         {QStringLiteral("speaker.wave.3.fill"), 0xe050},   // volume_up
-        {QStringLiteral("circle.lefthalf.filled"), 0xe3a9}, // brightness_4 (appearance)
-        {QStringLiteral("arrow.counterclockwise"), 0xe042}, // replay (reset)
-=======
-        {QStringLiteral("arrow.counterclockwise"), 0xe042}, // replay (review mistakes)
->>>>>>> i14r
     };
     return table;
 }
