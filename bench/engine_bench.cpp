@@ -2,6 +2,7 @@
 #include "Bundle.h"
 #include "CategoryProgress.h"
 #include "DebugLog.h"
+#include "PlayerRecords.h"
 #include "QuestionManager.h"
 #include "UserDefaults.h"
 
@@ -252,8 +253,72 @@ void BM_RelaunchWithStore(benchmark::State& state)
         benchmark::Counter(static_cast<double>(written), benchmark::Counter::kAvgIterations);
 }
 
+// A player who has answered every question of a 100,000-question category:
+// its progress and its records, as the store holds them.
+struct LargeCategoryStore
+{
+    static constexpr qint64 size = 100'000;
+    QTemporaryDir folder{storeFolderPattern(tmpfs)};
+    UserDefaults store{folder.filePath(QStringLiteral("store.dat"))};
+    ProgressMap progress;
+    LargeCategoryStore()
+    {
+        QList<qint64> ids;
+        QList<PlayerRecords::QuestionEntry> entries;
+        for (qint64 id = 1; id <= size; ++id) {
+            ids.append(id);
+            entries.append(PlayerRecords::QuestionEntry{id, {2, 1, id % 2 == 0, 1'765'000'000'000 + id}});
+        }
+        progress[QStringLiteral("history")] = {size, size * 10, size, IdSet::fromUnsorted(ids)};
+        store.setObject(encodeProgressMap(progress), QStringLiteral("CategoryProgress"));
+        store.setObject(PlayerRecords::encodeQuestionRecords(entries),
+                        PlayerRecords::questionRecordsKey(QStringLiteral("history")));
+        store.synchronize();
+        QCoreApplication::processEvents();
+        store.waitForWrites();
+    }
+};
+
+// The progress part of one answer's save in that category: the score
+// changes and the whole progress is encoded and handed to the store. The
+// time is what the caller's thread spends, up to the end of the turn.
+void BM_ProgressSaveLargeCategory(benchmark::State& state)
+{
+    LargeCategoryStore large;
+    for (auto _ : state) {
+        large.progress[QStringLiteral("history")].score += 10;
+        large.store.setObject(encodeProgressMap(large.progress), QStringLiteral("CategoryProgress"));
+        benchmark::DoNotOptimize(large.store.synchronize());
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        large.store.waitForWrites();
+        state.ResumeTiming();
+    }
+}
+
+// The records part of the same answer: one question's record and the mode's
+// totals change and are handed to the store.
+void BM_RecordAnswerLargeCategory(benchmark::State& state)
+{
+    LargeCategoryStore large;
+    PlayerRecords records(large.store);
+    benchmark::DoNotOptimize(records.missedCount(QStringLiteral("history"))); // read once, as in play
+    qint64 id = 0;
+    for (auto _ : state) {
+        id = id % LargeCategoryStore::size + 1;
+        records.recordAnswer(QStringLiteral("history"), QuizMode::survival, id, id % 3 == 0, id);
+        benchmark::DoNotOptimize(large.store.synchronize());
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        large.store.waitForWrites();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ProgressSaveLargeCategory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordAnswerLargeCategory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreSave)->Arg(tmpfs)->Arg(disk)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreSaveToDisk)->Arg(tmpfs)->Arg(disk)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RelaunchWithStore)->Arg(tmpfs)->Arg(disk)->Unit(benchmark::kMillisecond);

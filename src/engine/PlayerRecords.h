@@ -28,7 +28,10 @@ struct QuestionRecord
 struct ModeRecord
 {
     qint64 roundsPlayed = 0;
-    qint64 best = 0; // best score: Survival run, Rapid Fire score (Classic: its round scores too)
+    // Scores are a round's points: 10 for each right answer on the screen
+    // (a Survival run of 12 right answers scores 120). Classic counts the
+    // points of the round played, not the category's stored score.
+    qint64 best = 0;
     qint64 totalRight = 0;
     qint64 totalWrong = 0;
     QList<qint64> recentScores; // the last 20 rounds' scores, oldest first

@@ -9,6 +9,8 @@ QString quizModeName(QuizMode mode)
         return QStringLiteral("survival");
     case QuizMode::rapidFire:
         return QStringLiteral("rapidFire");
+    case QuizMode::review:
+        return QStringLiteral("review");
     }
     return QString();
 }

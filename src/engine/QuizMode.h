@@ -6,17 +6,19 @@
 namespace Quiz {
 Q_NAMESPACE
 
-// The three ways of playing a category. Only normal play changes what the
-// game remembers.
+// The ways of playing a category. Only normal play changes the stored
+// progress and score; every mode adds to the player's records.
 enum class QuizMode {
     normal,    // own pace, lifelines, progress and score remembered
     survival,  // until the first wrong answer
     rapidFire, // against a 60-second countdown
+    review,    // the questions last answered wrong, until each is answered right
 };
 Q_ENUM_NS(QuizMode)
 } // namespace Quiz
 
 using Quiz::QuizMode;
 
-// The case name written into log lines: "normal", "survival" or "rapidFire".
+// The case name written into log lines and the records' keys: "normal",
+// "survival", "rapidFire" or "review".
 QString quizModeName(QuizMode mode);

@@ -6,8 +6,9 @@
 
 #include <QVariantList>
 
-// Picks how to play one category: Classic, Survival or Rapid Fire. A banner
-// of its own, requested when the screen is made, sits at the bottom.
+// Picks how to play one category: Classic, Survival, Rapid Fire, or a review
+// of the questions last answered wrong (disabled while there are none). A
+// banner of its own, requested when the screen is made, sits at the bottom.
 class QuizModeViewController : public ViewController
 {
     Q_OBJECT
@@ -15,6 +16,10 @@ class QuizModeViewController : public ViewController
     QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString category READ category CONSTANT)
     Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+    // The review row as it stands now: a round played from the picker
+    // changes how many mistakes wait. Its tag is `reviewTag`.
+    Q_PROPERTY(QVariantMap reviewRow READ reviewRow NOTIFY reviewRowChanged)
+    Q_PROPERTY(int reviewTag READ reviewTag CONSTANT)
 
 public:
     explicit QuizModeViewController(const QString& category, QObject* parent = nullptr);
@@ -25,8 +30,13 @@ public:
     const AppConstants& appConstant() const { return m_appConstant; }
     QVariantList rows() const;
 
-    // The row of one mode: title, description, icon, colour and tag.
+    // The row of one mode: title, description, icon, colour, tag, and
+    // whether it can be chosen (the review row only with mistakes waiting).
     QVariantMap createModeButton(QuizMode mode) const;
+    // The questions of this category waiting for review (those the bank has).
+    qint64 reviewCount() const;
+    QVariantMap reviewRow() const { return createModeButton(QuizMode::review); }
+    int reviewTag() const { return static_cast<int>(m_modes.indexOf(QuizMode::review)); }
 
     Q_INVOKABLE void modeSelected(int tag);
     Q_INVOKABLE void closeButtonTapped();
@@ -36,13 +46,16 @@ public:
 Q_SIGNALS:
     // A mode was chosen for this screen's category.
     void modeChosen(QuizMode mode);
+    void reviewRowChanged();
 
 protected:
     QUrl viewSource() const override;
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
 private:
     QString m_category;
     QList<QuizMode> m_modes;
     AppConstants m_appConstant;
+    qint64 m_shownReviewCount = -1; // the count the review row showed last
 };

@@ -31,6 +31,7 @@ const QHash<QString, char16_t>& glyphTable()
         {QStringLiteral("repeat.circle.fill"), 0xe040},    // repeat (double dip)
         {QStringLiteral("person.circle.fill"), 0xe853},    // account_circle (expert)
         {QStringLiteral("arrow.right"), 0xe5c8},           // arrow_forward
+        {QStringLiteral("arrow.counterclockwise"), 0xe042}, // replay (review mistakes)
     };
     return table;
 }

@@ -8,8 +8,13 @@
 #include "ExpertSuggestions.h"
 #include "InfoAlertView.h"
 #include "PlatformServices.h"
+#include "PlayerRecords.h"
 #include "QuestionManager.h"
 #include "UserDefaults.h"
+
+#include <QDateTime>
+
+#include <algorithm>
 
 #include <limits>
 
@@ -152,6 +157,10 @@ void QuestionsViewController::viewDidLoad()
         } else {
             manager().startFreshRound(*m_selectedCategory);
         }
+        if (m_quizMode == QuizMode::review) {
+            m_reviewQueue = reviewQuestions(*m_selectedCategory);
+            m_reviewTotal = m_reviewQueue.size();
+        }
     }
     for (LifelineButtonState* button : {m_fiftyFiftyButton, m_doubleDipButton, m_expertOpinionButton})
         button->setEnabled(true);
@@ -159,8 +168,68 @@ void QuestionsViewController::viewDidLoad()
     setupForQuizMode();
     loadNextQuestion();
 
+    if (m_quizMode == QuizMode::review)
+        return; // a review round shows no interstitials
     ChartboostManager::shared().cacheInterstitialAd();
     m_appConstant.interstitialAdManager->loadAd();
+}
+
+QList<Question> QuestionsViewController::reviewQuestions(const QString& category)
+{
+    const QList<qint64> missed = PlayerRecords::shared().missedQuestionIds(category); // sorted
+    QList<Question> questions;
+    if (missed.isEmpty())
+        return questions;
+    // Ids the bank no longer has are left out: they cannot be played.
+    for (const Question& question : manager().questionsInCategory(category)) {
+        if (std::binary_search(missed.cbegin(), missed.cend(), question.id))
+            questions.append(question);
+    }
+    return questions;
+}
+
+std::optional<Question> QuestionsViewController::currentQuestion()
+{
+    if (m_quizMode != QuizMode::review)
+        return manager().getCurrentQuestion();
+    if (m_reviewQueue.isEmpty())
+        return std::nullopt;
+    return m_reviewQueue.constFirst();
+}
+
+qint64 QuestionsViewController::roundScore() const
+{
+    return m_rightInRound > std::numeric_limits<qint64>::max() / pointsPerCorrectAnswer
+               ? std::numeric_limits<qint64>::max()
+               : m_rightInRound * pointsPerCorrectAnswer;
+}
+
+void QuestionsViewController::rememberAnswer(const Question& question, bool right)
+{
+    // In the same event-loop turn as the answer's progress: one write takes both.
+    m_lastAnswerRight = right;
+    if (right)
+        ++m_rightInRound;
+    if (m_selectedCategory) {
+        PlayerRecords::shared().recordAnswer(*m_selectedCategory, m_quizMode, question.id, right,
+                                             QDateTime::currentMSecsSinceEpoch());
+    }
+}
+
+bool QuestionsViewController::finishRound()
+{
+    if (m_roundRecorded || !m_selectedCategory || m_quizMode == QuizMode::review)
+        return false;
+    // A Classic visit that answered nothing is no round.
+    if (m_quizMode == QuizMode::normal && m_answeredInRound == 0)
+        return false;
+    m_roundRecorded = true;
+    return PlayerRecords::shared().recordRound(*m_selectedCategory, m_quizMode, roundScore());
+}
+
+QString QuestionsViewController::withNewBest(const QString& message, bool newBest) const
+{
+    return newBest ? message + QStringLiteral("\nNew best: %1!").arg(roundScore()) : message;
 }
 
 void QuestionsViewController::initializeLifelineCounts()
@@ -266,7 +335,15 @@ qint64 QuestionsViewController::currentQuestionNumber() const
 
 void QuestionsViewController::loadNextQuestion()
 {
-    const std::optional<Question> question = manager().getCurrentQuestion();
+    const std::optional<Question> question = currentQuestion();
+    if (!question && m_quizMode == QuizMode::review) {
+        // Every mistake answered right: neither the card nor Next stays behind the message.
+        m_questionShown = false;
+        m_nextButtonHidden = true;
+        Q_EMIT layoutChanged();
+        finishReview();
+        return;
+    }
     if (!question) {
         // Survival and Rapid Fire keep what the card shows; their rounds end
         // otherwise. A Classic round with no question left shows neither
@@ -287,7 +364,7 @@ void QuestionsViewController::loadNextQuestion()
     m_nextButtonHidden = true;
     m_lifelinesHidden = m_quizMode != QuizMode::normal;
 
-    const qint64 number = currentQuestionNumber();
+    qint64 number = currentQuestionNumber();
     if (m_quizMode == QuizMode::normal) {
         resetLifelines();
         setNextButtonHidden(true);
@@ -298,7 +375,12 @@ void QuestionsViewController::loadNextQuestion()
     }
 
     const auto& category = manager().currentCategory();
-    const qint64 total = category ? manager().questionCount(*category) : 0;
+    qint64 total = category ? manager().questionCount(*category) : 0;
+    if (m_quizMode == QuizMode::review) {
+        // The place among the questions to clear: answered right so far, plus this one.
+        total = m_reviewTotal;
+        number = m_reviewTotal - m_reviewQueue.size() + 1;
+    }
     m_questionCountText = QStringLiteral("%1/%2").arg(number).arg(total);
     m_questionCountAccessibleName = QStringLiteral("Question %1 of %2").arg(number).arg(total);
     Q_EMIT questionCountTextChanged();
@@ -307,7 +389,7 @@ void QuestionsViewController::loadNextQuestion()
 
 void QuestionsViewController::didSelectOption(int index)
 {
-    const std::optional<Question> question = manager().getCurrentQuestion();
+    const std::optional<Question> question = currentQuestion();
     if (!question || !m_selectedCategory)
         return;
     const bool correct = index == question->correctAnswerIndex;
@@ -316,6 +398,7 @@ void QuestionsViewController::didSelectOption(int index)
         return;
     }
     ++m_answeredInRound;
+    rememberAnswer(*question, correct);
     if (correct) {
         handleCorrectAnswer(index);
     } else {
@@ -352,6 +435,7 @@ void QuestionsViewController::handleDoubleDipAnswer(int index, const Question& q
         handleWrongAnswer(index, question.correctAnswerIndex);
     }
     ++m_answeredInRound;
+    rememberAnswer(question, correct);
     // Next takes the lifeline bar's place, as after any answer; the lifeline
     // stays spent.
     if (m_quizMode == QuizMode::normal)
@@ -408,6 +492,19 @@ void QuestionsViewController::nextButtonTapped()
     // must not skip an open question.
     if (m_nextButtonHidden || m_infoAlert)
         return;
+    if (m_quizMode == QuizMode::review) {
+        if (m_reviewQueue.isEmpty())
+            return;
+        const Question answered = m_reviewQueue.takeFirst();
+        if (m_lastAnswerRight) {
+            // Cleared, with any other question that shares its id.
+            m_reviewQueue.removeIf([&](const Question& question) { return question.id == answered.id; });
+        } else {
+            m_reviewQueue.append(answered); // again after the others
+        }
+        loadNextQuestion();
+        return;
+    }
     const CategoryProgress* record = selectedRecord();
     if (!record)
         return;
@@ -419,6 +516,7 @@ void QuestionsViewController::nextButtonTapped()
             return;
         }
         play(m_sounds.categoryCompleted);
+        finishRound();
         const QPointer<QuestionsViewController> self(this);
         presentRoundMessage(
             QStringLiteral("Category Completed"),
@@ -446,9 +544,10 @@ void QuestionsViewController::nextButtonTapped()
     // The countdown stops here, so that its end does not lay a second message over this one.
     stopTimer();
     stop(m_sounds.timerLessTime);
+    const bool newBest = finishRound();
     const QPointer<QuestionsViewController> self(this);
     presentRoundMessage(QStringLiteral("🎮 Game Over!"),
-                        message.arg(m_score), QStringLiteral("OK"), {},
+                        withNewBest(message.arg(m_score), newBest), QStringLiteral("OK"), {},
                         [self] {
                             if (self)
                                 self->leaveAfterRound();
@@ -468,6 +567,10 @@ void QuestionsViewController::closeButtonTapped()
         // The answered question counts; the category resumes after it.
         manager().moveToNextQuestion(QuizMode::normal);
     }
+    // Leaving ends a Classic round; a Survival or Rapid Fire round left
+    // before its end is abandoned and not counted.
+    if (m_quizMode == QuizMode::normal)
+        finishRound();
     dismiss(true);
 }
 
@@ -475,7 +578,8 @@ void QuestionsViewController::viewWillDisappear(bool animated)
 {
     ViewController::viewWillDisappear(animated);
     stop(m_sounds.timerLessTime);
-    m_appConstant.presentInterstitial(this);
+    if (m_quizMode != QuizMode::review)
+        m_appConstant.presentInterstitial(this);
 }
 
 void QuestionsViewController::startTimer()
@@ -690,12 +794,15 @@ void QuestionsViewController::presentRoundMessage(const QString& title, const QS
 
 void QuestionsViewController::endRound()
 {
+    if (m_quizMode == QuizMode::review)
+        return; // a review round ends in finishReview
     stopTimer();
     const bool noQuestion = !manager().getCurrentQuestion();
     const QPointer<QuestionsViewController> self(this);
     if (m_quizMode == QuizMode::normal) {
         if (!noQuestion)
             return;
+        finishRound();
         presentRoundMessage(
             QStringLiteral("🎮 No More Questions Left!"),
             QStringLiteral("Final Score: %1\n\nWould you like to play again?").arg(m_score),
@@ -720,7 +827,8 @@ void QuestionsViewController::endRound()
                       .arg(questionsText(currentQuestionNumber()))
                 : QStringLiteral("Nice try!\nYou answered %1\nFinal Score: %2")
                       .arg(questionsText(m_answeredInRound));
-        presentRoundMessage(title, message.arg(m_score),
+        const bool newBest = finishRound();
+        presentRoundMessage(title, withNewBest(message.arg(m_score), newBest),
                             QStringLiteral("OK"), {},
                             [self] {
                                 if (self)
@@ -750,8 +858,27 @@ void QuestionsViewController::recordCompletedCategory()
     PlatformServices::shared().storeReview->requestReview();
 }
 
+void QuestionsViewController::finishReview()
+{
+    const QPointer<QuestionsViewController> self(this);
+    presentRoundMessage(QStringLiteral("✅ All Mistakes Cleared!"),
+                        QStringLiteral("Every question you missed in this category has been answered right."),
+                        QStringLiteral("OK"), {},
+                        [self] {
+                            if (!self)
+                                return;
+                            manager().restoreOriginalProgress();
+                            self->dismiss(true);
+                        },
+                        {});
+}
+
 void QuestionsViewController::restartCategory()
 {
+    // Play Again begins a new round.
+    m_answeredInRound = 0;
+    m_rightInRound = 0;
+    m_roundRecorded = false;
     setScore(0);
     if (m_selectedCategory)
         manager().resetProgress(*m_selectedCategory);

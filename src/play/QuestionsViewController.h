@@ -25,6 +25,11 @@
 // the score, runs the lifelines of Classic play and the countdown of Rapid
 // Fire, and ends the round with a message. Question data and stored
 // progress belong to the question manager; the screen keeps no copy.
+//
+// Every decided answer and every finished round goes into the player's
+// records. A review round plays the category's questions last answered
+// wrong, in bank order: a wrong one comes again after the others, a right
+// one leaves the list; the round ends when none is left.
 class QuestionsViewController : public ViewController, public QuestionViewDelegate
 {
     Q_OBJECT
@@ -153,6 +158,14 @@ public:
     // The message shown over the screen now, if any (the topmost).
     InfoAlertView* infoAlert() const { return m_infoAlert; }
 
+    // Points earned on this screen in this round (what the records keep as
+    // the round's score).
+    qint64 roundScore() const;
+    // The questions a review round still has to see, next first.
+    const QList<Question>& reviewQueue() const { return m_reviewQueue; }
+    // The category's questions whose last answer was wrong, in bank order.
+    static QList<Question> reviewQuestions(const QString& category);
+
     static QString completedCategoriesKey() { return QStringLiteral("CompletedCategoriesCount"); }
 
 Q_SIGNALS:
@@ -195,6 +208,15 @@ private:
                              std::function<void()> onPrimary, std::function<void()> onSecondary);
     void leaveAfterRound();
     void showSurvivalOrRapidFireGameOver();
+    // The question on the card: the head of the review list in a review
+    // round, else the question manager's.
+    std::optional<Question> currentQuestion();
+    void rememberAnswer(const Question& question, bool right);
+    // Records the round once; true when its score is a new best.
+    bool finishRound();
+    // `message`, with "New best: N!" on a line of its own when `newBest`.
+    QString withNewBest(const QString& message, bool newBest) const;
+    void finishReview();
     LifelineButtonState* buttonFor(Lifeline lifeline) const;
     qint64 storedCount(Lifeline lifeline) const;
     qint64 currentQuestionNumber() const;
@@ -215,6 +237,11 @@ private:
     QPointer<QTimer> m_timer;
     int m_remainingTime = roundSeconds;
     qint64 m_answeredInRound = 0; // questions decided on this screen
+    qint64 m_rightInRound = 0;    // of those, answered right
+    bool m_roundRecorded = false;
+    QList<Question> m_reviewQueue;
+    qint64 m_reviewTotal = 0; // questions waiting when the review round began
+    bool m_lastAnswerRight = false;
     Sounds m_sounds;
 
     LifelineButtonState* m_fiftyFiftyButton;

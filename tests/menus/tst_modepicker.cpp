@@ -1,9 +1,11 @@
+#include "AccessibilityTree.h"
 #include "AlertController.h"
 #include "CategoryMenuViewController.h"
 #include "Device.h"
 #include "FakeAds.h"
 #include "FakeServices.h"
 #include "NavigationController.h"
+#include "PlayerRecords.h"
 #include "QuestionsViewController.h"
 #include "QuizModeViewController.h"
 #include "SettingsViewController.h"
@@ -44,21 +46,25 @@ class TestModePicker : public QObject
 
 private Q_SLOTS:
     void initTestCase() { prepareSharedGame(); }
+    void init() { PlayerRecords::shared().reset(); }
 
     void rowsComeInModeOrder()
     {
         UiHarness ui;
         auto* picker = openPicker(ui, QStringLiteral("science"));
-        QCOMPARE(picker->modes(), (QList<QuizMode>{QuizMode::normal, QuizMode::survival, QuizMode::rapidFire}));
+        QCOMPARE(picker->modes(), (QList<QuizMode>{QuizMode::normal, QuizMode::survival, QuizMode::rapidFire,
+                                                   QuizMode::review}));
         QCOMPARE(ui.findVisible(QStringLiteral("titleLabel"))->property("text").toString(), QStringLiteral("Select Mode"));
-        const QStringList titles = {QStringLiteral("Classic Mode"), QStringLiteral("Survival Mode"), QStringLiteral("Rapid Fire")};
+        const QStringList titles = {QStringLiteral("Classic Mode"), QStringLiteral("Survival Mode"),
+                                    QStringLiteral("Rapid Fire"), QStringLiteral("Review Mistakes")};
         const QStringList descriptions = {QStringLiteral("Answer questions at your own pace with lifelines"),
                                           QStringLiteral("Continue until you get a question wrong"),
-                                          QStringLiteral("Answer as many questions as possible in 60 seconds")};
+                                          QStringLiteral("Answer as many questions as possible in 60 seconds"),
+                                          QStringLiteral("No mistakes to review")};
         const QList<QColor> colours = {QColor::fromRgbF(0.4f, 0.6f, 1.0f), QColor::fromRgbF(1.0f, 0.4f, 0.4f),
-                                       QColor::fromRgbF(1.0f, 0.6f, 0.2f)};
+                                       QColor::fromRgbF(1.0f, 0.6f, 0.2f), QColor::fromRgbF(0.56f, 0.56f, 0.58f)};
         QQuickItem* previous = nullptr;
-        for (int tag = 0; tag < 3; ++tag) {
+        for (int tag = 0; tag < 4; ++tag) {
             QQuickItem* row = ui.findVisible(QStringLiteral("mode_%1").arg(tag));
             QVERIFY(row);
             QCOMPARE(ui.find(QStringLiteral("modeTitle"), row)->property("text").toString(), titles.at(tag));
@@ -258,6 +264,98 @@ private Q_SLOTS:
             QQuickItem* card = ui.find(QStringLiteral("houseBanner"), banner);
             QCOMPARE(QSizeF(card->width(), card->height()), QSizeF(320, 50));
         }
+    }
+
+    // The fourth row counts the category's mistakes; with none it is
+    // disabled for touch, keyboard and screen reader alike.
+    void theReviewRowCountsTheMistakesWaiting_data()
+    {
+        QTest::addColumn<QList<qint64>>("missed"); // science ids last answered wrong
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("spoken"); // the description a screen reader reads
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("none") << QList<qint64>{} << "No mistakes to review"
+                              << "No mistakes to review, not available now" << false;
+        QTest::newRow("one") << QList<qint64>{4} << "1 question waiting to be answered right"
+                             << "1 question waiting to be answered right" << true;
+        QTest::newRow("three") << QList<qint64>{1, 5, 10} << "3 questions waiting to be answered right"
+                               << "3 questions waiting to be answered right" << true;
+        QTest::newRow("only ids the bank has") << QList<qint64>{2, 4000} << "1 question waiting to be answered right"
+                                               << "1 question waiting to be answered right" << true;
+    }
+    void theReviewRowCountsTheMistakesWaiting()
+    {
+        QFETCH(QList<qint64>, missed);
+        QFETCH(QString, description);
+        QFETCH(QString, spoken);
+        QFETCH(bool, enabled);
+        for (const qint64 id : missed)
+            PlayerRecords::shared().recordAnswer(QStringLiteral("science"), QuizMode::rapidFire, id, false, 1);
+        // A mistake of another category does not count here.
+        PlayerRecords::shared().recordAnswer(QStringLiteral("history"), QuizMode::rapidFire, 100, false, 1);
+        UiHarness ui;
+        auto* picker = openPicker(ui, QStringLiteral("science"));
+        QVERIFY(ui.settle());
+        QQuickItem* row = ui.findVisible(QStringLiteral("mode_3"));
+        QVERIFY(row);
+        QCOMPARE(ui.find(QStringLiteral("modeDescription"), row)->property("text").toString(), description);
+        QCOMPARE(row->isEnabled(), enabled);
+        QCOMPARE(ui.find(QStringLiteral("modeBackground"), row)->property("color").value<QColor>(),
+                 Theme::readableFill(enabled ? QColor::fromRgbF(0.6f, 0.4f, 0.9f) : QColor::fromRgbF(0.56f, 0.56f, 0.58f)));
+
+        // A screen reader finds the row by its title and hears the count, or
+        // that it is unavailable.
+        QAccessibleInterface* button =
+            AccessibilityTree::find(ui.quickWindow(), QAccessible::Button, QStringLiteral("Review Mistakes"));
+        QVERIFY(button);
+        QCOMPARE(button->text(QAccessible::Description), spoken);
+
+        // Tab from Rapid Fire reaches it only when it is enabled.
+        QSignalSpy chosen(picker, &QuizModeViewController::modeChosen);
+        ui.findVisible(QStringLiteral("mode_2"))->forceActiveFocus(Qt::TabFocusReason);
+        ui.key(Qt::Key_Tab);
+        QCOMPARE(row->hasActiveFocus(), enabled);
+        // Tapping it, or its press action, opens a review only when enabled.
+        ui.tap(row);
+        if (!enabled)
+            AccessibilityTree::press(button);
+        QVERIFY(ui.settle());
+        auto* play = qobject_cast<QuestionsViewController*>(picker->presentedViewController());
+        QCOMPARE(play != nullptr, enabled);
+        if (play) {
+            QCOMPARE(play->quizMode(), QuizMode::review);
+            QCOMPARE(chosen.first().first().value<QuizMode>(), QuizMode::review);
+        } else {
+            QCOMPARE(chosen.size(), 0);
+        }
+    }
+
+    void theReviewRowFollowsTheRoundsPlayed()
+    {
+        PlayerRecords::shared().recordAnswer(QStringLiteral("science"), QuizMode::survival, 1, false, 1);
+        FakeServices services;
+        UiHarness ui;
+        auto* picker = openPicker(ui, QStringLiteral("science"));
+        QVERIFY(ui.settle());
+        ui.tap(ui.findVisible(QStringLiteral("mode_3")));
+        QVERIFY(ui.settle());
+        auto* play = qobject_cast<QuestionsViewController*>(picker->presentedViewController());
+        QVERIFY(play);
+        // Question 1 answered right (option 0 is right in this bank): cleared.
+        QTRY_VERIFY(ui.findVisible(QStringLiteral("option_0")));
+        QVERIFY(ui.settle());
+        ui.tap(ui.findVisible(QStringLiteral("option_0")));
+        QTRY_VERIFY(ui.findVisible(QStringLiteral("nextButton")));
+        ui.tap(ui.findVisible(QStringLiteral("nextButton")));
+        QTRY_VERIFY(ui.findVisible(QStringLiteral("primaryButton")));
+        QVERIFY(ui.settle());
+        ui.tap(ui.findVisible(QStringLiteral("primaryButton")));
+        QTRY_VERIFY(!picker->presentedViewController());
+        QVERIFY(ui.settle());
+        QQuickItem* row = ui.findVisible(QStringLiteral("mode_3"));
+        QTRY_COMPARE(ui.find(QStringLiteral("modeDescription"), row)->property("text").toString(),
+                     QStringLiteral("No mistakes to review"));
+        QVERIFY(!row->isEnabled());
     }
 
     void keyboardWalksThePicker()

@@ -231,11 +231,44 @@ private Q_SLOTS:
                            {Role::Button, QStringLiteral("Option 4"), {}}}));
         QVERIFY(press(ui, Role::Button, QStringLiteral("Option 4")));
         QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("🎮 Game Over!"),
-                            QStringLiteral("Nice try!\nYou survived 2 questions!\nFinal Score: 10")},
+                            QStringLiteral("Nice try!\nYou survived 2 questions!\nFinal Score: 10\nNew best: 10!")},
                            {Role::Button, QStringLiteral("OK"), {}}}));
         QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
         QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Survival Mode"), QStringLiteral("*")}}));
         QVERIFY(absent(ui, Role::StaticText, QStringLiteral("Score: 10")));
+    }
+
+    // The mistake of a Survival round, reviewed and cleared through the
+    // accessibility interface only.
+    void aMistakeIsReviewedThroughTheAccessibilityInterface()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        UiHarness ui;
+        QVERIFY(openHistory(ui, QStringLiteral("Survival Mode")));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Option 3"))); // wrong
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("OK"), {}}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Review Mistakes"),
+                            QStringLiteral("1 question waiting to be answered right")}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Review Mistakes")));
+        QVERIFY(ui.settle());
+        QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question 1 of 1"), {}},
+                           {Role::StaticText, QStringLiteral("Question 100?"), {}}}));
+        QVERIFY(absent(ui, Role::Button, QStringLiteral("50:50")));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Option 1")));
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Option 1"), QStringLiteral("correct")}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Next Question")));
+        QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("✅ All Mistakes Cleared!"),
+                            QStringLiteral("Every question you missed in this category has been answered right.")}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Review Mistakes"),
+                            QStringLiteral("No mistakes to review, not available now")}}));
+        // Its press action does nothing now.
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Review Mistakes")));
+        QVERIFY(ui.settle());
+        QVERIFY(!ui.window().topViewController()->presentedViewController());
+        QVERIFY(qobject_cast<QuizModeViewController*>(ui.window().topViewController()));
     }
 
     // The countdown is read as the time left and announces itself at ten
@@ -286,7 +319,7 @@ private Q_SLOTS:
         }
         play->countdownTick();
         QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("🎮 Game Over!"),
-                            QStringLiteral("Nice try!\nYou answered 1 question\nFinal Score: 10")}}));
+                            QStringLiteral("Nice try!\nYou answered 1 question\nFinal Score: 10\nNew best: 10!")}}));
         QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
         QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Rapid Fire"), QStringLiteral("*")}}));
     }

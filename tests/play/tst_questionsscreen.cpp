@@ -138,7 +138,7 @@ private Q_SLOTS:
         audio.take();
         QVERIFY(tapOption(ui, wrong));
         QCOMPARE(shownAlert(ui), QStringList({QStringLiteral("🎮 Game Over!"),
-                                              QStringLiteral("Nice try!\nYou survived 5 questions!\nFinal Score: 40")}));
+                                              QStringLiteral("Nice try!\nYou survived 5 questions!\nFinal Score: 40\nNew best: 40!")}));
         QCOMPARE(audio.take(), QStringList{QStringLiteral("play wrong_answer")});
         QVERIFY(!ui.findVisible(QStringLiteral("nextButton")));
 
@@ -212,7 +212,7 @@ private Q_SLOTS:
         tickTo(0);
         QVERIFY(!play->isTimerRunning());
         QCOMPARE(shownAlert(ui), QStringList({QStringLiteral("🎮 Game Over!"),
-                                              QStringLiteral("Nice try!\nYou answered 2 questions\nFinal Score: 10")}));
+                                              QStringLiteral("Nice try!\nYou answered 2 questions\nFinal Score: 10\nNew best: 10!")}));
         QCOMPARE(audio.take().last(), QStringLiteral("stop clock_ticking_sound"));
     }
 
@@ -234,8 +234,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QuizMode>("mode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("survival") << QuizMode::survival << "You survived 3 questions!\nFinal Score: 30";
-        QTest::newRow("rapid fire") << QuizMode::rapidFire << "You answered 3 questions\nFinal Score: 30";
+        QTest::newRow("survival") << QuizMode::survival << "You survived 3 questions!\nFinal Score: 30\nNew best: 30!";
+        QTest::newRow("rapid fire") << QuizMode::rapidFire << "You answered 3 questions\nFinal Score: 30\nNew best: 30!";
     }
     void theLastQuestionEndsSurvivalAndRapidFire()
     {

@@ -1,5 +1,6 @@
 #include "Device.h"
 #include "PlayFixture.h"
+#include "PlayerRecords.h"
 #include "Theme.h"
 
 #include <QElapsedTimer>
@@ -114,6 +115,7 @@ private Q_SLOTS:
         for (const char* key : {"fiftyFiftyRemainingCount", "doubleDipRemainingCount",
                                 "expertOpinionRemainingCount", "CompletedCategoriesCount"})
             UserDefaults::standard().removeObjectForKey(QString::fromLatin1(key));
+        PlayerRecords::shared().reset();
     }
 
     void aCategoryIsCompletedWhenEveryQuestionItHasIsAnswered_data()
@@ -160,21 +162,23 @@ private Q_SLOTS:
             << QuizMode::rapidFire << "science" << "" << true << "Nice try!\nYou answered 0 questions\nFinal Score: 0";
         QTest::newRow("rapid fire, time up with the second question open")
             << QuizMode::rapidFire << "science" << "right next" << true
-            << "Nice try!\nYou answered 1 question\nFinal Score: 10";
+            << "Nice try!\nYou answered 1 question\nFinal Score: 10\nNew best: 10!";
         QTest::newRow("rapid fire, time up with the first question answered")
             << QuizMode::rapidFire << "science" << "wrong" << true << "Nice try!\nYou answered 1 question\nFinal Score: 0";
         QTest::newRow("rapid fire, time up with the third question open")
             << QuizMode::rapidFire << "science" << "right next wrong next" << true
-            << "Nice try!\nYou answered 2 questions\nFinal Score: 10";
+            << "Nice try!\nYou answered 2 questions\nFinal Score: 10\nNew best: 10!";
         QTest::newRow("rapid fire, Next at the only question")
-            << QuizMode::rapidFire << "general" << "right next" << false << "You answered 1 question\nFinal Score: 10";
+            << QuizMode::rapidFire << "general" << "right next" << false
+            << "You answered 1 question\nFinal Score: 10\nNew best: 10!";
         QTest::newRow("survival, wrong at the first question")
             << QuizMode::survival << "science" << "wrong" << false << "Nice try!\nYou survived 1 question!\nFinal Score: 0";
         QTest::newRow("survival, wrong at the second question")
             << QuizMode::survival << "science" << "right next wrong" << false
-            << "Nice try!\nYou survived 2 questions!\nFinal Score: 10";
+            << "Nice try!\nYou survived 2 questions!\nFinal Score: 10\nNew best: 10!";
         QTest::newRow("survival, Next at the only question")
-            << QuizMode::survival << "general" << "right next" << false << "You survived 1 question!\nFinal Score: 10";
+            << QuizMode::survival << "general" << "right next" << false
+            << "You survived 1 question!\nFinal Score: 10\nNew best: 10!";
     }
     void theMessagesCountWhatTheRoundReached()
     {
@@ -202,6 +206,119 @@ private Q_SLOTS:
         }
         QTRY_VERIFY_WITH_TIMEOUT(ui.findVisible(QStringLiteral("alertMessage")), 4000);
         QCOMPARE(shownText(ui, QStringLiteral("alertMessage")), message);
+    }
+
+    // A round's score beats the category's stored best for its mode: the
+    // message says so on a line of its own; a tie or less says nothing.
+    void aNewBestHasALineOfItsOwn_data()
+    {
+        QTest::addColumn<QuizMode>("mode");
+        QTest::addColumn<QList<qint64>>("earlier"); // scores of earlier rounds in the mode
+        QTest::addColumn<QString>("play");
+        QTest::addColumn<bool>("timeUp");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<qint64>("best"); // stored afterwards
+        QTest::newRow("survival beats its best")
+            << QuizMode::survival << QList<qint64>{0, 10} << "right next right next wrong" << false
+            << "Nice try!\nYou survived 3 questions!\nFinal Score: 20\nNew best: 20!" << qint64(20);
+        QTest::newRow("survival ties its best")
+            << QuizMode::survival << QList<qint64>{20} << "right next right next wrong" << false
+            << "Nice try!\nYou survived 3 questions!\nFinal Score: 20" << qint64(20);
+        QTest::newRow("survival of no points is no best")
+            << QuizMode::survival << QList<qint64>{} << "wrong" << false
+            << "Nice try!\nYou survived 1 question!\nFinal Score: 0" << qint64(0);
+        QTest::newRow("survival through the whole category")
+            << QuizMode::survival << QList<qint64>{20} << "right next right next right next" << false
+            << "You survived 3 questions!\nFinal Score: 30\nNew best: 30!" << qint64(30);
+        QTest::newRow("rapid fire beats its best")
+            << QuizMode::rapidFire << QList<qint64>{10} << "right next right next" << true
+            << "Nice try!\nYou answered 2 questions\nFinal Score: 20\nNew best: 20!" << qint64(20);
+        QTest::newRow("rapid fire below its best")
+            << QuizMode::rapidFire << QList<qint64>{30} << "right next wrong next" << true
+            << "Nice try!\nYou answered 2 questions\nFinal Score: 10" << qint64(30);
+        QTest::newRow("first rapid fire round")
+            << QuizMode::rapidFire << QList<qint64>{} << "right next" << true
+            << "Nice try!\nYou answered 1 question\nFinal Score: 10\nNew best: 10!" << qint64(10);
+    }
+    void aNewBestHasALineOfItsOwn()
+    {
+        QFETCH(QuizMode, mode);
+        QFETCH(QList<qint64>, earlier);
+        QFETCH(QString, play);
+        QFETCH(bool, timeUp);
+        QFETCH(QString, message);
+        QFETCH(qint64, best);
+        const QString science = QStringLiteral("science");
+        for (const qint64 score : earlier)
+            PlayerRecords::shared().recordRound(science, mode, score);
+        // The other mode's best, higher than any of these, does not count.
+        PlayerRecords::shared().recordRound(
+            science, mode == QuizMode::survival ? QuizMode::rapidFire : QuizMode::survival, 90);
+        FakeAds ads;
+        FakeAudio audio;
+        FakeServices services;
+        UiHarness ui;
+        auto* screen = openRound(ui, science, mode);
+        for (const QString& step : play.split(u' ', Qt::SkipEmptyParts)) {
+            if (step == u"next") {
+                QTRY_VERIFY(ui.findVisible(QStringLiteral("nextButton")));
+                ui.tap(ui.findVisible(QStringLiteral("nextButton")));
+            } else {
+                QVERIFY(tapOption(ui, step == u"right" ? right : wrong));
+            }
+        }
+        if (timeUp) {
+            while (screen->remainingTime() > 0)
+                screen->countdownTick();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(ui.findVisible(QStringLiteral("alertMessage")), 4000);
+        QCOMPARE(shownText(ui, QStringLiteral("alertMessage")), message);
+        const ModeRecord record = PlayerRecords::shared().modeRecord(science, mode);
+        QCOMPARE(record.best, best);
+        QCOMPARE(record.roundsPlayed, earlier.size() + 1);
+    }
+
+    void classicKeepsItsMessagesAndCountsTheRound()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        FakeServices services;
+        UiHarness ui;
+        auto* play = openRound(ui, QStringLiteral("science"), QuizMode::normal);
+        QStringList shown{play->questionCountText()};
+        while (shown.size() < 4 && !shown.last().startsWith(u'<') && alertTitle(ui).isEmpty())
+            shown.append(answerRightAndGoOn(ui, play));
+        QCOMPARE(shown.last(), categoryCompleted);
+        QCOMPARE(shownText(ui, QStringLiteral("alertMessage")),
+                 QStringLiteral("Congratulations!\n\nYou've completed all questions in this category!"));
+        QCOMPARE(shownText(ui, QStringLiteral("scoreLabel")), QStringLiteral("Score: 30"));
+        const ModeRecord record = PlayerRecords::shared().modeRecord(QStringLiteral("science"), QuizMode::normal);
+        QCOMPARE(record.roundsPlayed, 1);
+        QCOMPARE(record.recentScores, QList<qint64>{30});
+        QCOMPARE(record.totalRight, 3);
+        QVERIFY(tapAlertButton(ui, QStringLiteral("primaryButton")));
+        QTRY_VERIFY(!play->presentingViewController());
+        // Leaving through the message does not count the round twice.
+        QCOMPARE(PlayerRecords::shared().modeRecord(QStringLiteral("science"), QuizMode::normal).roundsPlayed, 1);
+    }
+
+    void aClassicRoundEndsWhenThePlayerLeaves()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        FakeServices services;
+        UiHarness ui;
+        auto* play = openRound(ui, QStringLiteral("science"), QuizMode::normal);
+        QCOMPARE(answerRightAndGoOn(ui, play), QStringLiteral("2/3"));
+        ui.tap(ui.findVisible(QStringLiteral("closeButton")));
+        QTRY_VERIFY(!play->presentingViewController());
+        QCOMPARE(PlayerRecords::shared().modeRecord(QStringLiteral("science"), QuizMode::normal).recentScores,
+                 QList<qint64>{10});
+        // Opened and closed without an answer: no round.
+        auto* again = openRound(ui, QStringLiteral("science"), QuizMode::normal);
+        ui.tap(ui.findVisible(QStringLiteral("closeButton")));
+        QTRY_VERIFY(!again->presentingViewController());
+        QCOMPARE(PlayerRecords::shared().modeRecord(QStringLiteral("science"), QuizMode::normal).roundsPlayed, 1);
     }
 
     void survivalKeepsTheMarkedAnswerInViewBeforeGameOver()

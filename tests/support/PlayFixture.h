@@ -5,6 +5,7 @@
 #include "CategoryMenuViewController.h"
 #include "FakeAds.h"
 #include "FakeServices.h"
+#include "PlayerRecords.h"
 #include "QuestionManager.h"
 #include "QuestionsViewController.h"
 #include "RandomSource.h"
@@ -82,7 +83,7 @@ inline BankFixture& preparePlayBank()
 }
 
 // Forgets every stored value the play screen reads or writes: progress,
-// lifeline counts and the completion counter.
+// lifeline counts, the completion counter and the player's records.
 inline void forgetPlayState()
 {
     QuestionManager& manager = QuestionManager::shared();
@@ -95,6 +96,7 @@ inline void forgetPlayState()
     for (const char* key : {"fiftyFiftyRemainingCount", "doubleDipRemainingCount",
                             "expertOpinionRemainingCount", "CompletedCategoriesCount"})
         UserDefaults::standard().removeObjectForKey(QString::fromLatin1(key));
+    PlayerRecords::shared().reset();
     RandomSource::shared().seed(1);
 }
 

@@ -117,6 +117,15 @@ inline QQuickItem* alert(UiHarness& ui)
     return found;
 }
 
+// Leaves exactly the first `count` science questions as mistakes to review.
+inline void missScienceQuestions(int count)
+{
+    PlayerRecords::shared().reset();
+    const QList<Question>& science = QuestionManager::shared().questionsInCategory(QStringLiteral("science"));
+    for (int i = 0; i < count && i < science.size(); ++i)
+        PlayerRecords::shared().recordAnswer(QStringLiteral("science"), QuizMode::survival, science.at(i).id, false, 1);
+}
+
 inline QQuickItem* play(UiHarness& ui, const QString& category, QuizMode mode,
                  const std::function<QQuickItem*(QuestionsViewController*)>& then = {})
 {
@@ -168,7 +177,11 @@ inline QMap<QString, Stage> stages()
     const QString geography = QStringLiteral("geography");
     QMap<QString, Stage> all;
     all[QStringLiteral("menu")] = menu;
-    all[QStringLiteral("mode picker")] = [](UiHarness& ui) { picker(ui); return topView(ui); };
+    all[QStringLiteral("mode picker")] = [](UiHarness& ui) {
+        PlayerRecords::shared().reset(); // nothing to review: the review row disabled
+        picker(ui);
+        return topView(ui);
+    };
     all[QStringLiteral("settings")] = settings;
     // Statistics, before the first round and after a while of play.
     all[QStringLiteral("statistics, empty")] = [](UiHarness& ui) {
@@ -282,6 +295,32 @@ inline QMap<QString, Stage> stages()
             return round->view();
         });
     };
+    // --- Review Mistakes -----------------------------------------------------
+    all[QStringLiteral("mode picker, mistakes waiting")] = [](UiHarness& ui) {
+        missScienceQuestions(3);
+        picker(ui);
+        return topView(ui);
+    };
+    all[QStringLiteral("review")] = [](UiHarness& ui) {
+        missScienceQuestions(3);
+        return openRound(ui, QStringLiteral("science"), QuizMode::review)->view();
+    };
+    all[QStringLiteral("review, answered")] = [](UiHarness& ui) {
+        missScienceQuestions(3);
+        QuestionsViewController* round = openRound(ui, QStringLiteral("science"), QuizMode::review);
+        round->didSelectOption(int(round->reviewQueue().constFirst().correctAnswerIndex));
+        ScreenProbe::waitUntilStill(ui.quickWindow());
+        return round->view();
+    };
+    all[QStringLiteral("review, all cleared")] = [](UiHarness& ui) {
+        missScienceQuestions(1);
+        QuestionsViewController* round = openRound(ui, QStringLiteral("science"), QuizMode::review);
+        round->didSelectOption(int(round->reviewQueue().constFirst().correctAnswerIndex));
+        ui.settle();
+        round->nextButtonTapped();
+        return alert(ui);
+    };
+    // --- end of Review Mistakes ----------------------------------------------
     return all;
 }
 

@@ -103,6 +103,15 @@ void playThrough(const QString& category, qint64 open)
     }
 }
 
+// Leaves exactly the first `count` science questions as mistakes to review.
+void missScienceQuestions(int count)
+{
+    PlayerRecords::shared().reset();
+    const QList<Question>& science = QuestionManager::shared().questionsInCategory(QStringLiteral("science"));
+    for (int i = 0; i < count && i < science.size(); ++i)
+        PlayerRecords::shared().recordAnswer(QStringLiteral("science"), QuizMode::survival, science.at(i).id, false, 1);
+}
+
 // The window sizes every screen is drawn at: the idiom, the name's suffix
 // and the size (none: the idiom's own screen).
 struct WindowSize
@@ -182,6 +191,25 @@ bool savePlayScreens(QQmlEngine& engine, const QString& directory, const QString
         while (play->remainingTime() > 0)
             play->countdownTick();
     });
+    // --- Review Mistakes: a review round, answered, and its end -------------
+    const QString science = QStringLiteral("science");
+    const auto firstReviewAnswer = [](QuestionsViewController* play) {
+        if (!play->reviewQueue().isEmpty())
+            play->didSelectOption(int(play->reviewQueue().constFirst().correctAnswerIndex));
+    };
+    missScienceQuestions(3);
+    shot(QStringLiteral("play-review"), [&](Window& w) { openRound(w, science, QuizMode::review); });
+    shot(QStringLiteral("play-review-answered"), [&](Window& w) {
+        firstReviewAnswer(openRound(w, science, QuizMode::review));
+    });
+    missScienceQuestions(1);
+    shot(QStringLiteral("play-review-cleared"), [&](Window& w) {
+        auto* play = openRound(w, science, QuizMode::review);
+        firstReviewAnswer(play);
+        play->nextButtonTapped();
+    });
+    missScienceQuestions(3);
+    // --- end of Review Mistakes ----------------------------------------------
     playThrough(QStringLiteral("music"), 0);
     shot(QStringLiteral("play-no-more-questions"), [&](Window& w) { openRound(w, QStringLiteral("music"), QuizMode::normal); });
     playThrough(QStringLiteral("general"), 1);
@@ -272,8 +300,22 @@ int main(int argc, char* argv[])
             window.makeKeyAndVisible();
             ok &= save(window, directory, QStringLiteral("category-menu") + suffix);
 
+            PlayerRecords::shared().reset();
             menu->categoryTapped(6); // science
             ok &= save(window, directory, QStringLiteral("mode-picker") + suffix);
+
+            // --- Review Mistakes: the row with three questions waiting ---------
+            {
+                missScienceQuestions(3);
+                Window reviewWindow(engine, windowSize);
+                auto* reviewMenu = new CategoryMenuViewController;
+                reviewWindow.setRootViewController(reviewMenu);
+                reviewWindow.makeKeyAndVisible();
+                reviewMenu->categoryTapped(6); // science
+                ok &= save(reviewWindow, directory, QStringLiteral("mode-picker-review") + suffix);
+                PlayerRecords::shared().reset();
+            }
+            // --- end of Review Mistakes ----------------------------------------
 
             auto* picker = qobject_cast<QuizModeViewController*>(menu->presentedViewController());
             picker->openSettings();

@@ -10,7 +10,10 @@ GameButton {
 
     objectName: "mode_" + row.tag
     text: row.title
-    Accessible.description: row.description
+    // A row with nothing to play (no mistakes to review) is disabled: no
+    // focus, no press, and a screen reader hears it as unavailable.
+    enabled: row.enabled
+    Accessible.description: row.accessibleDescription
     implicitHeight: Math.max(isIPad ? 180 : 120, content.implicitHeight + 48)
     radius: 16
 

@@ -5,7 +5,8 @@ import Trivora.Platform
 import Trivora.Views
 import Trivora.Menus
 
-// The mode picker: close button, "Select Mode", the mode rows, Statistics and Settings.
+// The mode picker: close button, "Select Mode", four mode rows (the last,
+// Review Mistakes, disabled with nothing to review), Statistics and Settings.
 FocusScope {
     id: screen
     required property QuizModeViewController controller
@@ -124,7 +125,9 @@ FocusScope {
                     id: modeRow
                     required property var modelData
                     width: stackView.width
-                    row: modelData
+                    // The review row follows the mistakes waiting, without
+                    // the rows being made anew (the focus stays where it is).
+                    row: modelData.tag === screen.controller.reviewTag ? screen.controller.reviewRow : modelData
                     isIPad: screen.isIPad
                     onClicked: screen.controller.modeSelected(modelData.tag)
                     onActiveFocusChanged: if (activeFocus) scrollView.reveal(modeRow)
