@@ -32,15 +32,13 @@ Flow {
                 font.bold: true
                 color: Theme.label
             }
-            Text {
+            FittingText {
                 objectName: "tileLabel"
                 width: tile.width
                 text: tile.modelData.label
-                font.pixelSize: Math.round((tiles.isIPad ? 18 : 13) * Theme.fontScale)
+                designSize: Math.round((tiles.isIPad ? 18 : 13) * Theme.fontScale)
                 font.weight: Font.Medium
                 color: Theme.secondaryText
-                wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
             }
         }
     }
