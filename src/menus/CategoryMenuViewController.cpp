@@ -3,7 +3,9 @@
 #include "CategoryDetails.h"
 #include "DebugLog.h"
 #include "QuestionManager.h"
+#include "NavigationController.h"
 #include "QuizModeViewController.h"
+#include "StatisticsViewController.h"
 #include "UserDefaults.h"
 
 #include <algorithm>
@@ -112,4 +114,11 @@ void CategoryMenuViewController::categoryTapped(int tag)
     auto* picker = new QuizModeViewController(key);
     picker->setModalPresentationStyle(PresentationStyle::fullScreen);
     present(picker, true);
+}
+
+void CategoryMenuViewController::openStatistics()
+{
+    auto* navigation = new NavigationController(new StatisticsViewController);
+    navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
+    present(navigation, true);
 }

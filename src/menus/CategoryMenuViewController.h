@@ -33,6 +33,8 @@ public:
     // Opens the mode picker for the card; a tap while the bank is still read
     // opens it once the bank has joined.
     Q_INVOKABLE void categoryTapped(int tag);
+    // Opens the statistics over the menu.
+    Q_INVOKABLE void openStatistics();
 
 Q_SIGNALS:
     void cardsChanged();

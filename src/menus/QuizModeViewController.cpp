@@ -5,6 +5,7 @@
 #include "QuestionManager.h"
 #include "QuestionsViewController.h"
 #include "SettingsViewController.h"
+#include "StatisticsViewController.h"
 
 #include <QColor>
 
@@ -131,5 +132,12 @@ void QuizModeViewController::openSettings()
 {
     auto* navigation = new NavigationController(new SettingsViewController);
     navigation->setModalPresentationStyle(PresentationStyle::formSheet);
+    present(navigation, true);
+}
+
+void QuizModeViewController::openStatistics()
+{
+    auto* navigation = new NavigationController(new StatisticsViewController);
+    navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
     present(navigation, true);
 }

@@ -41,6 +41,7 @@ public:
     Q_INVOKABLE void modeSelected(int tag);
     Q_INVOKABLE void closeButtonTapped();
     Q_INVOKABLE void openSettings();
+    Q_INVOKABLE void openStatistics();
 
 Q_SIGNALS:
     // A mode was chosen for this screen's category.

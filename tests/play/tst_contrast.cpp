@@ -79,9 +79,12 @@ private Q_SLOTS:
         FakeAudio audio;
         Device::setIdiom(tablet ? Device::Idiom::tablet : Device::Idiom::phone);
         Theme::instance()->setAppearance(dark ? Theme::Appearance::dark : Theme::Appearance::light);
-        // The menu's window is tall enough to show every card at once.
+        // The menu's window is tall enough to show every card at once, the
+        // statistics' every block.
         const QSize screen = Device::screenSize();
-        UiHarness ui(stage == QLatin1String("menu") ? QSize(screen.width(), tablet ? 2000 : 1600) : screen);
+        const bool tall = stage == QLatin1String("menu") || stage == QLatin1String("statistics");
+        const int tallHeight = stage == QLatin1String("menu") ? (tablet ? 2000 : 1600) : (tablet ? 3400 : 5000);
+        UiHarness ui(tall ? QSize(screen.width(), tallHeight) : screen);
         QQuickItem* root = stages().value(stage)(ui);
         QVERIFY(root);
         QVERIFY(ScreenProbe::waitUntilStill(ui.quickWindow()));

@@ -13,6 +13,7 @@
 #include "QuizModeViewController.h"
 #include "ScreenProbe.h"
 #include "SettingsViewController.h"
+#include "StatisticsViewController.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -140,6 +141,38 @@ inline QQuickItem* play(UiHarness& ui, const QString& category, QuizMode mode,
     return shown;
 }
 
+// ---- Statistics ----------------------------------------------------------
+// A player who has played a while: answers and rounds of every mode in all
+// categories but music, more in some than in others.
+inline void recordAWhileOfPlay()
+{
+    PlayerRecords& records = PlayerRecords::shared();
+    records.reset();
+    int c = 0;
+    for (const QString& category : allCategories) {
+        ++c;
+        if (category == QLatin1String("music"))
+            continue;
+        for (qint64 id = 1; id <= 3 * c; ++id)
+            records.recordAnswer(category, QuizMode::normal, id, (id + c) % 4 != 0, 0);
+        for (int r = 0; r < c; ++r)
+            records.recordRound(category, QuizMode::normal, 10 * ((r * 3 + c) % 7));
+        for (int r = 0; r < 2 * c + 1; ++r)
+            records.recordRound(category, QuizMode::survival, (r * 7 + c) % 11);
+        for (int r = 0; r < 3 * c; ++r)
+            records.recordRound(category, QuizMode::rapidFire, 10 * ((r * 5 + c) % 13));
+    }
+}
+
+inline QQuickItem* statistics(UiHarness& ui)
+{
+    menu(ui);
+    qobject_cast<CategoryMenuViewController*>(ui.window().rootViewController())->openStatistics();
+    ui.settle();
+    return topView(ui);
+}
+// ---- end of Statistics ---------------------------------------------------
+
 inline QMap<QString, Stage> stages()
 {
     const QString geography = QStringLiteral("geography");
@@ -151,6 +184,15 @@ inline QMap<QString, Stage> stages()
         return topView(ui);
     };
     all[QStringLiteral("settings")] = settings;
+    // Statistics, before the first round and after a while of play.
+    all[QStringLiteral("statistics, empty")] = [](UiHarness& ui) {
+        PlayerRecords::shared().reset();
+        return statistics(ui);
+    };
+    all[QStringLiteral("statistics")] = [](UiHarness& ui) {
+        recordAWhileOfPlay();
+        return statistics(ui);
+    };
     all[QStringLiteral("settings, mail alert")] = [](UiHarness& ui) {
         settings(ui);
         auto* navigation = qobject_cast<NavigationController*>(ui.window().topViewController());

@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
@@ -221,6 +222,45 @@ bool savePlayScreens(QQmlEngine& engine, const QString& directory, const QString
     return ok;
 }
 
+// ---- Statistics ------------------------------------------------------------
+// What a player who has played a while has done, written through the records
+// into the screenshot store: every category but one, every mode, some more
+// than others, a few rounds past the chart's twenty.
+void recordAWhileOfPlay()
+{
+    PlayerRecords& records = PlayerRecords::shared();
+    records.reset();
+    const QStringList categories = {QStringLiteral("entertainment"), QStringLiteral("general"),
+                                    QStringLiteral("geography"), QStringLiteral("history"),
+                                    QStringLiteral("literature"), QStringLiteral("science"),
+                                    QStringLiteral("sports")};
+    int c = 0;
+    for (const QString& category : categories) {
+        ++c;
+        const QList<Question>& questions = QuestionManager::shared().questionsInCategory(category);
+        const qsizetype answered = std::min<qsizetype>(questions.size(), 6 + 9 * c);
+        for (qsizetype i = 0; i < answered; ++i)
+            records.recordAnswer(category, QuizMode::normal, questions.at(i).id, (i * 7 + c) % 10 < 7, 0);
+        for (int r = 0; r < 2 + c; ++r)
+            records.recordRound(category, QuizMode::normal, 10 * (3 + (r * 5 + c) % 9));
+        for (int r = 0; r < 4 + 2 * c; ++r)
+            records.recordRound(category, QuizMode::survival, 1 + (r * 7 + c) % 9 + r / 3);
+        for (int r = 0; r < 3 * c + 2; ++r)
+            records.recordRound(category, QuizMode::rapidFire, 10 * (4 + (r * 5 + c) % 8 + r / 4));
+    }
+}
+
+bool saveStatistics(QQmlEngine& engine, const QString& directory, const QString& name)
+{
+    Window window(engine, windowSize);
+    auto* menu = new CategoryMenuViewController;
+    window.setRootViewController(menu);
+    window.makeKeyAndVisible();
+    menu->openStatistics();
+    return save(window, directory, name);
+}
+// ---- end of Statistics -------------------------------------------------------
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -297,6 +337,12 @@ int main(int argc, char* argv[])
             settings->rateApp(); // no app store on this system: a message
             ok &= save(window, directory, QStringLiteral("settings-rate-message") + suffix);
             // --- end of settings ---
+
+            // Statistics: before the first round, then after a while of play.
+            PlayerRecords::shared().reset();
+            ok &= saveStatistics(engine, directory, QStringLiteral("statistics-empty") + suffix);
+            recordAWhileOfPlay();
+            ok &= saveStatistics(engine, directory, QStringLiteral("statistics") + suffix);
 
             RandomSource::shared().seed(7);
             ok &= savePlayScreens(engine, directory, suffix);

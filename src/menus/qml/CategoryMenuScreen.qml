@@ -2,9 +2,11 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Trivora.Platform
+import Trivora.Views
 import Trivora.Menus
 
-// The category menu: title and a scrolling column of category cards.
+// The category menu: title, a Statistics button and a scrolling column of
+// category cards.
 FocusScope {
     id: screen
     required property CategoryMenuViewController controller
@@ -22,15 +24,17 @@ FocusScope {
         }
     }
 
-    Text {
+    // Centred between the window's left edge and the Statistics button's
+    // mirror image; shrinks a little, then wraps, where it is too wide.
+    FittingText {
         id: titleLabel
         objectName: "titleLabel"
+        readonly property real sideMargin: 20 + statisticsButton.width + 8
         anchors { top: parent.top; topMargin: screen.isIPad ? 20 : 0
-                  left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20 }
+                  left: parent.left; leftMargin: sideMargin; right: parent.right; rightMargin: sideMargin }
         height: Math.max(50, implicitHeight)
-        wrapMode: Text.WordWrap
         text: "Quiz Categories"
-        font.pixelSize: Math.round((screen.isIPad ? 36 : 28) * Theme.fontScale)
+        designSize: Math.round((screen.isIPad ? 36 : 28) * Theme.fontScale)
         font.bold: true
         color: "white"
         horizontalAlignment: Text.AlignHCenter
@@ -79,6 +83,35 @@ FocusScope {
             visible: scrollView.contentHeight > scrollView.height && scrollView.moving
             y: scrollView.visibleArea.yPosition * scrollView.height
             height: scrollView.visibleArea.heightRatio * scrollView.height
+        }
+    }
+
+    // At the title's right, over no card. Declared after the cards: Tab
+    // reaches every card first, then Statistics.
+    GameButton {
+        id: statisticsButton
+        objectName: "statisticsButton"
+        anchors { right: parent.right; rightMargin: 20 }
+        y: titleLabel.y + (50 - height) / 2
+        width: screen.isIPad ? 50 : 44
+        height: width
+        radius: width / 2
+        text: "Statistics"
+        opacity: touching ? 0.6 : 1
+        onClicked: screen.controller.openStatistics()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Qt.rgba(1, 1, 1, 0.16)
+            border.width: 1
+            border.color: Qt.rgba(1, 1, 1, 0.35)
+        }
+        SymbolImage {
+            anchors.centerIn: parent
+            name: "chart.bar.fill"
+            pointSize: screen.isIPad ? 26 : 22
+            tint: "white"
         }
     }
 

@@ -6,11 +6,63 @@ import Trivora.Views
 import Trivora.Menus
 
 // The mode picker: close button, "Select Mode", four mode rows (the last,
-// Review Mistakes, disabled with nothing to review), Settings.
+// Review Mistakes, disabled with nothing to review), Statistics and Settings.
 FocusScope {
     id: screen
     required property QuizModeViewController controller
     readonly property bool isIPad: controller.isIPad
+
+    // A white symbol and title on the action colour, under the rows.
+    component FooterButton: GameButton {
+        id: footerButton
+        required property string symbol
+        required property bool isIPad
+        width: Math.max(isIPad ? 300 : 200, footerContent.implicitWidth + 40)
+        height: Math.max(isIPad ? 80 : 50, footerContent.implicitHeight + 16)
+        radius: 12
+
+        property real shadowOpacity: 0.2
+        // Dragging off the button releases it, as lifting the finger would.
+        readonly property bool held: pressed
+        scale: held ? 0.95 : 1
+        opacity: held ? 0.9 : 1
+        onHeldChanged: shadowOpacity = held ? 0.1 : 0.2
+        onCanceled: shadowOpacity = 0.2
+        Behavior on scale { NumberAnimation { duration: 100 * Motion.timeScale } }
+        Behavior on opacity { NumberAnimation { duration: 100 * Motion.timeScale } }
+
+        // The shadow keeps the phone's 200 x 50 shape on tablets too.
+        Shadow {
+            width: 200; height: 50
+            radius: 12
+            blur: 6
+            shadowOpacity: footerButton.shadowOpacity
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 12
+            color: Theme.actionFill
+        }
+        Row {
+            id: footerContent
+            anchors.centerIn: parent
+            SymbolImage {
+                anchors.verticalCenter: parent.verticalCenter
+                name: footerButton.symbol
+                pointSize: footerButton.isIPad ? 35 : 24
+                weight: Font.Bold
+                tint: "white"
+            }
+            Text {
+                objectName: "footerButtonTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "  " + footerButton.text
+                font.pixelSize: Math.round((footerButton.isIPad ? 30 : 18) * Theme.fontScale)
+                font.weight: Font.DemiBold
+                color: "white"
+            }
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -47,17 +99,17 @@ FocusScope {
         color: "white"
     }
 
-    // The rows and Settings scroll under the title where the window is
-    // too short for them: Settings never lies over a row.
+    // The rows and the buttons under them scroll under the title where the
+    // window is too short for them: the buttons never lie over a row.
     Flickable {
         id: scrollView
         objectName: "scrollView"
         anchors { top: titleLabel.bottom; topMargin: screen.isIPad ? 60 : 40
                   left: parent.left; right: parent.right; bottom: parent.bottom }
         contentWidth: width
-        // Settings stands 60 points above the window's bottom edge, or 40
-        // under the last row where the rows reach further down.
-        contentHeight: Math.max(height, stackView.height + 40 + settingsButton.height + 60)
+        // Statistics and Settings stand 60 points above the window's bottom
+        // edge, or 40 under the last row where the rows reach further down.
+        contentHeight: Math.max(height, stackView.height + 40 + footer.height + 60)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -83,57 +135,33 @@ FocusScope {
             }
         }
 
-        GameButton {
-            id: settingsButton
-            objectName: "settingsButton"
+        // Statistics and Settings side by side, one above the other where
+        // the window is too narrow for both.
+        Grid {
+            id: footer
+            objectName: "footerButtons"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
-            width: Math.max(screen.isIPad ? 300 : 200, settingsContent.implicitWidth + 40)
-            height: Math.max(screen.isIPad ? 80 : 50, settingsContent.implicitHeight + 16)
-            onActiveFocusChanged: if (activeFocus) scrollView.reveal(settingsButton)
-            text: "Settings"
-            radius: 12
-            onClicked: screen.controller.openSettings()
+            columns: statisticsButton.width + settingsButton.width + spacing <= scrollView.width - 40 ? 2 : 1
+            spacing: 20
+            horizontalItemAlignment: Grid.AlignHCenter
 
-            property real shadowOpacity: 0.2
-            // Dragging off the button releases it, as lifting the finger would.
-            readonly property bool held: pressed
-            scale: held ? 0.95 : 1
-            opacity: held ? 0.9 : 1
-            onHeldChanged: shadowOpacity = held ? 0.1 : 0.2
-            onCanceled: shadowOpacity = 0.2
-            Behavior on scale { NumberAnimation { duration: 100 * Motion.timeScale } }
-            Behavior on opacity { NumberAnimation { duration: 100 * Motion.timeScale } }
-
-            // The shadow keeps the phone's 200 x 50 shape on tablets too.
-            Shadow {
-                width: 200; height: 50
-                radius: 12
-                blur: 6
-                shadowOpacity: settingsButton.shadowOpacity
+            FooterButton {
+                id: statisticsButton
+                objectName: "statisticsButton"
+                text: "Statistics"
+                symbol: "chart.bar.fill"
+                isIPad: screen.isIPad
+                onActiveFocusChanged: if (activeFocus) scrollView.reveal(statisticsButton)
+                onClicked: screen.controller.openStatistics()
             }
-            Rectangle {
-                anchors.fill: parent
-                radius: 12
-                color: Theme.actionFill
-            }
-            Row {
-                id: settingsContent
-                anchors.centerIn: parent
-                SymbolImage {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "gearshape.fill"
-                    pointSize: screen.isIPad ? 35 : 24
-                    weight: Font.Bold
-                    tint: "white"
-                }
-                Text {
-                    objectName: "settingsTitle"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "  Settings"
-                    font.pixelSize: Math.round((screen.isIPad ? 30 : 18) * Theme.fontScale)
-                    font.weight: Font.DemiBold
-                    color: "white"
-                }
+            FooterButton {
+                id: settingsButton
+                objectName: "settingsButton"
+                text: "Settings"
+                symbol: "gearshape.fill"
+                isIPad: screen.isIPad
+                onActiveFocusChanged: if (activeFocus) scrollView.reveal(settingsButton)
+                onClicked: screen.controller.openSettings()
             }
         }
 

@@ -16,10 +16,12 @@ FocusScope {
     Rectangle {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 56
+        // Taller where larger desktop text makes its title or button taller.
+        height: Math.max(56, barTitle.implicitHeight + 16, leftButton.implicitHeight + 4)
         color: Theme.secondarySystemBackground
 
         Text {
+            id: barTitle
             anchors.centerIn: parent
             text: screen.controller.rootViewController.title
             font.pixelSize: Math.round((17) * Theme.fontScale)

@@ -1,0 +1,299 @@
+#include "StatisticsViewController.h"
+
+#include "CategoryDetails.h"
+#include "PlayerRecords.h"
+#include "QuestionManager.h"
+#include "Theme.h"
+#include "UserDefaults.h"
+
+#include <QMetaEnum>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+QString modeTitle(QuizMode mode)
+{
+    if (mode == QuizMode::normal)
+        return QStringLiteral("Classic");
+    if (mode == QuizMode::survival)
+        return QStringLiteral("Survival");
+    return QStringLiteral("Rapid Fire");
+}
+
+// Every mode there is: all of them count towards accuracy.
+QList<QuizMode> allModes()
+{
+    const QMetaEnum modes = QMetaEnum::fromType<QuizMode>();
+    QList<QuizMode> all;
+    for (int i = 0; i < modes.keyCount(); ++i)
+        all.append(static_cast<QuizMode>(modes.value(i)));
+    return all;
+}
+
+QVariantMap tile(const QString& identifier, const QString& label, const QString& value)
+{
+    return {{QStringLiteral("identifier"), identifier},
+            {QStringLiteral("label"), label},
+            {QStringLiteral("value"), value}};
+}
+
+// What one block (a category, or all of them) shows and a screen reader says.
+struct Figures
+{
+    qint64 right = 0;
+    qint64 wrong = 0;
+    qint64 answeredQuestions = 0;
+    qint64 totalQuestions = 0;
+    qint64 rounds = 0;
+    std::optional<qint64> bestRun;       // Survival
+    std::optional<qint64> bestRapidFire; // Rapid Fire
+
+    void add(const Figures& other)
+    {
+        right += other.right;
+        wrong += other.wrong;
+        answeredQuestions += other.answeredQuestions;
+        totalQuestions += other.totalQuestions;
+        rounds += other.rounds;
+        const auto better = [](std::optional<qint64> a, std::optional<qint64> b) {
+            if (!a || !b)
+                return a ? a : b;
+            return std::optional<qint64>(std::max(*a, *b));
+        };
+        bestRun = better(bestRun, other.bestRun);
+        bestRapidFire = better(bestRapidFire, other.bestRapidFire);
+    }
+
+    bool isEmpty() const { return right + wrong == 0 && answeredQuestions == 0 && rounds == 0; }
+
+    QString accuracySpoken() const
+    {
+        const qint64 answered = right + wrong;
+        if (answered <= 0)
+            return QStringLiteral("no answers yet");
+        return QStringLiteral("accuracy %1 percent")
+            .arg(StatisticsViewController::accuracyText(right, answered).chopped(1));
+    }
+    QString bestRunText() const { return bestRun ? QString::number(*bestRun) : QStringLiteral("—"); }
+    QString bestRapidFireText() const
+    {
+        return bestRapidFire ? QString::number(*bestRapidFire) : QStringLiteral("—");
+    }
+    QString bestsSpoken() const
+    {
+        return (bestRun ? QStringLiteral("best Survival run %1").arg(*bestRun)
+                        : QStringLiteral("no Survival run yet"))
+               + QStringLiteral(", ")
+               + (bestRapidFire ? QStringLiteral("best Rapid Fire score %1").arg(*bestRapidFire)
+                                : QStringLiteral("no Rapid Fire round yet"));
+    }
+    QString answeredText() const
+    {
+        return QStringLiteral("%1/%2").arg(answeredQuestions).arg(totalQuestions);
+    }
+    QString answeredSpoken() const
+    {
+        return QStringLiteral("%1 of %2 answered").arg(answeredQuestions).arg(totalQuestions);
+    }
+};
+
+} // namespace
+
+StatisticsViewController::StatisticsViewController(QObject* parent)
+    : StatisticsViewController(PlayerRecords::shared(), parent)
+{
+}
+
+StatisticsViewController::StatisticsViewController(PlayerRecords& records, QObject* parent)
+    : ViewController(parent)
+    , m_records(records)
+{
+    setTitle(QStringLiteral("Statistics"));
+    setLeftBarButton(QStringLiteral("Close"), [this] { closeStatistics(); });
+}
+
+QUrl StatisticsViewController::viewSource() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Trivora/Menus/StatisticsScreen.qml"));
+}
+
+void StatisticsViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    loadStatistics();
+}
+
+const QList<QuizMode>& StatisticsViewController::chartedModes()
+{
+    static const QList<QuizMode> modes = {QuizMode::normal, QuizMode::survival, QuizMode::rapidFire};
+    return modes;
+}
+
+QString StatisticsViewController::accuracyText(qint64 right, qint64 answered)
+{
+    if (answered <= 0)
+        return QStringLiteral("—");
+    const qint64 kept = std::clamp<qint64>(right, 0, answered);
+    // Nearest percent, halves up, in integers: no rounding through doubles.
+    const qint64 percent = (kept * 200 + answered) / (answered * 2);
+    return QStringLiteral("%1%").arg(percent);
+}
+
+QVariantMap StatisticsViewController::chart(QuizMode mode, const ModeRecord& record)
+{
+    const QList<qint64> recent = record.recentScores.mid(
+        std::max<qsizetype>(0, record.recentScores.size() - chartLength));
+    const qint64 highest = recent.isEmpty() ? 0 : *std::max_element(recent.cbegin(), recent.cend());
+    QVariantList scores;
+    QVariantList heights;
+    QStringList spoken;
+    for (const qint64 score : recent) {
+        scores.append(score);
+        // Each bar's share of the highest; a round of 0 (or less) stays at the baseline.
+        heights.append(highest > 0 ? std::clamp(double(score) / double(highest), 0.0, 1.0) : 0.0);
+        spoken.append(QString::number(score));
+    }
+    const QString title = modeTitle(mode);
+    const qint64 rounds = std::max<qint64>(record.roundsPlayed, recent.size());
+    QString detail;
+    QString description;
+    if (recent.isEmpty()) {
+        detail = QStringLiteral("No rounds yet");
+        description = QStringLiteral("No %1 rounds yet").arg(title);
+    } else {
+        detail = QStringLiteral("%1 %2 · best %3")
+                     .arg(rounds)
+                     .arg(rounds == 1 ? QStringLiteral("round") : QStringLiteral("rounds"))
+                     .arg(std::max(record.best, highest));
+        description = recent.size() == 1
+                          ? QStringLiteral("Last %1 round: %2").arg(title, spoken.constFirst())
+                          : QStringLiteral("Last %1 %2 rounds: %3")
+                                .arg(recent.size())
+                                .arg(title, spoken.join(QStringLiteral(", ")));
+    }
+    return {
+        {QStringLiteral("mode"), quizModeName(mode)},
+        {QStringLiteral("title"), title},
+        {QStringLiteral("scores"), scores},
+        {QStringLiteral("heights"), heights},
+        {QStringLiteral("slots"), int(chartLength)},
+        {QStringLiteral("detail"), detail},
+        {QStringLiteral("accessibleName"), QStringLiteral("%1 scores").arg(title)},
+        {QStringLiteral("accessibleDescription"), description},
+    };
+}
+
+void StatisticsViewController::loadStatistics()
+{
+    // While the bank is read the totals are those the store holds; the
+    // figures are read again once it has joined.
+    const bool loading = QuestionManager::isSharedLoading();
+    if (loading && !m_waitsForBank) {
+        m_waitsForBank = true;
+        QuestionManager::whenSharedLoaded(this, [this] {
+            m_waitsForBank = false;
+            loadStatistics();
+        });
+    }
+    const ProgressMap preview = loading ? QuestionManager::storedProgress(UserDefaults::standard())
+                                        : ProgressMap();
+    const ProgressMap& progress = loading ? preview : QuestionManager::shared().categoryProgress();
+
+    static const QList<QuizMode> modes = allModes();
+    Figures all;
+    m_categories.clear();
+    for (auto entry = progress.cbegin(); entry != progress.cend(); ++entry) {
+        const QString& key = entry.key();
+        Figures figures;
+        const qint64 bankCount = loading ? 0 : QuestionManager::shared().questionCount(key);
+        figures.totalQuestions = bankCount > 0 ? bankCount : std::max<qint64>(0, entry.value().totalQuestions);
+        const qint64 answered = std::max<qint64>(0, m_records.answeredQuestionCount(key));
+        figures.answeredQuestions = figures.totalQuestions > 0 ? std::min(answered, figures.totalQuestions)
+                                                               : answered;
+        QVariantList charts;
+        for (const QuizMode mode : modes) {
+            const ModeRecord record = m_records.modeRecord(key, mode);
+            figures.right += std::max<qint64>(0, record.totalRight);
+            figures.wrong += std::max<qint64>(0, record.totalWrong);
+            if (!chartedModes().contains(mode))
+                continue;
+            const qint64 rounds = std::max<qint64>(record.roundsPlayed, record.recentScores.size());
+            figures.rounds += rounds;
+            if (rounds > 0 && mode == QuizMode::survival)
+                figures.bestRun = record.best;
+            if (rounds > 0 && mode == QuizMode::rapidFire)
+                figures.bestRapidFire = record.best;
+            charts.append(chart(mode, record));
+        }
+        all.add(figures);
+
+        const CategoryDetails details = categoryDetails(key);
+        m_categories.append(QVariantMap{
+            {QStringLiteral("key"), key},
+            {QStringLiteral("identifier"), QStringLiteral("statistics_") + key.toLower()},
+            {QStringLiteral("title"), details.title},
+            {QStringLiteral("icon"), details.icon},
+            {QStringLiteral("gradientStart"), details.gradient.at(0)},
+            {QStringLiteral("gradientEnd"), details.gradient.at(1)},
+            {QStringLiteral("tiles"),
+             QVariantList{tile(QStringLiteral("accuracy"), QStringLiteral("Accuracy"),
+                               accuracyText(figures.right, figures.right + figures.wrong)),
+                          tile(QStringLiteral("answered"), QStringLiteral("Answered"), figures.answeredText()),
+                          tile(QStringLiteral("bestRun"), QStringLiteral("Best Survival run"), figures.bestRunText()),
+                          tile(QStringLiteral("bestRapidFire"), QStringLiteral("Best Rapid Fire score"),
+                               figures.bestRapidFireText())}},
+            {QStringLiteral("charts"), charts},
+            {QStringLiteral("accessibleName"),
+             QStringLiteral("%1: %2, %3, %4")
+                 .arg(details.title, figures.accuracySpoken(), figures.answeredSpoken(), figures.bestsSpoken())},
+        });
+    }
+
+    m_hasRecords = !all.isEmpty();
+    m_totalTiles = {
+        tile(QStringLiteral("accuracy"), QStringLiteral("Accuracy"), accuracyText(all.right, all.right + all.wrong)),
+        tile(QStringLiteral("answered"), QStringLiteral("Answered"), all.answeredText()),
+        tile(QStringLiteral("rounds"), QStringLiteral("Rounds played"), QString::number(all.rounds)),
+        tile(QStringLiteral("bestRun"), QStringLiteral("Best Survival run"), all.bestRunText()),
+        tile(QStringLiteral("bestRapidFire"), QStringLiteral("Best Rapid Fire score"), all.bestRapidFireText()),
+    };
+    m_totalsAccessibleName = QStringLiteral("All categories: %1, %2, %3 %4 played, %5")
+                                 .arg(all.accuracySpoken(), all.answeredSpoken())
+                                 .arg(all.rounds)
+                                 .arg(all.rounds == 1 ? QStringLiteral("round") : QStringLiteral("rounds"))
+                                 .arg(all.bestsSpoken());
+    Q_EMIT statisticsChanged();
+}
+
+QColor StatisticsViewController::chartInk(const QColor& colour, const QColor& background)
+{
+    constexpr double wanted = 4.5;
+    QColor ink = colour.toRgb();
+    ink.setAlphaF(1);
+    QColor behind = background.toRgb();
+    behind.setAlphaF(1);
+    if (Theme::contrastRatio(ink, behind) >= wanted)
+        return ink;
+    // Towards white on a dark background, towards black on a light one.
+    const bool darkBehind = Theme::contrastRatio(behind, Qt::white) > Theme::contrastRatio(behind, Qt::black);
+    if (darkBehind) {
+        const QColor start = ink;
+        for (int step = 1; step <= 50 && Theme::contrastRatio(ink, behind) < wanted; ++step) {
+            const float t = float(step) / 50.0f;
+            ink = QColor::fromRgbF(start.redF() + (1 - start.redF()) * t, start.greenF() + (1 - start.greenF()) * t,
+                                   start.blueF() + (1 - start.blueF()) * t);
+        }
+        return ink;
+    }
+    QColor hsv = ink.toHsv();
+    for (int step = 0; step < 100 && Theme::contrastRatio(hsv, behind) < wanted; ++step)
+        hsv.setHsvF(hsv.hsvHueF(), hsv.hsvSaturationF(), std::max(0.0f, hsv.valueF() - 0.01f));
+    return hsv.toRgb();
+}
+
+void StatisticsViewController::closeStatistics()
+{
+    dismiss(true);
+}

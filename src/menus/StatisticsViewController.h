@@ -1,0 +1,76 @@
+#pragma once
+
+#include "QuizMode.h"
+#include "ViewController.h"
+
+#include <QColor>
+#include <QList>
+#include <QVariantList>
+#include <QVariantMap>
+
+class PlayerRecords;
+struct ModeRecord;
+
+// What the player has done, category by category in the menu's order:
+// accuracy, questions answered of the category's total, the best Survival
+// run and Rapid Fire score, and the scores of the last 20 rounds of each
+// mode; with the totals across categories above. Reads the records each
+// time it appears; while the bank is still read the totals are the stored
+// ones and are filled in once it has joined.
+class StatisticsViewController : public ViewController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY statisticsChanged)
+    // The figures across every category, and what a screen reader says of them.
+    Q_PROPERTY(QVariantList totalTiles READ totalTiles NOTIFY statisticsChanged)
+    Q_PROPERTY(QString totalsAccessibleName READ totalsAccessibleName NOTIFY statisticsChanged)
+    // False until a round has been played or a question answered anywhere.
+    Q_PROPERTY(bool hasRecords READ hasRecords NOTIFY statisticsChanged)
+
+public:
+    explicit StatisticsViewController(QObject* parent = nullptr);
+    // The same over other records (tests).
+    explicit StatisticsViewController(PlayerRecords& records, QObject* parent = nullptr);
+
+    // The modes a category's charts show, in the mode picker's order.
+    static const QList<QuizMode>& chartedModes();
+    // How many rounds a chart shows at most: the last ones.
+    static constexpr qsizetype chartLength = 20;
+
+    QVariantList categories() const { return m_categories; }
+    QVariantList totalTiles() const { return m_totalTiles; }
+    QString totalsAccessibleName() const { return m_totalsAccessibleName; }
+    bool hasRecords() const { return m_hasRecords; }
+
+    // Reads the records and the category totals again.
+    void loadStatistics();
+
+    // "75%", or "—" when nothing is answered; rounded to the nearest percent.
+    static QString accuracyText(qint64 right, qint64 answered);
+    // What a chart of one mode's last rounds shows and says.
+    static QVariantMap chart(QuizMode mode, const ModeRecord& record);
+
+    // `colour` with its hue kept, darkened on a light background or lightened
+    // on a dark one until it reads at 4.5:1 against `background` (chart bars
+    // need only 3:1; their labels in the same colour need the full ratio).
+    Q_INVOKABLE static QColor chartInk(const QColor& colour, const QColor& background);
+
+    Q_INVOKABLE void closeStatistics();
+
+Q_SIGNALS:
+    void statisticsChanged();
+
+protected:
+    QUrl viewSource() const override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    PlayerRecords& m_records;
+    bool m_waitsForBank = false;
+    bool m_hasRecords = false;
+    QVariantList m_categories;
+    QVariantList m_totalTiles;
+    QString m_totalsAccessibleName;
+};
