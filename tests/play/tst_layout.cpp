@@ -116,7 +116,7 @@ private Q_SLOTS:
         QTest::addColumn<qreal>("scale");
         const QStringList names = {QStringLiteral("menu"), QStringLiteral("mode picker"), QStringLiteral("classic, geography"),
                                    QStringLiteral("classic, right answer"), QStringLiteral("statistics"),
-                                   QStringLiteral("statistics, empty")};
+                                   QStringLiteral("statistics, empty"), QStringLiteral("settings")};
         for (const QString& stage : names)
             for (const bool tablet : {false, true})
                 for (const qreal scale : {1.0, 1.5, 2.0})
