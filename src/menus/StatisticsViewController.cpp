@@ -83,8 +83,8 @@ struct Figures
     }
     QString bestsSpoken() const
     {
-        return (bestRun ? QStringLiteral("best Survival run %1").arg(*bestRun)
-                        : QStringLiteral("no Survival run yet"))
+        return (bestRun ? QStringLiteral("best Survival score %1").arg(*bestRun)
+                        : QStringLiteral("no Survival round yet"))
                + QStringLiteral(", ")
                + (bestRapidFire ? QStringLiteral("best Rapid Fire score %1").arg(*bestRapidFire)
                                 : QStringLiteral("no Rapid Fire round yet"));
@@ -241,7 +241,7 @@ void StatisticsViewController::loadStatistics()
              QVariantList{tile(QStringLiteral("accuracy"), QStringLiteral("Accuracy"),
                                accuracyText(figures.right, figures.right + figures.wrong)),
                           tile(QStringLiteral("answered"), QStringLiteral("Answered"), figures.answeredText()),
-                          tile(QStringLiteral("bestRun"), QStringLiteral("Best Survival run"), figures.bestRunText()),
+                          tile(QStringLiteral("bestRun"), QStringLiteral("Best Survival score"), figures.bestRunText()),
                           tile(QStringLiteral("bestRapidFire"), QStringLiteral("Best Rapid Fire score"),
                                figures.bestRapidFireText())}},
             {QStringLiteral("charts"), charts},
@@ -256,7 +256,7 @@ void StatisticsViewController::loadStatistics()
         tile(QStringLiteral("accuracy"), QStringLiteral("Accuracy"), accuracyText(all.right, all.right + all.wrong)),
         tile(QStringLiteral("answered"), QStringLiteral("Answered"), all.answeredText()),
         tile(QStringLiteral("rounds"), QStringLiteral("Rounds played"), QString::number(all.rounds)),
-        tile(QStringLiteral("bestRun"), QStringLiteral("Best Survival run"), all.bestRunText()),
+        tile(QStringLiteral("bestRun"), QStringLiteral("Best Survival score"), all.bestRunText()),
         tile(QStringLiteral("bestRapidFire"), QStringLiteral("Best Rapid Fire score"), all.bestRapidFireText()),
     };
     m_totalsAccessibleName = QStringLiteral("All categories: %1, %2, %3 %4 played, %5")

@@ -13,7 +13,7 @@ struct ModeRecord;
 
 // What the player has done, category by category in the menu's order:
 // accuracy, questions answered of the category's total, the best Survival
-// run and Rapid Fire score, and the scores of the last 20 rounds of each
+// and Rapid Fire scores (points, as the round messages show them), and the scores of the last 20 rounds of each
 // mode; with the totals across categories above. Reads the records each
 // time it appears; while the bank is still read the totals are the stored
 // ones and are filled in once it has joined.

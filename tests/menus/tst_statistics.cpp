@@ -37,7 +37,7 @@ QStringList tileValues(UiHarness& ui, QQuickItem* block)
     return values;
 }
 
-// Science: four answers (three right), Survival runs 3, 5, 2, 7, 4 and 25
+// Science: four answers (three right), Survival rounds scoring 3, 5, 2, 7, 4 and 25
 // Rapid Fire rounds scoring 10 to 250. History: nothing yet.
 void recordSomeRounds()
 {
@@ -177,13 +177,13 @@ private Q_SLOTS:
         QQuickWindow* quick = ui.quickWindow();
         QVERIFY(AccessibilityTree::find(quick, QAccessible::Grouping,
                                         QStringLiteral("Science & Technology: accuracy 75 percent, 4 of 10 answered, "
-                                                       "best Survival run 7, best Rapid Fire score 250")));
+                                                       "best Survival score 7, best Rapid Fire score 250")));
         QVERIFY(AccessibilityTree::find(quick, QAccessible::Grouping,
-                                        QStringLiteral("History: no answers yet, 0 of 3 answered, no Survival run yet, "
+                                        QStringLiteral("History: no answers yet, 0 of 3 answered, no Survival round yet, "
                                                        "no Rapid Fire round yet")));
         QVERIFY(AccessibilityTree::find(quick, QAccessible::Grouping,
                                         QStringLiteral("All categories: accuracy 75 percent, 4 of 13 answered, 30 rounds "
-                                                       "played, best Survival run 7, best Rapid Fire score 250")));
+                                                       "played, best Survival score 7, best Rapid Fire score 250")));
     }
 
     // One bar per round, the last 20 only, in the category's colour at 3:1

@@ -244,7 +244,7 @@ void recordAWhileOfPlay()
         for (int r = 0; r < 2 + c; ++r)
             records.recordRound(category, QuizMode::normal, 10 * (3 + (r * 5 + c) % 9));
         for (int r = 0; r < 4 + 2 * c; ++r)
-            records.recordRound(category, QuizMode::survival, 1 + (r * 7 + c) % 9 + r / 3);
+            records.recordRound(category, QuizMode::survival, 10 * (1 + (r * 7 + c) % 9 + r / 3));
         for (int r = 0; r < 3 * c + 2; ++r)
             records.recordRound(category, QuizMode::rapidFire, 10 * (4 + (r * 5 + c) % 8 + r / 4));
     }
