@@ -44,13 +44,20 @@ void CategoryMenuViewController::loadCategories()
     for (auto entry = progress.cbegin(); entry != progress.cend(); ++entry)
         m_categories.append({entry.key(), entry.value()});
 
-    m_cards.clear();
+    QVariantList cards;
     for (int i = 0; i < m_categories.size(); ++i) {
         const auto& [key, record] = m_categories.at(i);
         const qint64 answered = loading ? storedAnsweredCount(record)
                                         : QuestionManager::shared().answeredCount(key);
-        m_cards.append(createCategoryCard(key, record.score, record.totalQuestions, answered, i));
+        cards.append(createCategoryCard(key, record.score, record.totalQuestions, answered, i));
     }
+    const bool countChanged = cards.size() != m_cards.size();
+    if (cards == m_cards)
+        return;
+    m_cards = std::move(cards);
+    // A new count makes the cards again, from the new list.
+    if (countChanged)
+        Q_EMIT cardCountChanged();
     Q_EMIT cardsChanged();
 }
 

@@ -17,12 +17,14 @@ class CategoryMenuViewController : public ViewController
     QML_ELEMENT
     QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QVariantList cards READ cards NOTIFY cardsChanged)
+    Q_PROPERTY(int cardCount READ cardCount NOTIFY cardCountChanged)
 
 public:
     explicit CategoryMenuViewController(QObject* parent = nullptr);
 
     const QList<QPair<QString, CategoryProgress>>& categories() const { return m_categories; }
     QVariantList cards() const { return m_cards; }
+    int cardCount() const { return static_cast<int>(m_cards.size()); }
 
     // Rebuilds the cards from the stored progress.
     void loadCategories();
@@ -38,6 +40,7 @@ public:
 
 Q_SIGNALS:
     void cardsChanged();
+    void cardCountChanged();
 
 protected:
     QUrl viewSource() const override;

@@ -11,10 +11,10 @@
 // countdown) are not animations and keep their pace.
 //
 // Motion is reduced by --reduce-motion or by the desktop: GNOME's
-// org.gnome.desktop.interface enable-animations, read once at start through
-// the freedesktop settings portal and, where no portal answers, through
-// gsettings. Both are asked without waiting: the answer arrives within a few
-// milliseconds of the start, before anything on the first screen moves.
+// org.gnome.desktop.interface enable-animations, read once the first frame is
+// drawn through the freedesktop settings portal and, where no portal answers,
+// through gsettings. Both are asked without waiting: the answer arrives within
+// a few milliseconds, before the first tap can start anything moving.
 class Motion : public QObject
 {
     Q_OBJECT

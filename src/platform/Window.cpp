@@ -44,20 +44,26 @@ void onSignal(QObject* sender, const char* signal, std::function<void()> callbac
     QObject::connect(sender, signal, receiver, SLOT(fire()));
 }
 
-} // namespace
-
-Window::Window(QQmlEngine& engine, QSize size)
-    : m_engine(engine)
-    , m_window(std::make_unique<QQuickWindow>())
+// The window, made once the bundled fonts are in place. Inter, bundled, is
+// close to the system font of phones; only the family changes, the desktop's
+// text size stays. Done the other way round, the window would hear that the
+// fonts changed and lay out every text of its first frame twice.
+std::unique_ptr<QQuickWindow> windowWithBundledFonts()
 {
-    // Inter, bundled, is close to the system font of phones. Only the family
-    // changes: the desktop's text size stays.
     Fonts::install();
     QFont font = QGuiApplication::font();
     font.setFamily(Fonts::textFamily());
     font.setStyleHint(QFont::SansSerif);
     QGuiApplication::setFont(font);
+    return std::make_unique<QQuickWindow>();
+}
 
+} // namespace
+
+Window::Window(QQmlEngine& engine, QSize size)
+    : m_engine(engine)
+    , m_window(windowWithBundledFonts())
+{
     ViewController::setQmlEngine(&engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_window->setTitle(QStringLiteral("Trivora"));

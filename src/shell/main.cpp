@@ -77,8 +77,6 @@ int main(int argc, char* argv[])
     Preferences(UserDefaults::standard()).apply();
     if (options.reduceMotion)
         Motion::instance()->setReduced(true);
-    else
-        Motion::instance()->followDesktopSetting();
 
     // Offline stand-ins unless the demo's house advertisements were asked for.
     if (options.ads == u"demo")
@@ -93,6 +91,12 @@ int main(int argc, char* argv[])
     QQmlEngine engine;
     SceneDelegate sceneDelegate;
     sceneDelegate.sceneWillConnect(engine);
+    // The desktop is asked about animations once the menu is on screen:
+    // nothing moves before the first tap, and the question (a portal call or
+    // a gsettings process) would otherwise compete with the first frame.
+    if (!options.reduceMotion)
+        QObject::connect(sceneDelegate.window()->quickWindow(), &QQuickWindow::frameSwapped,
+                         Motion::instance(), &Motion::followDesktopSetting, Qt::SingleShotConnection);
     if (options.exitAfterFirstFrame)
         QObject::connect(sceneDelegate.window()->quickWindow(), &QQuickWindow::frameSwapped,
                          &application, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -58,14 +58,17 @@ FocusScope {
             width: scrollView.width - 40
             spacing: screen.isIPad ? 40 : 20
 
+            // Counted rather than handed the list: when the counts change
+            // (the bank joins, a round ends) the cards stay and only their
+            // texts change, instead of the whole menu being made again.
             Repeater {
-                model: screen.controller.cards
+                model: screen.controller.cardCount
                 delegate: CategoryCard {
-                    required property var modelData
+                    required property int index
                     width: stack.width
-                    info: modelData
+                    info: screen.controller.cards[index]
                     isIPad: screen.isIPad
-                    onClicked: screen.controller.categoryTapped(modelData.tag)
+                    onClicked: screen.controller.categoryTapped(info.tag)
                     onActiveFocusChanged: if (activeFocus) scrollView.contentY = Math.max(0,
                         Math.min(y + 20 - (scrollView.height - height) / 2, scrollView.contentHeight - scrollView.height))
                 }

@@ -11,8 +11,11 @@ Text {
 
     readonly property real oneLineSize: designSize * width / Math.max(1, whole.advanceWidth + 4)
     readonly property real longestWordSize: designSize * width / Math.max(1, longestWord.advanceWidth + 4)
-    font.pixelSize: Math.max(1, Math.floor(Math.min(designSize, longestWordSize,
-                                                    Math.max(oneLineSize, designSize * 0.8))))
+    // Before it has a width it keeps its designed size: a size worked out
+    // from no width would be laid out once for nothing.
+    font.pixelSize: width <= 0 ? designSize
+                               : Math.max(1, Math.floor(Math.min(designSize, longestWordSize,
+                                                                 Math.max(oneLineSize, designSize * 0.8))))
     wrapMode: Text.WordWrap
     textFormat: Text.PlainText
     // The drawn width of its trailing spaces: a centred line counts them, so
