@@ -8,6 +8,7 @@
 #include "SharedGame.h"
 #include "Window.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -139,6 +140,22 @@ private Q_SLOTS:
         QCOMPARE(lines.mid(0, bankLines.size()), bankLines);
         QCOMPARE(lines.mid(bankLines.size()).count(QStringLiteral("Debug - Selected category: science")), 1);
         QCOMPARE(QuestionManager::shared().questionCount(QStringLiteral("science")), 10);
+
+        // Back on the menu after some points, the same cards show the new
+        // counts: they are not made again.
+        QList<QQuickItem*> before;
+        collect(window->contentItem(), QStringLiteral("category_"), before);
+        QCOMPARE(before.size(), 2);
+        const QPointer<QQuickItem> historyCard = before.at(0);
+        QuestionManager::shared().updateScore(QStringLiteral("history"), 10, QuizMode::normal);
+        menu->loadCategories();
+        QTRY_COMPARE(cardTexts(window),
+                     QStringList({QStringLiteral("History Score: 10 0/3"),
+                                  QStringLiteral("Science & Technology Score: 30 2/10")}));
+        QList<QQuickItem*> after;
+        collect(window->contentItem(), QStringLiteral("category_"), after);
+        QCOMPARE(after, before);
+        QVERIFY(historyCard);
     }
 };
 
