@@ -13,7 +13,24 @@
 #include <algorithm>
 #include <memory>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+// The bank is read while the first screen is being made, and on a phone's
+// few cores the two compete: the reader runs at a lower priority (a higher
+// nice value, which Linux keeps per thread) so that the window comes first.
+// It still gets any core the window leaves idle, and all of them once the
+// first frame is up.
+void giveWayToTheWindow()
+{
+#ifdef Q_OS_LINUX
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+}
 
 const QString progressKey = QStringLiteral("CategoryProgress");
 // Where stored progress that could not be read whole is kept before a save
@@ -101,7 +118,10 @@ void QuestionManager::startLoadingShared(std::function<BankRead()> read)
         return;
     if (!read)
         read = [bundle = Bundle::main()] { return readBank(bundle); };
-    shared.worker = QThread::create([&shared, read = std::move(read)] { shared.read = read(); });
+    shared.worker = QThread::create([&shared, read = std::move(read)] {
+        giveWayToTheWindow();
+        shared.read = read();
+    });
     shared.worker->setObjectName(QStringLiteral("Question bank"));
     QObject::connect(shared.worker, &QThread::finished, &shared, &QuestionManager::finishLoadingShared,
                      Qt::QueuedConnection);
