@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <sys/resource.h>
 #include <unistd.h>
@@ -29,6 +32,17 @@ void giveWayToTheWindow()
 {
 #ifdef Q_OS_LINUX
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+}
+
+// Reading a bank and joining it to the game leave memory with the allocator
+// that nothing uses any more (each file's bytes, the lists the questions were
+// read into): tens of megabytes on a big bank, handed back once it has joined.
+// A few milliseconds at 100,000 questions, once.
+void handBackReadingMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -168,6 +182,7 @@ void QuestionManager::finishLoadingShared()
 
     const QStringList held = releaseDebugLogHold();
     shared.manager = std::make_unique<QuestionManager>(UserDefaults::standard(), std::move(bank));
+    handBackReadingMemory();
     for (const QString& line : held)
         debugLog(line);
 
@@ -194,10 +209,16 @@ void QuestionManager::loadQuestions(BankRead bank)
             debugLog(line);
         m_allQuestions = std::move(main.questions);
         m_questionsByCategory.clear();
-        indexQuestions(m_allQuestions);
+        indexQuestions(std::span<const Question>(m_allQuestions.constData(), m_allQuestions.size()));
         debugLog(QStringLiteral("Successfully loaded %1 questions").arg(m_allQuestions.size()));
         initializeCategoryProgress();
     }
+    // Room for every file at once: growing file by file would move the
+    // questions read so far again for each file.
+    qsizetype total = m_allQuestions.size();
+    for (qsizetype i = 1; i < bank.files.size(); ++i)
+        total += bank.files.at(i).questions.size();
+    m_allQuestions.reserve(total);
     for (qsizetype i = 1; i < bank.files.size(); ++i)
         loadCategoryFile(std::move(bank.files[i]));
 }
@@ -215,10 +236,11 @@ void QuestionManager::loadCategoryFile(BankFileRead file)
     }
     for (const QString& line : std::as_const(file.skippedLines))
         debugLog(line);
-    m_allQuestions.reserve(m_allQuestions.size() + file.questions.size());
-    m_allQuestions.append(file.questions);
-    indexQuestions(file.questions);
-    debugLog(QStringLiteral("Successfully loaded %1 questions from ").arg(file.questions.size())
+    const qsizetype first = m_allQuestions.size();
+    const qsizetype count = file.questions.size();
+    m_allQuestions.append(std::move(file.questions));
+    indexQuestions(std::span<const Question>(m_allQuestions.constData() + first, count));
+    debugLog(QStringLiteral("Successfully loaded %1 questions from ").arg(count)
              + name + QStringLiteral(".json"));
 
     loadProgress();
@@ -226,7 +248,7 @@ void QuestionManager::loadCategoryFile(BankFileRead file)
     saveProgress();
 }
 
-void QuestionManager::indexQuestions(const QList<Question>& questions)
+void QuestionManager::indexQuestions(std::span<const Question> questions)
 {
     // A file mostly holds one category: look a key up only when it changes.
     const QString* lastKey = nullptr;

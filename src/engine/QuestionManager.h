@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 #include <optional>
 
 class QObject;
@@ -98,7 +99,7 @@ private:
     static void finishLoadingShared();
     void loadQuestions(BankRead bank);
     void loadCategoryFile(BankFileRead file);
-    void indexQuestions(const QList<Question>& questions);
+    void indexQuestions(std::span<const Question> questions);
     void keepUnreadableProgress(const QByteArray& bytes);
     CategoryProgress* currentRecord();
     const CategoryProgress* currentRecord() const;
