@@ -1,11 +1,11 @@
 #include "AudioPlayer.h"
+#include "SoundDecoder.h"
 
-#include <QAudioBuffer>
-#include <QAudioDecoder>
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QIODevice>
@@ -16,16 +16,17 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // The one format every clip is decoded to and the output plays.
-constexpr int sampleRate = 44100;
-constexpr int channelCount = 2;
-constexpr qsizetype bytesPerFrame = channelCount * sizeof(qint16);
+using SoundDecoder::bytesPerFrame;
+using SoundDecoder::channelCount;
+using SoundDecoder::sampleRate;
 
 QAudioFormat outputFormat()
 {
@@ -36,11 +37,18 @@ QAudioFormat outputFormat()
     return format;
 }
 
-// One file's sound as PCM in the output format. The decoder appends to `pcm`
-// until `complete`; a file it cannot read is `broken` and stays silent.
+// One file's sound as PCM in the output format, decoded when it is first
+// played (`requested`) and there once `complete`; a file that cannot be read
+// is `broken` and stays silent.
 struct Clip
 {
+    explicit Clip(const QUrl& url)
+        : url(url)
+    {
+    }
+    const QUrl url;
     QByteArray pcm;
+    bool requested = false;
     bool complete = false;
     bool broken = false;
 };
@@ -135,8 +143,10 @@ private:
 };
 
 // The application's one sound output. It lives on a thread of its own: the
-// audio device is opened there, files are decoded there one after another,
-// and the sink pulls the mix there. Without an audio device a clock plays
+// audio device is opened there, files are decoded there one after another
+// (by our own small decoder: Qt's would start a whole media framework with
+// dozens of codec libraries for five short clips), and the sink pulls the
+// mix there. Without an audio device a clock plays
 // the mix out into nothing at the same pace, so that effects still end.
 class SoundOutput : public QObject
 {
@@ -158,17 +168,22 @@ public:
 
     Mix& mix() { return m_mix; }
 
-    // The clip of `url`, decoded in the background on first request.
+    // The one clip of `url`, shared by all of its players.
     std::shared_ptr<Clip> clip(const QUrl& url)
     {
         const QMutexLocker lock(&m_mix.mutex);
         std::shared_ptr<Clip>& clip = m_clips[url];
-        if (!clip) {
-            clip = std::make_shared<Clip>();
-            QMetaObject::invokeMethod(this, [this, url, clip] { enqueueDecode(url, clip); },
-                                      Qt::QueuedConnection);
-        }
+        if (!clip)
+            clip = std::make_shared<Clip>(url);
         return clip;
+    }
+
+    // Decodes `clip` on the sound thread: the sound of a round holds only the
+    // effects it has played (a WAV takes about a millisecond, a short MP3 a
+    // few, well within the output's buffer).
+    void decodeLater(const std::shared_ptr<Clip>& clip)
+    {
+        QMetaObject::invokeMethod(this, [this, clip] { decode(clip->url, clip); }, Qt::QueuedConnection);
     }
 
     // A voice has started: without a device, the clock must run.
@@ -217,56 +232,19 @@ private:
             m_clock.stop();
     }
 
-    void enqueueDecode(const QUrl& url, const std::shared_ptr<Clip>& clip)
+    // Decodes the file at `url` into `clip`, on the sound thread; players of
+    // the clip wait for it in silence meanwhile.
+    void decode(const QUrl& url, const std::shared_ptr<Clip>& clip)
     {
-        m_pending.emplace_back(url, clip);
-        if (!m_decoder)
-            decodeNext();
-    }
-
-    void decodeNext()
-    {
-        if (m_decoder) {
-            m_decoder->deleteLater();
-            m_decoder = nullptr;
-        }
-        if (m_pending.empty())
-            return;
-        const auto [url, clip] = m_pending.front();
-        m_pending.pop_front();
-        m_decoder = new QAudioDecoder(this);
-        m_decoder->setAudioFormat(outputFormat());
-        const auto finish = [this, clip = clip](bool broken) {
-            {
-                const QMutexLocker lock(&m_mix.mutex);
-                clip->complete = true;
-                clip->broken = broken || clip->pcm.isEmpty();
-            }
-            QMetaObject::invokeMethod(this, [this] { decodeNext(); }, Qt::QueuedConnection);
-        };
-        QObject::connect(m_decoder, &QAudioDecoder::bufferReady, this, [this, clip = clip, finish] {
-            if (!m_decoder)
-                return;
-            const QAudioBuffer buffer = m_decoder->read();
-            if (!buffer.isValid())
-                return;
-            if (buffer.format() != outputFormat()) {
-                m_decoder->disconnect(this);
-                m_decoder->stop();
-                finish(true); // a decoder that cannot give the output format: silence
-                return;
-            }
-            const QMutexLocker lock(&m_mix.mutex);
-            clip->pcm.append(buffer.constData<char>(), buffer.byteCount());
-        });
-        QObject::connect(m_decoder, &QAudioDecoder::finished, this, [finish] { finish(false); });
-        QObject::connect(m_decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
-                         [this, finish] {
-                             m_decoder->disconnect(this);
-                             finish(true);
-                         });
-        m_decoder->setSource(url);
-        m_decoder->start();
+        QFile file(url.toLocalFile());
+        std::optional<QByteArray> pcm;
+        if (file.open(QIODevice::ReadOnly))
+            pcm = SoundDecoder::decode(file.readAll());
+        const QMutexLocker lock(&m_mix.mutex);
+        if (pcm)
+            clip->pcm = std::move(*pcm);
+        clip->broken = !pcm;
+        clip->complete = true;
     }
 
     void shutDown()
@@ -274,8 +252,6 @@ private:
         QThread* thread = this->thread();
         if (thread != QThread::currentThread() && thread->isRunning()) {
             QMetaObject::invokeMethod(this, [this] {
-                delete m_decoder;
-                m_decoder = nullptr;
                 delete m_sink;
                 m_sink = nullptr;
                 m_clock.stop();
@@ -289,8 +265,6 @@ private:
     Mix m_mix;
     MixDevice m_device;
     QHash<QUrl, std::shared_ptr<Clip>> m_clips;
-    std::deque<std::pair<QUrl, std::shared_ptr<Clip>>> m_pending;
-    QAudioDecoder* m_decoder = nullptr;
     QAudioSink* m_sink = nullptr;
     QTimer m_clock;
     QElapsedTimer m_clockTime;
@@ -316,19 +290,23 @@ public:
         std::erase(m_output.mix().voices, m_voice);
     }
 
-    void prepareToPlay() override {} // decoding began when the player was made
+    void prepareToPlay() override {} // the output is open; the file is decoded when first played
 
     void play() override
     {
+        bool decode = false;
         {
             const QMutexLocker lock(&m_output.mix().mutex);
-            const Clip& clip = *m_voice->clip;
+            Clip& clip = *m_voice->clip;
             if (clip.broken || m_voice->playing)
                 return;
             if (clip.complete && m_voice->position >= clip.pcm.size())
                 m_voice->position = 0;
             m_voice->playing = true;
+            decode = !std::exchange(clip.requested, true);
         }
+        if (decode)
+            m_output.decodeLater(m_voice->clip);
         m_output.wake();
     }
 
@@ -429,8 +407,9 @@ void AudioPlayer::preload(const QList<QUrl>& urls)
 {
     if (factory().replaced)
         return;
+    SoundOutput& output = SoundOutput::shared();
     for (const QUrl& url : urls) {
         if (isPlayableFile(url))
-            SoundOutput::shared().clip(url);
+            output.clip(url);
     }
 }

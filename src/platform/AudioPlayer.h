@@ -11,8 +11,8 @@
 // position, so that the next play() resumes from there.
 //
 // The game's players share one sound output for the whole application: each
-// file is decoded once to PCM and every playing effect is mixed into one
-// output stream on a thread of its own. A file that cannot be decoded only
+// file is decoded once to PCM, when it is first played, and every playing
+// effect is mixed into one output stream on a thread of its own. A file that cannot be decoded only
 // silences its own effect; without an audio device every effect is silent
 // (it still plays out its length, so play and stop behave the same).
 //
@@ -45,8 +45,9 @@ public:
     static std::unique_ptr<AudioPlayer> create(const QUrl& url);
     static Factory setFactory(Factory factory);
 
-    // Opens the sound output and decodes `urls` in the background, so that
-    // the first players made from them start at once. Does nothing while a
-    // test's factory is in place.
+    // Opens the sound output in the background, so that the first players
+    // made from `urls` start at once (each file is decoded when first
+    // played, in a few milliseconds). Does nothing while a test's factory is
+    // in place.
     static void preload(const QList<QUrl>& urls);
 };

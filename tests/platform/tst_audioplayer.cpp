@@ -41,10 +41,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::newRow("wav") << QStringLiteral(TRIVORA_SOURCE_DIR "/resources/hint_taken.wav");
         QTest::newRow("mp3") << QStringLiteral(TRIVORA_SOURCE_DIR "/resources/correct_answer.mp3");
+        // The bytes tell the kind of sound, not the name.
+        QTest::newRow("mp3 named .wav") << QStringLiteral("correct_answer.wav");
     }
     void aSoundPlaysToItsEndAndAgain()
     {
         QFETCH(QString, file);
+        QTemporaryDir dir;
+        if (QFileInfo(file).isRelative()) {
+            const QString copy = dir.filePath(file);
+            QVERIFY(QFile::copy(QStringLiteral(TRIVORA_SOURCE_DIR "/resources/correct_answer.mp3"), copy));
+            file = copy;
+        }
         AudioPlayer::preload({QUrl::fromLocalFile(file)});
         std::unique_ptr<AudioPlayer> player = AudioPlayer::create(QUrl::fromLocalFile(file));
         QVERIFY(player);
