@@ -30,6 +30,8 @@ ViewController::~ViewController()
 void ViewController::setQmlEngine(QQmlEngine* engine)
 {
     engineSlot() = engine;
+    if (engine)
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
 }
 
 QQmlEngine* ViewController::qmlEngine()
@@ -42,17 +44,35 @@ QVariantMap ViewController::viewProperties()
     return {{QStringLiteral("controller"), QVariant::fromValue(this)}};
 }
 
+void ViewController::loadViewInBackground()
+{
+    if (m_view || m_loadingView)
+        return;
+    QQmlEngine* engine = qmlEngine();
+    Q_ASSERT_X(engine, "ViewController::loadViewInBackground", "no QML engine");
+    m_loadingView = std::make_unique<QQmlComponent>(engine, viewSource(), QQmlComponent::Asynchronous);
+}
+
 QQuickItem* ViewController::view()
 {
     if (m_view)
         return m_view;
+    // A load begun in the background is finished by the one below.
+    const std::unique_ptr<QQmlComponent> loading = std::move(m_loadingView);
     QQmlEngine* engine = qmlEngine();
     Q_ASSERT_X(engine, "ViewController::view", "no QML engine: build the Window first");
     QQmlComponent component(engine, viewSource());
     if (component.isError()) // creating from a broken component would crash
         qFatal("Cannot build the view %s: %s", qPrintable(viewSource().toString()),
                qPrintable(component.errorString()));
-    QObject* object = component.createWithInitialProperties(viewProperties());
+    QVariantMap properties = viewProperties();
+    // Made at the size it is shown at, its texts are laid out once rather
+    // than first at no width and again when it is placed.
+    if (!m_expectedViewSize.isEmpty()) {
+        properties.insert(QStringLiteral("width"), m_expectedViewSize.width());
+        properties.insert(QStringLiteral("height"), m_expectedViewSize.height());
+    }
+    QObject* object = component.createWithInitialProperties(properties);
     m_view = qobject_cast<QQuickItem*>(object);
     if (!m_view) {
         qFatal("Cannot build the view %s: %s", qPrintable(viewSource().toString()),

@@ -4,12 +4,15 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSizeF>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 
+class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 class Window;
@@ -51,6 +54,9 @@ public:
                                       QVariantMap properties = {});
 
     QQuickItem* view();
+    // Starts reading the view's QML and the modules it imports on the
+    // engine's loader thread; view() then waits only for what is left.
+    void loadViewInBackground();
     bool isViewLoaded() const { return m_view != nullptr; }
     void loadViewIfNeeded() { view(); }
 
@@ -118,6 +124,10 @@ private:
     QString m_leftBarButtonTitle;
     std::function<void()> m_leftBarButtonAction;
     QQuickItem* m_view = nullptr;
+    std::unique_ptr<QQmlComponent> m_loadingView;
+    // The size the window will show the view at, where it is known before
+    // the view is made.
+    QSizeF m_expectedViewSize;
     PresentationStyle m_presentationStyle = PresentationStyle::fullScreen;
     bool m_isBeingDismissed = false;
     QPointer<ViewController> m_presented;

@@ -30,8 +30,13 @@ void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
 {
     // The menu comes up at once; the bank joins it when it has been read.
     QuestionManager::loadSharedInBackground();
+    // The menu's QML and the modules it imports load on the engine's own
+    // thread while the window installs its fonts here.
+    auto* menu = new CategoryMenuViewController;
+    ViewController::setQmlEngine(&engine);
+    menu->loadViewInBackground();
     m_window = std::make_unique<Window>(engine, Device::screenSize());
-    m_window->setRootViewController(new CategoryMenuViewController);
+    m_window->setRootViewController(menu);
     m_window->makeKeyAndVisible();
     m_lifecycle = std::make_unique<SceneLifecycle>(*m_window->quickWindow(), *this);
 

@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -21,11 +22,17 @@ public:
     Window& window() { return *m_window; }
     QQuickWindow* quickWindow() { return m_window->quickWindow(); }
 
+    // Shows `root` and waits for its first frame and for what a screen
+    // makes once it is on screen (a long menu's lower cards): a player
+    // cannot reach the window sooner.
     void show(ViewController* root)
     {
+        QSignalSpy drawn(quickWindow(), &QQuickWindow::frameSwapped);
         m_window->setRootViewController(root);
         m_window->makeKeyAndVisible();
         QVERIFY(QTest::qWaitForWindowExposed(quickWindow()));
+        QVERIFY(!drawn.isEmpty() || drawn.wait(5000));
+        QCoreApplication::processEvents();
     }
 
     // Waits until no screen is sliding in or out.

@@ -11,6 +11,25 @@ FocusScope {
     id: screen
     required property CategoryMenuViewController controller
     readonly property bool isIPad: controller.isIPad
+    // As many cards as the screen the menu opens on can show, counting
+    // each at its least height; fixed then, so that no card is made twice.
+    property int cardsOnFirstScreen: 0
+
+    component Card: CategoryCard {
+        required property int index
+        // Where this repeater's cards start in the list.
+        property int first: 0
+        width: stack.width
+        info: screen.controller.cards[first + index]
+        isIPad: screen.isIPad
+        onClicked: screen.controller.categoryTapped(info.tag)
+        onActiveFocusChanged: if (activeFocus) scrollView.contentY = Math.max(0,
+            Math.min(y + 20 - (scrollView.height - height) / 2, scrollView.contentHeight - scrollView.height))
+    }
+
+    WindowDrawn {
+        id: windowDrawn
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -61,17 +80,16 @@ FocusScope {
             // Counted rather than handed the list: when the counts change
             // (the bank joins, a round ends) the cards stay and only their
             // texts change, instead of the whole menu being made again.
+            // The cards of the first screenful come with the menu, the rest
+            // once it is on screen: the first frame waits only for what it
+            // shows.
             Repeater {
-                model: screen.controller.cardCount
-                delegate: CategoryCard {
-                    required property int index
-                    width: stack.width
-                    info: screen.controller.cards[index]
-                    isIPad: screen.isIPad
-                    onClicked: screen.controller.categoryTapped(info.tag)
-                    onActiveFocusChanged: if (activeFocus) scrollView.contentY = Math.max(0,
-                        Math.min(y + 20 - (scrollView.height - height) / 2, scrollView.contentHeight - scrollView.height))
-                }
+                model: Math.min(screen.controller.cardCount, screen.cardsOnFirstScreen)
+                delegate: Card {}
+            }
+            Repeater {
+                model: windowDrawn.drawn ? Math.max(0, screen.controller.cardCount - screen.cardsOnFirstScreen) : 0
+                delegate: Card { first: screen.cardsOnFirstScreen }
             }
         }
 
@@ -118,5 +136,9 @@ FocusScope {
         }
     }
 
-    Component.onCompleted: forceActiveFocus()
+    Component.onCompleted: {
+        const cardPitch = isIPad ? 200 + 40 : 160 + 20
+        cardsOnFirstScreen = Math.max(1, Math.ceil(height / cardPitch))
+        forceActiveFocus()
+    }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Trivora.Views
 
 // A title that fits its width: drawn at `designSize`, it shrinks up to a
 // fifth to stay on one line, then wraps between words; a single word wider
@@ -7,10 +8,10 @@ Text {
     id: label
     required property real designSize
     // The width of the text on one line at its designed size.
-    readonly property real naturalWidth: Math.ceil(whole.advanceWidth) + 4
+    readonly property real naturalWidth: Math.ceil(widths.whole) + 4
 
-    readonly property real oneLineSize: designSize * width / Math.max(1, whole.advanceWidth + 4)
-    readonly property real longestWordSize: designSize * width / Math.max(1, longestWord.advanceWidth + 4)
+    readonly property real oneLineSize: designSize * width / Math.max(1, widths.whole + 4)
+    readonly property real longestWordSize: designSize * width / Math.max(1, widths.longestWord + 4)
     // Before it has a width it keeps its designed size: a size worked out
     // from no width would be laid out once for nothing.
     font.pixelSize: width <= 0 ? designSize
@@ -20,25 +21,11 @@ Text {
     textFormat: Text.PlainText
     // The drawn width of its trailing spaces: a centred line counts them, so
     // its letters sit half this much left of the middle.
-    readonly property real trailingSpaceWidth: trailing.advanceWidth * font.pixelSize / Math.max(1, designSize)
+    readonly property real trailingSpaceWidth: widths.trailingSpace * font.pixelSize / Math.max(1, designSize)
 
-    TextMetrics {
-        id: whole
+    TitleWidths {
+        id: widths
         text: label.text
-        font.family: label.font.family
-        font.weight: label.font.weight
-        font.pixelSize: label.designSize
-    }
-    TextMetrics {
-        id: trailing
-        text: label.text.match(/\s*$/)[0]
-        font.family: label.font.family
-        font.weight: label.font.weight
-        font.pixelSize: label.designSize
-    }
-    TextMetrics {
-        id: longestWord
-        text: label.text.split(/\s+/).reduce((a, b) => b.length > a.length ? b : a, "")
         font.family: label.font.family
         font.weight: label.font.weight
         font.pixelSize: label.designSize
