@@ -173,6 +173,29 @@ private Q_SLOTS:
         QVERIFY(!menu->presentedViewController());
     }
 
+    // The menu's first frame waits only for the cards it shows; the others
+    // follow at once after it, in their place and in the Tab order.
+    void cardsBelowTheFirstScreenComeAfterTheFirstFrame()
+    {
+        UiHarness ui(QSize(320, 480));
+        QSignalSpy drawn(ui.quickWindow(), &QQuickWindow::frameSwapped);
+        ui.window().setRootViewController(new CategoryMenuViewController);
+        ui.window().makeKeyAndVisible();
+        QCOMPARE(cardsOf(ui).size(), 3); // 480 / (160 + 20), rounded up
+
+        QVERIFY(drawn.wait(5000));
+        QTRY_COMPARE(cardsOf(ui).size(), 4);
+        const QList<QQuickItem*> cards = cardsOf(ui);
+        QCOMPARE(cards.at(3)->objectName(), QStringLiteral("category_science"));
+        for (QQuickItem* card : cards) {
+            ui.key(Qt::Key_Tab);
+            QCOMPARE(ui.quickWindow()->activeFocusItem(), card);
+        }
+        QTRY_COMPARE(cards.at(3)->y(), cards.at(2)->y() + cards.at(2)->height() + 20);
+        ui.key(Qt::Key_Tab);
+        QCOMPARE(ui.quickWindow()->activeFocusItem(), ui.find(QStringLiteral("statisticsButton")));
+    }
+
     void tabletTakesTheTabletSizes()
     {
         Device::setIdiom(Device::Idiom::tablet);

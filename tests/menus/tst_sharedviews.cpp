@@ -4,6 +4,7 @@
 #include "UiHarness.h"
 #include "ViewController.h"
 
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -28,7 +29,7 @@ class TestSharedViews : public QObject
     QQuickItem* createView(UiHarness& ui, const QByteArray& qml)
     {
         QQmlComponent component(ViewController::qmlEngine());
-        component.setData("import QtQuick\nimport Trivora.Menus\n" + qml, QUrl());
+        component.setData("import QtQuick\nimport Trivora.Menus\nimport Trivora.Views\n" + qml, QUrl());
         auto* item = qobject_cast<QQuickItem*>(component.create());
         if (!item)
             qWarning() << component.errorString();
@@ -151,6 +152,50 @@ private Q_SLOTS:
         QQuickItem* padded = createView(ui, "PaddedLabel { text: '7/50'; padding: ({ top: 10, left: 5, bottom: 10, right: 5 }) }");
         QCOMPARE(padded->implicitWidth(), plain->implicitWidth() + 10);
         QCOMPARE(padded->implicitHeight(), plain->implicitHeight() + 20);
+    }
+
+    // A title keeps its designed size where it fits, shrinks up to a fifth
+    // to stay on one line, then wraps; a single word too wide for the line
+    // shrinks until it fits. No line ever runs past the width.
+    void aFittingTitleShrinksThenWrapsAndNeverOverflows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("designed");
+
+        QTest::newRow("fits") << QStringLiteral("Science") << 300.0 << 1 << true;
+        QTest::newRow("shrinks a little") << QStringLiteral("Quiz Categories") << 190.0 << 1 << false;
+        QTest::newRow("wraps") << QStringLiteral("Quiz Categories of Every Kind") << 230.0 << 2 << false;
+        QTest::newRow("one long word") << QStringLiteral("Entertainment") << 90.0 << 1 << false;
+        QTest::newRow("trailing spaces") << QStringLiteral("Music   ") << 300.0 << 1 << true;
+    }
+    void aFittingTitleShrinksThenWrapsAndNeverOverflows()
+    {
+        QFETCH(QString, text);
+        QFETCH(qreal, width);
+        QFETCH(int, lines);
+        QFETCH(bool, designed);
+        UiHarness ui;
+        ui.show(new BlankController);
+        QQuickItem* title = createView(ui, "FittingText { designSize: 28; font.bold: true; width: "
+                                               + QByteArray::number(width) + " }");
+        // Given after the title is made: a new text is measured again.
+        title->setProperty("text", text);
+        const int size = title->property("font").value<QFont>().pixelSize();
+        QCOMPARE(size == 28, designed);
+        QCOMPARE(title->property("lineCount").toInt(), lines);
+        QVERIFY2(title->property("contentWidth").toReal() <= width,
+                 qPrintable(QStringLiteral("%1 px wide at %2 px").arg(title->property("contentWidth").toReal()).arg(size)));
+        if (lines > 1 || text.trimmed().contains(u' '))
+            QVERIFY2(size >= 22, qPrintable(QString::number(size))); // a fifth at most, then it wraps
+
+        // The trailing spaces' width scales with the drawn size.
+        QFont font = title->property("font").value<QFont>();
+        font.setPixelSize(28);
+        const qsizetype spaces = text.size() - text.trimmed().size();
+        const qreal spaceWidth = QFontMetricsF(font).horizontalAdvance(QString(spaces, u' ')) * size / 28;
+        QVERIFY(qAbs(title->property("trailingSpaceWidth").toReal() - spaceWidth) < 0.5);
     }
 };
 
