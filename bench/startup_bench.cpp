@@ -1,8 +1,11 @@
 // Start-up and a first round, measured as whole processes against an empty
-// Qt Quick window built in the same tree: each program runs offscreen on the
+// Qt Quick window built in the same tree (and against that window showing one
+// line of text in the game's typeface): each program runs offscreen on the
 // software renderer and ends at its first frame (a preloaded probe ends it),
 // in paired, interleaved runs; the figures are medians. Peak memory is the
-// kernel's high-water mark of each process.
+// kernel's high-water mark of each process. The game starts as a returning
+// player's would, its progress stored by an earlier run, and once more as a
+// first launch.
 //
 //   trivora-startup-bench [--runs N] [--game PATH] [--play-bench PATH]
 //
@@ -25,6 +28,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <csignal>
 #include <sys/wait.h>
 #include <vector>
 
@@ -143,6 +147,51 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// Plays the part of an earlier session: runs the game (no probe) until it
+// has stored its progress in `store`, then ends it. A returning player's
+// menu shows its cards from that store on the first frame, as the bank is
+// read; without it a first launch has no cards to show until the bank joins.
+bool keepProgress(QStringList arguments, const QString& store)
+{
+    QFile::remove(store);
+    std::vector<QByteArray> argBytes;
+    for (const QString& a : arguments)
+        argBytes.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& a : argBytes)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<QByteArray> envBytes;
+    for (char** e = environ; *e; ++e)
+        envBytes.push_back(*e);
+    envBytes.push_back("QT_QPA_PLATFORM=offscreen");
+    envBytes.push_back("QT_QUICK_BACKEND=software");
+    std::vector<char*> envp;
+    for (QByteArray& e : envBytes)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started)
+        return false;
+    // The store is written whole (a rename), so once it is there it holds
+    // the progress of the bank that has joined.
+    bool kept = false;
+    for (int waited = 0; waited < 20000 && !kept; waited += 50) {
+        timespec pause{0, 50 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+        kept = QFileInfo(store).size() > 0;
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return kept;
+}
+
 struct Scenario
 {
     QString name;
@@ -152,6 +201,8 @@ struct Scenario
     std::vector<double> peakMegabytes;
     std::vector<QByteArray> outputs;
     int failures = 0;
+    // A store removed before each run: every run is a first launch.
+    QString freshStore;
 };
 
 QString option(const QStringList& arguments, const QString& name, const QString& fallback)
@@ -172,8 +223,9 @@ int main(int argc, char* argv[])
     const QString playBench =
         option(arguments, QStringLiteral("--play-bench"), here + QStringLiteral("/trivora-play-bench"));
     const QString empty = here + QStringLiteral("/trivora-empty-window");
+    const QString textWindow = here + QStringLiteral("/trivora-text-window");
     const QString probe = here + QStringLiteral("/libtrivora-first-frame-probe.so");
-    for (const QString& path : {game, playBench, empty, probe}) {
+    for (const QString& path : {game, playBench, empty, textWindow, probe}) {
         if (!QFileInfo(path).exists()) {
             std::fprintf(stderr, "startup-bench: %s is missing\n", qPrintable(path));
             return 1;
@@ -192,23 +244,49 @@ int main(int argc, char* argv[])
             a << QStringLiteral("--resources") << work.filePath(bank);
         return a;
     };
+    std::printf("Letting the game store its progress with each bank...\n");
+    std::fflush(stdout);
+    for (const auto& [bank, store] : {std::pair{QString(), QStringLiteral("shipped.store")},
+                                      std::pair{QStringLiteral("bank49716"), QStringLiteral("b49.store")},
+                                      std::pair{QStringLiteral("bank100000"), QStringLiteral("b100.store")}}) {
+        if (!keepProgress(gameWith(bank, store), work.filePath(store))) {
+            std::fprintf(stderr, "startup-bench: the game stored no progress in %s\n", qPrintable(store));
+            return 1;
+        }
+    }
+    const auto scenario = [](QString name, QStringList arguments, QString preload, QString freshStore = {}) {
+        Scenario s;
+        s.name = std::move(name);
+        s.arguments = std::move(arguments);
+        s.preload = std::move(preload);
+        s.freshStore = std::move(freshStore);
+        return s;
+    };
     std::vector<Scenario> scenarios = {
-        {QStringLiteral("empty Qt Quick window"), {empty}, probe, {}, {}, {}, 0},
-        {QStringLiteral("game, shipped bank"), gameWith({}, QStringLiteral("shipped.store")), probe, {}, {}, {}, 0},
-        {QStringLiteral("game, 49,716 questions"), gameWith(QStringLiteral("bank49716"), QStringLiteral("b49.store")), probe, {}, {}, {}, 0},
-        {QStringLiteral("game, 100,000 questions"), gameWith(QStringLiteral("bank100000"), QStringLiteral("b100.store")), probe, {}, {}, {}, 0},
-        {QStringLiteral("first round with sound, shipped bank"),
-         {playBench, QStringLiteral("--first-round"), work.filePath(QStringLiteral("round.store"))}, QString(), {}, {}, {}, 0},
+        scenario(QStringLiteral("empty Qt Quick window"), {empty}, probe),
+        scenario(QStringLiteral("one line of text, game's typeface"), {textWindow}, probe),
+        scenario(QStringLiteral("game, shipped bank"), gameWith({}, QStringLiteral("shipped.store")), probe),
+        scenario(QStringLiteral("game, shipped bank, first launch"), gameWith({}, QStringLiteral("none.store")), probe,
+                 work.filePath(QStringLiteral("none.store"))),
+        scenario(QStringLiteral("game, 49,716 questions"), gameWith(QStringLiteral("bank49716"), QStringLiteral("b49.store")), probe),
+        scenario(QStringLiteral("game, 100,000 questions"), gameWith(QStringLiteral("bank100000"), QStringLiteral("b100.store")), probe),
+        scenario(QStringLiteral("first round with sound, shipped bank"),
+                 {playBench, QStringLiteral("--first-round"), work.filePath(QStringLiteral("round.store"))}, QString()),
     };
 
     // One warm-up run of each (caches, the stores' first write), then the
     // measured runs, each run visiting every scenario in a rotating order.
     const QString output = work.filePath(QStringLiteral("output.txt"));
-    for (Scenario& s : scenarios)
+    for (Scenario& s : scenarios) {
+        if (!s.freshStore.isEmpty())
+            QFile::remove(s.freshStore);
         runProcess(s.arguments, s.preload, output);
+    }
     for (int run = 0; run < runs; ++run) {
         for (size_t k = 0; k < scenarios.size(); ++k) {
             Scenario& s = scenarios[(k + run) % scenarios.size()];
+            if (!s.freshStore.isEmpty())
+                QFile::remove(s.freshStore);
             const Run r = runProcess(s.arguments, s.preload, output);
             if (!r.ok) {
                 ++s.failures;
