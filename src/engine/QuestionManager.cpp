@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QSet>
+#include <QSemaphore>
 #include <QThread>
 
 #include <algorithm>
@@ -75,13 +76,22 @@ public:
     {
         // Quitting while the bank is read: the worker ends with its files.
         if (worker) {
+            releaseWorker();
             worker->wait();
             delete worker;
         }
     }
 
+    void releaseWorker()
+    {
+        if (std::exchange(workerHeld, false))
+            workerMayRead.release();
+    }
+
     std::unique_ptr<QuestionManager> manager;
     QThread* worker = nullptr;
+    QSemaphore workerMayRead; // the worker takes it before it reads
+    bool workerHeld = false;
     std::optional<BankRead> read; // set by the worker before it finishes
     QList<QPair<QPointer<QObject>, std::function<void()>>> waiting;
 };
@@ -118,14 +128,14 @@ QuestionManager& QuestionManager::shared()
     return *shared.manager;
 }
 
-void QuestionManager::loadSharedInBackground()
+void QuestionManager::loadSharedInBackground(bool held)
 {
-    startLoadingShared();
+    startLoadingShared({}, held);
     if (isSharedLoading())
         holdDebugLog();
 }
 
-void QuestionManager::startLoadingShared(std::function<BankRead()> read)
+void QuestionManager::startLoadingShared(std::function<BankRead()> read, bool held)
 {
     SharedManager& shared = sharedManager();
     if (shared.manager || shared.worker)
@@ -133,13 +143,27 @@ void QuestionManager::startLoadingShared(std::function<BankRead()> read)
     if (!read)
         read = [bundle = Bundle::main()] { return readBank(bundle); };
     shared.worker = QThread::create([&shared, read = std::move(read)] {
+        shared.workerMayRead.acquire();
         giveWayToTheWindow();
         shared.read = read();
     });
     shared.worker->setObjectName(QStringLiteral("Question bank"));
     QObject::connect(shared.worker, &QThread::finished, &shared, &QuestionManager::finishLoadingShared,
                      Qt::QueuedConnection);
+    shared.workerHeld = true;
     shared.worker->start();
+    if (!held)
+        shared.releaseWorker();
+}
+
+void QuestionManager::releaseSharedLoading()
+{
+    sharedManager().releaseWorker();
+}
+
+bool QuestionManager::hasStoredProgress(const UserDefaults& store)
+{
+    return store.dataForKey(progressKey).has_value();
 }
 
 bool QuestionManager::isSharedLoading()
@@ -175,6 +199,7 @@ void QuestionManager::finishLoadingShared()
     SharedManager& shared = sharedManager();
     if (shared.manager || !shared.worker)
         return;
+    shared.releaseWorker();
     shared.worker->wait();
     delete std::exchange(shared.worker, nullptr);
     BankRead bank = std::move(shared.read).value_or(BankRead());

@@ -41,11 +41,18 @@ public:
 
     // Starts reading the running game's bank on a worker thread (with `read`,
     // else from the main bundle), unless it is read or being read already.
-    static void startLoadingShared(std::function<BankRead()> read = {});
+    // A `held` worker waits to read until releaseSharedLoading(), or until a
+    // caller needs the bank.
+    static void startLoadingShared(std::function<BankRead()> read = {}, bool held = false);
     // The same, and until the bank joins (on the main thread) the game's
     // other debug lines wait: every line comes in the order it had when the
     // bank was read before anything else.
-    static void loadSharedInBackground();
+    static void loadSharedInBackground(bool held = false);
+    // Lets a held worker read.
+    static void releaseSharedLoading();
+    // True where `store` holds progress the menu can show before the bank
+    // has joined.
+    static bool hasStoredProgress(const UserDefaults& store);
     // True while that bank is being read and shared() would wait for it.
     static bool isSharedLoading();
     // Runs `action` on the main thread once the running game's bank has

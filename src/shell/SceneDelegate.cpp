@@ -29,7 +29,11 @@ SceneDelegate::~SceneDelegate()
 void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
 {
     // The menu comes up at once; the bank joins it when it has been read.
-    QuestionManager::loadSharedInBackground();
+    // A returning player's menu shows the stored progress until then, and
+    // the bank is read once that menu is on screen: a reader beside it
+    // would slow its first frame. A first launch has no cards to show
+    // before the bank joins, so its bank is read at once.
+    QuestionManager::loadSharedInBackground(QuestionManager::hasStoredProgress(UserDefaults::standard()));
     // The menu's QML and the modules it imports load on the engine's own
     // thread while the window installs its fonts here.
     auto* menu = new CategoryMenuViewController;
@@ -42,6 +46,7 @@ void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
 
     // The sound output is made once the menu is on screen, not on the way to it.
     connect(m_window->quickWindow(), &QQuickWindow::frameSwapped, this, [this] {
+        QuestionManager::releaseSharedLoading();
         QTimer::singleShot(0, this, &QuestionsViewController::preloadSounds);
     }, Qt::SingleShotConnection);
 

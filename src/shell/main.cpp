@@ -3,7 +3,6 @@
 #include "LaunchOptions.h"
 #include "Motion.h"
 #include "Preferences.h"
-#include "QuestionManager.h"
 #include "SceneDelegate.h"
 #include "Theme.h"
 #include "UserDefaults.h"
@@ -81,9 +80,6 @@ int main(int argc, char* argv[])
     // Offline stand-ins unless the demo's house advertisements were asked for.
     if (options.ads == u"demo")
         installDemoAds();
-
-    // The bank is read on a worker thread while the window is made.
-    QuestionManager::startLoadingShared();
 
     AppDelegate appDelegate;
     appDelegate.didFinishLaunching();
