@@ -51,9 +51,10 @@ double now()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// Runs `arguments` to its end with `preload` in LD_PRELOAD (when given);
-// standard output goes to `outputFile`.
-Run runProcess(const QStringList& arguments, const QString& preload, const QString& outputFile)
+// Starts `arguments` offscreen on the software renderer, with `preload` in
+// LD_PRELOAD (when given) and standard output to `outputFile`; -1 when it
+// could not start.
+pid_t spawnOffscreen(const QStringList& arguments, const QString& preload, const QString& outputFile)
 {
     std::vector<QByteArray> argBytes;
     for (const QString& a : arguments)
@@ -84,19 +85,24 @@ Run runProcess(const QStringList& arguments, const QString& preload, const QStri
     const QByteArray out = outputFile.toLocal8Bit();
     posix_spawn_file_actions_addopen(&actions, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return started ? pid : -1;
+}
 
+// Runs `arguments` to its end (see spawnOffscreen).
+Run runProcess(const QStringList& arguments, const QString& preload, const QString& outputFile)
+{
     Run run;
     const double start = now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
-        posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = spawnOffscreen(arguments, preload, outputFile);
+    if (pid < 0)
         return run;
-    }
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     run.milliseconds = now() - start;
-    posix_spawn_file_actions_destroy(&actions);
     run.peakMegabytes = usage.ru_maxrss / 1024.0;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     QFile file(outputFile);
@@ -151,41 +157,20 @@ double median(std::vector<double> values)
 // has stored its progress in `store`, then ends it. A returning player's
 // menu shows its cards from that store on the first frame, as the bank is
 // read; without it a first launch has no cards to show until the bank joins.
-bool keepProgress(QStringList arguments, const QString& store)
+bool keepProgress(const QStringList& arguments, const QString& store)
 {
     QFile::remove(store);
-    std::vector<QByteArray> argBytes;
-    for (const QString& a : arguments)
-        argBytes.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& a : argBytes)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<QByteArray> envBytes;
-    for (char** e = environ; *e; ++e)
-        envBytes.push_back(*e);
-    envBytes.push_back("QT_QPA_PLATFORM=offscreen");
-    envBytes.push_back("QT_QUICK_BACKEND=software");
-    std::vector<char*> envp;
-    for (QByteArray& e : envBytes)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!started)
+    const pid_t pid = spawnOffscreen(arguments, QString(), QStringLiteral("/dev/null"));
+    if (pid < 0)
         return false;
-    // The store is written whole (a rename), so once it is there it holds
-    // the progress of the bank that has joined.
+    // The store is written whole (a rename); the progress is kept as JSON
+    // inside it once the bank has joined.
     bool kept = false;
     for (int waited = 0; waited < 20000 && !kept; waited += 50) {
         timespec pause{0, 50 * 1000 * 1000};
         nanosleep(&pause, nullptr);
-        kept = QFileInfo(store).size() > 0;
+        QFile file(store);
+        kept = file.open(QIODevice::ReadOnly) && file.readAll().contains("\"totalQuestions\"");
     }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
