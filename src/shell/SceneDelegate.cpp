@@ -44,11 +44,14 @@ void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
     m_window->makeKeyAndVisible();
     m_lifecycle = std::make_unique<SceneLifecycle>(*m_window->quickWindow(), *this);
 
-    // The sound output is made once the menu is on screen, not on the way to it.
+    // The bank's reader and the sound output start once the menu is on
+    // screen, not on the way to it. A window that is not drawn at once (one
+    // opened hidden) still gets its bank within a second.
     connect(m_window->quickWindow(), &QQuickWindow::frameSwapped, this, [this] {
         QuestionManager::releaseSharedLoading();
         QTimer::singleShot(0, this, &QuestionsViewController::preloadSounds);
     }, Qt::SingleShotConnection);
+    QTimer::singleShot(1000, this, &QuestionManager::releaseSharedLoading);
 
     // The first screen is up: what the store has to say (a file that could
     // not be fully read, a save that failed) is shown now, later ones as
