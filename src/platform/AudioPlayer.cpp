@@ -1,15 +1,13 @@
 #include "AudioPlayer.h"
+#include "SoundBackend.h"
 #include "SoundDecoder.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QIODevice>
-#include <QMediaDevices>
 #include <QMutex>
 #include <QThread>
 #include <QTimer>
@@ -27,15 +25,6 @@ namespace {
 using SoundDecoder::bytesPerFrame;
 using SoundDecoder::channelCount;
 using SoundDecoder::sampleRate;
-
-QAudioFormat outputFormat()
-{
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(channelCount);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
 
 // One file's sound as PCM in the output format, decoded when it is first
 // played (`requested`) and there once `complete`; a file that cannot be read
@@ -143,11 +132,10 @@ private:
 };
 
 // The application's one sound output. It lives on a thread of its own: the
-// audio device is opened there, files are decoded there one after another
-// (by our own small decoder: Qt's would start a whole media framework with
-// dozens of codec libraries for five short clips), and the sink pulls the
-// mix there. Without an audio device a clock plays
-// the mix out into nothing at the same pace, so that effects still end.
+// sound module is loaded and the audio device opened there, files are
+// decoded there one after another, and the device pulls the mix there.
+// Without an audio device (or the module) a clock plays the mix out into
+// nothing at the same pace, so that effects still end.
 class SoundOutput : public QObject
 {
 public:
@@ -190,7 +178,7 @@ public:
     void wake()
     {
         QMetaObject::invokeMethod(this, [this] {
-            if (!m_sink && !m_clock.isActive()) {
+            if (!m_deviceOpen && !m_clock.isActive()) {
                 m_clockTime.start();
                 m_clock.start();
             }
@@ -209,19 +197,13 @@ private:
         m_clock.setInterval(20);
         QObject::connect(&m_clock, &QTimer::timeout, this, [this] { advanceClock(); });
         m_device.open(QIODevice::ReadOnly);
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull() || !device.isFormatSupported(outputFormat()))
+        m_backend = SoundBackend::load();
+        if (!m_backend)
             return; // silence, kept by the clock
-        m_sink = new QAudioSink(device, outputFormat(), this);
-        m_sink->setBufferSize(sampleRate * bytesPerFrame / 20); // 50 ms: effects start promptly
-        QObject::connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            if (state == QAudio::StoppedState && m_sink->error() != QAudio::NoError) {
-                m_sink->deleteLater(); // the device went away: carry on in silence
-                m_sink = nullptr;
-                wake();
-            }
+        m_deviceOpen = m_backend->startOutput(&m_device, [this] {
+            m_deviceOpen = false; // the device went away: carry on in silence
+            wake();
         });
-        m_sink->start(&m_device);
     }
 
     void advanceClock()
@@ -238,8 +220,8 @@ private:
     {
         QFile file(url.toLocalFile());
         std::optional<QByteArray> pcm;
-        if (file.open(QIODevice::ReadOnly))
-            pcm = SoundDecoder::decode(file.readAll());
+        if (m_backend && file.open(QIODevice::ReadOnly))
+            pcm = m_backend->decode(file.readAll());
         const QMutexLocker lock(&m_mix.mutex);
         if (pcm)
             clip->pcm = std::move(*pcm);
@@ -252,8 +234,8 @@ private:
         QThread* thread = this->thread();
         if (thread != QThread::currentThread() && thread->isRunning()) {
             QMetaObject::invokeMethod(this, [this] {
-                delete m_sink;
-                m_sink = nullptr;
+                m_backend.reset(); // closes the device here, on its own thread
+                m_deviceOpen = false;
                 m_clock.stop();
                 moveToThread(nullptr);
             }, Qt::BlockingQueuedConnection);
@@ -265,7 +247,8 @@ private:
     Mix m_mix;
     MixDevice m_device;
     QHash<QUrl, std::shared_ptr<Clip>> m_clips;
-    QAudioSink* m_sink = nullptr;
+    std::unique_ptr<SoundBackend> m_backend;
+    bool m_deviceOpen = false; // sound thread only
     QTimer m_clock;
     QElapsedTimer m_clockTime;
     QByteArray m_scratch;
