@@ -1,6 +1,7 @@
 // Start-up and a first round, measured as whole processes against an empty
 // Qt Quick window built in the same tree (and against that window showing one
-// line of text in the game's typeface): each program runs offscreen on the
+// line of text in the game's typeface, alone and as the label of one Qt Quick
+// Controls button): each program runs offscreen on the
 // software renderer and ends at its first frame (a preloaded probe ends it),
 // in paired, interleaved runs; the figures are medians. Peak memory is the
 // kernel's high-water mark of each process. The game starts as a returning
@@ -250,6 +251,7 @@ int main(int argc, char* argv[])
     std::vector<Scenario> scenarios = {
         scenario(QStringLiteral("empty Qt Quick window"), {empty}, probe),
         scenario(QStringLiteral("one line of text, game's typeface"), {textWindow}, probe),
+        scenario(QStringLiteral("that line on one Controls button"), {textWindow, QStringLiteral("--button")}, probe),
         scenario(QStringLiteral("game, shipped bank"), gameWith({}, QStringLiteral("shipped.store")), probe),
         scenario(QStringLiteral("game, shipped bank, first launch"), gameWith({}, QStringLiteral("none.store")), probe,
                  work.filePath(QStringLiteral("none.store"))),
