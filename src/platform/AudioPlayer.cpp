@@ -241,6 +241,7 @@ private:
             }, Qt::BlockingQueuedConnection);
             thread->quit();
             thread->wait();
+            delete thread; // finished, and nothing lives on it any more
         }
     }
 

@@ -4,6 +4,7 @@
 #include "QuizModeViewController.h"
 #include "Theme.h"
 
+#include <QPointer>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
@@ -99,7 +100,7 @@ private Q_SLOTS:
         FakeAds ads;
         FakeAudio audio;
         UiHarness ui;
-        auto* play = openRound(ui, science, QuizMode::review);
+        const QPointer<QuestionsViewController> play = openRound(ui, science, QuizMode::review);
 
         // Bank order; no lifelines, no countdown.
         QVERIFY(shows(ui, play, QStringLiteral("Question 4?"), QStringLiteral("1/2")));
@@ -124,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(records().questionRecord(science, 4)->timesRight, 1);
 
         QVERIFY(tapAlertButton(ui, QStringLiteral("primaryButton")));
-        QTRY_VERIFY(!play->presentingViewController());
+        QTRY_VERIFY(!play || !play->presentingViewController()); // deleted once dismissed
         QVERIFY(ui.settle());
 
         // The category's stored progress and score, and the completion
@@ -143,12 +144,12 @@ private Q_SLOTS:
         FakeAds ads;
         FakeAudio audio;
         UiHarness ui;
-        auto* play = openRound(ui, science, QuizMode::review);
+        const QPointer<QuestionsViewController> play = openRound(ui, science, QuizMode::review);
         QVERIFY(shows(ui, play, QStringLiteral("Question 2?"), QStringLiteral("1/2")));
         QVERIFY(tapOption(ui, right));
         QTRY_VERIFY(ui.findVisible(QStringLiteral("nextButton")));
         ui.tap(ui.findVisible(QStringLiteral("closeButton")));
-        QTRY_VERIFY(!play->presentingViewController());
+        QTRY_VERIFY(!play || !play->presentingViewController()); // deleted once dismissed
         QCOMPARE(records().missedQuestionIds(science), QList<qint64>{3});
         QVERIFY(ads.journal->filter(QStringLiteral("interstitial")).isEmpty());
     }

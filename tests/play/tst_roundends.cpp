@@ -4,6 +4,7 @@
 #include "Theme.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
@@ -284,7 +285,7 @@ private Q_SLOTS:
         FakeAudio audio;
         FakeServices services;
         UiHarness ui;
-        auto* play = openRound(ui, QStringLiteral("science"), QuizMode::normal);
+        const QPointer<QuestionsViewController> play = openRound(ui, QStringLiteral("science"), QuizMode::normal);
         QStringList shown{play->questionCountText()};
         while (shown.size() < 4 && !shown.last().startsWith(u'<') && alertTitle(ui).isEmpty())
             shown.append(answerRightAndGoOn(ui, play));
@@ -297,7 +298,7 @@ private Q_SLOTS:
         QCOMPARE(record.recentScores, QList<qint64>{30});
         QCOMPARE(record.totalRight, 3);
         QVERIFY(tapAlertButton(ui, QStringLiteral("primaryButton")));
-        QTRY_VERIFY(!play->presentingViewController());
+        QTRY_VERIFY(!play || !play->presentingViewController()); // deleted once dismissed
         // Leaving through the message does not count the round twice.
         QCOMPARE(PlayerRecords::shared().modeRecord(QStringLiteral("science"), QuizMode::normal).roundsPlayed, 1);
     }
@@ -308,16 +309,16 @@ private Q_SLOTS:
         FakeAudio audio;
         FakeServices services;
         UiHarness ui;
-        auto* play = openRound(ui, QStringLiteral("science"), QuizMode::normal);
+        const QPointer<QuestionsViewController> play = openRound(ui, QStringLiteral("science"), QuizMode::normal);
         QCOMPARE(answerRightAndGoOn(ui, play), QStringLiteral("2/3"));
         ui.tap(ui.findVisible(QStringLiteral("closeButton")));
-        QTRY_VERIFY(!play->presentingViewController());
+        QTRY_VERIFY(!play || !play->presentingViewController()); // deleted once dismissed
         QCOMPARE(PlayerRecords::shared().modeRecord(QStringLiteral("science"), QuizMode::normal).recentScores,
                  QList<qint64>{10});
         // Opened and closed without an answer: no round.
-        auto* again = openRound(ui, QStringLiteral("science"), QuizMode::normal);
+        const QPointer<QuestionsViewController> again = openRound(ui, QStringLiteral("science"), QuizMode::normal);
         ui.tap(ui.findVisible(QStringLiteral("closeButton")));
-        QTRY_VERIFY(!again->presentingViewController());
+        QTRY_VERIFY(!again || !again->presentingViewController());
         QCOMPARE(PlayerRecords::shared().modeRecord(QStringLiteral("science"), QuizMode::normal).roundsPlayed, 1);
     }
 
