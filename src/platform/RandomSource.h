@@ -6,11 +6,16 @@
 #include <random>
 
 // The one source of chance in the game (fifty-fifty, expert percentages).
-// The game seeds it from the system; tests seed it to get repeatable rounds.
+// The game seeds it from the system; tests seed it to get repeatable rounds,
+// or make one of their own for a round they drive.
 class RandomSource
 {
 public:
     static RandomSource& shared();
+    explicit RandomSource(quint32 seed)
+        : m_engine(seed)
+    {
+    }
 
     void seed(quint32 value) { m_engine.seed(value); }
 
