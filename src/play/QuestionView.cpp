@@ -1,6 +1,7 @@
 #include "QuestionView.h"
 
 #include "Device.h"
+#include "ExpertSuggestions.h"
 #include "RandomSource.h"
 
 using Background = OptionButtonModel::Background;
@@ -103,14 +104,15 @@ void QuestionView::disableWrongOptions(qint64 correctIndex, qint64 numberOfOptio
 {
     // Only options that have a button can go; the count never exceeds them in play.
     const qint64 count = std::min<qint64>(numberOfOptions, m_options.rowCount());
-    QList<qint64> candidates;
-    for (qint64 i = 0; i < count; ++i)
-        if (i != correctIndex)
-            candidates.append(i);
-    RandomSource::shared().shuffle(candidates);
-    const qsizetype keep = std::min<qsizetype>(count / 2, candidates.size());
-    for (qsizetype k = 0; k < keep; ++k) {
-        m_options.update(candidates.at(k), [](auto& b) {
+    eliminateOptions(fiftyFiftyEliminations(RandomSource::shared(), correctIndex, count));
+}
+
+void QuestionView::eliminateOptions(const QList<qint64>& options)
+{
+    for (const qint64 index : options) {
+        if (!m_options.contains(index))
+            continue;
+        m_options.update(index, [](auto& b) {
             b.enabled = false;
             b.background = Background::Eliminated;
         });

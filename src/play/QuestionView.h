@@ -57,7 +57,9 @@ public:
     void configure(const Question& question);
     void showAnswer(qint64 selectedIndex, bool isCorrect);
     void highlightCorrectAnswer(qint64 index);
+    // A 50:50 drawn here out of the game's random source, or as the round drew it.
     void disableWrongOptions(qint64 correctIndex, qint64 numberOfOptions);
+    void eliminateOptions(const QList<qint64>& options);
     void markWrongAttempt(qint64 index);
 
     Q_INVOKABLE void optionTapped(int tag);

@@ -1,32 +1,24 @@
 #include "QuestionsViewController.h"
 
-#include "Bundle.h"
 #include "ChartboostManager.h"
 #include "DebugLog.h"
-#include "Device.h"
 #include "ExpertAnalysisView.h"
-#include "ExpertSuggestions.h"
 #include "InfoAlertView.h"
 #include "PlatformServices.h"
 #include "PlayerRecords.h"
 #include "QuestionManager.h"
+#include "RandomSource.h"
+#include "ReviewQueue.h"
+#include "RoundMessages.h"
+#include "RoundModes.h"
 #include "UserDefaults.h"
 
 #include <QDateTime>
-
-#include <algorithm>
-
-#include <limits>
 
 namespace {
 QuestionManager& manager()
 {
     return QuestionManager::shared();
-}
-
-UserDefaults& store()
-{
-    return UserDefaults::standard();
 }
 
 // "science" shows as "Science", "pop culture" as "Pop Culture".
@@ -41,41 +33,24 @@ QString titleCased(const QString& key)
     }
     return title;
 }
-
-// "1 question", "2 questions", "0 questions".
-QString questionsText(qint64 count)
-{
-    return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
-}
-
-qint64 plusPoints(qint64 score, qint64 points)
-{
-    // A stored score near the limit stays at the limit instead of wrapping.
-    return score > std::numeric_limits<qint64>::max() - points ? std::numeric_limits<qint64>::max()
-                                                               : score + points;
-}
 } // namespace
 
 QuestionsViewController::QuestionsViewController(QObject* parent)
     : ViewController(parent)
     , m_questionView(new QuestionView(this))
-    , m_isIPad(Device::isIPad())
+    , m_lifelineBar(new LifelineBar(this))
     , m_gameOverDelay(new QTimer(this))
-    , m_fiftyFiftyButton(new LifelineButtonState(Lifeline::fiftyFifty,
-                                                 QStringLiteral("circle.grid.2x1.fill"),
-                                                 QStringLiteral("50:50"), this))
-    , m_doubleDipButton(new LifelineButtonState(Lifeline::doubleDip,
-                                                QStringLiteral("repeat.circle.fill"),
-                                                QStringLiteral("Double\nDip"), this))
-    , m_expertOpinionButton(new LifelineButtonState(Lifeline::expertOpinion,
-                                                    QStringLiteral("person.circle.fill"),
-                                                    QStringLiteral("Expert\nOpinion"), this))
 {
     m_questionView->setDelegate(this, this);
     m_gameOverDelay->setSingleShot(true);
     m_gameOverDelay->setInterval(gameOverDelayMs);
-    connect(m_gameOverDelay, &QTimer::timeout, this, &QuestionsViewController::endRound);
+    connect(m_gameOverDelay, &QTimer::timeout, this, [this] {
+        if (m_round)
+            m_round->end();
+    });
 }
+
+QuestionsViewController::~QuestionsViewController() = default;
 
 QUrl QuestionsViewController::viewSource() const
 {
@@ -87,6 +62,21 @@ BannerView* QuestionsViewController::bannerView() const
     return m_appConstant.bannerAdManager->bannerView();
 }
 
+void QuestionsViewController::preloadSounds()
+{
+    RoundSounds::preload();
+}
+
+std::optional<qint64> QuestionsViewController::firstAttemptIndex() const
+{
+    return m_round ? m_round->firstAttemptIndex() : std::nullopt;
+}
+
+std::optional<Lifeline> QuestionsViewController::activeLifeline() const
+{
+    return m_round ? m_round->activeLifeline() : std::nullopt;
+}
+
 QString QuestionsViewController::categoryAccessibleName() const
 {
     const QString category = m_categoryText.trimmed();
@@ -95,22 +85,33 @@ QString QuestionsViewController::categoryAccessibleName() const
 
 QString QuestionsViewController::scoreText() const
 {
-    return QStringLiteral("Score: %1").arg(m_score);
+    return QStringLiteral("Score: %1").arg(score());
 }
 
 void QuestionsViewController::setQuizMode(QuizMode mode)
 {
+    // The round is made with the category; a mode set later is only remembered.
     m_quizMode = mode;
-    if (isViewLoaded())
-        setupForQuizMode();
 }
 
 void QuestionsViewController::setSelectedCategory(const std::optional<QString>& category)
 {
     m_selectedCategory = category;
-    if (!category)
+    if (!category || m_round)
         return;
-    manager().setCategory(*category, m_quizMode);
+    std::unique_ptr<RoundMode> mode = RoundModes::create(m_quizMode);
+    std::unique_ptr<QuestionSource> source =
+        mode->makeSource({manager(), PlayerRecords::shared(), *category});
+    m_records = std::make_unique<PlayerRoundRecords>(PlayerRecords::shared(), *category, m_quizMode);
+    m_lifelines = std::make_unique<StoredLifelines>(UserDefaults::standard());
+    RoundServices services;
+    services.records = m_records.get();
+    services.lifelines = m_lifelines.get();
+    services.random = &RandomSource::shared();
+    services.now = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    m_round = new Round(std::move(mode), std::move(source), std::move(services), this);
+    connectRound();
+
     applyCategoryBackground(*category); // loads the view: viewDidLoad runs to its end here
     m_categoryText = titleCased(*category) + QStringLiteral("   ");
     Q_EMIT categoryTextChanged();
@@ -140,171 +141,64 @@ void QuestionsViewController::applyCategoryBackground(const QString& category)
     Q_EMIT backgroundChanged();
 }
 
-void QuestionsViewController::viewDidLoad()
+const QList<Question>& QuestionsViewController::reviewQueue() const
 {
-    ViewController::viewDidLoad();
-    initializeLifelineCounts();
-    // The view tree itself is built by the view; what it shows first is set here.
-    m_nextButtonHidden = true;
-    if (m_selectedCategory)
-        applyCategoryBackground(*m_selectedCategory);
-    setupSounds();
-
-    if (m_selectedCategory) {
-        if (m_quizMode == QuizMode::normal) {
-            const auto record = manager().categoryProgress().constFind(*m_selectedCategory);
-            setScore(record == manager().categoryProgress().cend() ? 0 : record->score);
-        } else {
-            manager().startFreshRound(*m_selectedCategory);
-        }
-        if (m_quizMode == QuizMode::review) {
-            m_reviewQueue = reviewQuestions(*m_selectedCategory);
-            m_reviewTotal = m_reviewQueue.size();
-        }
-    }
-    for (LifelineButtonState* button : {m_fiftyFiftyButton, m_doubleDipButton, m_expertOpinionButton})
-        button->setEnabled(true);
-
-    setupForQuizMode();
-    loadNextQuestion();
-
-    if (m_quizMode == QuizMode::review)
-        return; // a review round shows no interstitials
-    ChartboostManager::shared().cacheInterstitialAd();
-    m_appConstant.interstitialAdManager->loadAd();
+    static const QList<Question> none;
+    const auto* queue = m_round ? dynamic_cast<const ReviewQueue*>(&m_round->source()) : nullptr;
+    return queue ? queue->queue() : none;
 }
 
 QList<Question> QuestionsViewController::reviewQuestions(const QString& category)
 {
-    const QList<qint64> missed = PlayerRecords::shared().missedQuestionIds(category); // sorted
-    QList<Question> questions;
-    if (missed.isEmpty())
-        return questions;
-    // Ids the bank no longer has are left out: they cannot be played.
-    for (const Question& question : manager().questionsInCategory(category)) {
-        if (std::binary_search(missed.cbegin(), missed.cend(), question.id))
-            questions.append(question);
-    }
-    return questions;
+    return ReviewQueue::questionsFor(manager(), category, PlayerRecords::shared().missedQuestionIds(category));
 }
 
-std::optional<Question> QuestionsViewController::currentQuestion()
+// --- The round's events ----------------------------------------------------
+
+void QuestionsViewController::connectRound()
 {
-    if (m_quizMode != QuizMode::review)
-        return manager().getCurrentQuestion();
-    if (m_reviewQueue.isEmpty())
-        return std::nullopt;
-    return m_reviewQueue.constFirst();
+    connect(m_round, &Round::scoreChanged, this, &QuestionsViewController::scoreChanged);
+    connect(m_round, &Round::clockStarted, this, &QuestionsViewController::startTimer);
+    connect(m_round, &Round::clockStopped, this, [this] {
+        stopTimer();
+        m_sounds.stopTicking();
+    });
+    connect(m_round, &Round::timeChanged, this, [this] {
+        updateTimerLabel();
+        if (m_round->remainingTime() <= 10)
+            Q_EMIT timerPulsed();
+    });
+    connect(m_round, &Round::questionShown, this, &QuestionsViewController::showQuestion);
+    connect(m_round, &Round::questionsRanOut, this, &QuestionsViewController::hideQuestion);
+    connect(m_round, &Round::answerJudged, this, &QuestionsViewController::showOutcome);
+    connect(m_round, &Round::lifelineSpent, this,
+            [this](Lifeline lifeline) { m_lifelineBar->showSpent(*m_round, lifeline); });
+    connect(m_round, &Round::lifelinesFreed, this, [this] { m_lifelineBar->showFresh(*m_round); });
+    connect(m_round, &Round::optionsEliminated, m_questionView, &QuestionView::eliminateOptions);
+    connect(m_round, &Round::doubleDipStarted, this, &QuestionsViewController::showDoubleDip);
+    connect(m_round, &Round::expertConsulted, this, &QuestionsViewController::showExpertAnalysis);
+    connect(m_round, &Round::over, this, &QuestionsViewController::showRoundEnd);
 }
 
-qint64 QuestionsViewController::roundScore() const
+void QuestionsViewController::viewDidLoad()
 {
-    return m_rightInRound > std::numeric_limits<qint64>::max() / pointsPerCorrectAnswer
-               ? std::numeric_limits<qint64>::max()
-               : m_rightInRound * pointsPerCorrectAnswer;
-}
-
-void QuestionsViewController::rememberAnswer(const Question& question, bool right)
-{
-    // In the same event-loop turn as the answer's progress: one write takes both.
-    m_lastAnswerRight = right;
-    if (right)
-        ++m_rightInRound;
-    if (m_selectedCategory) {
-        PlayerRecords::shared().recordAnswer(*m_selectedCategory, m_quizMode, question.id, right,
-                                             QDateTime::currentMSecsSinceEpoch());
-    }
-}
-
-bool QuestionsViewController::finishRound()
-{
-    if (m_roundRecorded || !m_selectedCategory || m_quizMode == QuizMode::review)
-        return false;
-    // A Classic visit that answered nothing is no round.
-    if (m_quizMode == QuizMode::normal && m_answeredInRound == 0)
-        return false;
-    m_roundRecorded = true;
-    return PlayerRecords::shared().recordRound(*m_selectedCategory, m_quizMode, roundScore());
-}
-
-QString QuestionsViewController::withNewBest(const QString& message, bool newBest) const
-{
-    return newBest ? message + QStringLiteral("\nNew best: %1!").arg(roundScore()) : message;
-}
-
-void QuestionsViewController::initializeLifelineCounts()
-{
-    // Only the first key tells a first start; all three start at five uses.
-    if (store().objectForKey(remainingCountKey(Lifeline::fiftyFifty)))
+    ViewController::viewDidLoad();
+    // The view tree itself is built by the view; what it shows first is set here.
+    m_nextButtonHidden = true;
+    if (m_selectedCategory)
+        applyCategoryBackground(*m_selectedCategory);
+    m_sounds.setUp();
+    m_lifelineBar->enableAll();
+    const bool lifelines = m_round && m_round->mode().offersLifelines();
+    setLayout(m_round && m_round->mode().timeLimitSeconds() > 0, !lifelines, !lifelines);
+    if (!m_round)
         return;
-    for (const Lifeline lifeline : {Lifeline::fiftyFifty, Lifeline::doubleDip, Lifeline::expertOpinion})
-        store().setInteger(5, remainingCountKey(lifeline));
-}
+    m_round->start();
 
-namespace {
-// The play screen's sound effects, as bank resources (name, type).
-struct SoundFile
-{
-    const char* name;
-    const char* type;
-};
-constexpr SoundFile correctSound{"correct_answer", "mp3"};
-constexpr SoundFile wrongSound{"wrong_answer", "wav"};
-constexpr SoundFile categoryCompletedSound{"category_completed", "wav"};
-constexpr SoundFile timerLessTimeSound{"clock_ticking_sound", "mp3"};
-constexpr SoundFile hintTakenSound{"hint_taken", "wav"};
-
-std::optional<QUrl> soundUrl(SoundFile file)
-{
-    return Bundle::main().urlForResource(QString::fromLatin1(file.name), QString::fromLatin1(file.type));
-}
-} // namespace
-
-void QuestionsViewController::preloadSounds()
-{
-    QList<QUrl> urls;
-    for (const SoundFile file : {correctSound, wrongSound, categoryCompletedSound, timerLessTimeSound,
-                                 hintTakenSound}) {
-        if (const auto url = soundUrl(file))
-            urls.append(*url);
-    }
-    AudioPlayer::preload(urls);
-}
-
-void QuestionsViewController::setupSounds()
-{
-    const auto make = [](SoundFile file) -> std::unique_ptr<AudioPlayer> {
-        const auto url = soundUrl(file);
-        if (!url)
-            return nullptr;
-        auto player = AudioPlayer::create(*url);
-        if (player)
-            player->prepareToPlay();
-        return player;
-    };
-    m_sounds.correct = make(correctSound);
-    m_sounds.wrong = make(wrongSound);
-    m_sounds.categoryCompleted = make(categoryCompletedSound);
-    m_sounds.timerLessTime = make(timerLessTimeSound);
-    m_sounds.hintTaken = make(hintTakenSound);
-}
-
-void QuestionsViewController::play(const std::unique_ptr<AudioPlayer>& player)
-{
-    if (player)
-        player->play();
-}
-
-void QuestionsViewController::stop(const std::unique_ptr<AudioPlayer>& player)
-{
-    if (player)
-        player->stop();
-}
-
-void QuestionsViewController::setScore(qint64 score)
-{
-    m_score = score;
-    Q_EMIT scoreChanged();
+    if (!m_round->mode().showsInterstitials())
+        return;
+    ChartboostManager::shared().cacheInterstitialAd();
+    m_appConstant.interstitialAdManager->loadAd();
 }
 
 void QuestionsViewController::setLayout(bool timerVisible, bool scoreBelowTimer, bool lifelinesHidden)
@@ -315,158 +209,72 @@ void QuestionsViewController::setLayout(bool timerVisible, bool scoreBelowTimer,
     Q_EMIT layoutChanged();
 }
 
-void QuestionsViewController::setupForQuizMode()
+void QuestionsViewController::showQuestion(const Question& question, qint64 position, qint64 total)
 {
-    debugLog(QStringLiteral("Current Quiz Mode: ") + quizModeName(m_quizMode));
-    stopTimer();
-    if (m_quizMode == QuizMode::normal) {
-        setLayout(false, false, false);
-        return;
-    }
-    setLayout(m_quizMode == QuizMode::rapidFire, true, true);
-    if (m_quizMode == QuizMode::rapidFire)
-        startTimer();
-}
-
-qint64 QuestionsViewController::currentQuestionNumber() const
-{
-    return manager().getCurrentQuestionNumber();
-}
-
-void QuestionsViewController::loadNextQuestion()
-{
-    const std::optional<Question> question = currentQuestion();
-    if (!question && m_quizMode == QuizMode::review) {
-        // Every mistake answered right: neither the card nor Next stays behind the message.
-        m_questionShown = false;
-        m_nextButtonHidden = true;
-        Q_EMIT layoutChanged();
-        finishReview();
-        return;
-    }
-    if (!question) {
-        // Survival and Rapid Fire keep what the card shows; their rounds end
-        // otherwise. A Classic round with no question left shows neither
-        // the card nor the lifelines nor Next behind its message.
-        if (m_quizMode == QuizMode::normal) {
-            m_questionShown = false;
-            m_lifelinesHidden = true;
-            m_nextButtonHidden = true;
-            Q_EMIT layoutChanged();
-            endRound();
-        }
-        return;
-    }
-    m_questionView->configure(*question);
+    m_questionView->configure(question);
     m_questionShown = true;
     // The layout is announced once per question: Next hidden, the lifeline
-    // bar shown (faded in) in Classic and hidden otherwise.
+    // bar shown (faded in) where the mode has lifelines and hidden otherwise.
     m_nextButtonHidden = true;
-    m_lifelinesHidden = m_quizMode != QuizMode::normal;
-
-    qint64 number = currentQuestionNumber();
-    if (m_quizMode == QuizMode::normal) {
-        resetLifelines();
+    const bool lifelines = m_round->mode().offersLifelines();
+    m_lifelinesHidden = !lifelines;
+    if (lifelines) {
+        m_lifelineBar->showFresh(*m_round);
         setNextButtonHidden(true);
-        if (number % 10 == 0)
-            m_appConstant.presentInterstitial(this);
     } else {
         Q_EMIT layoutChanged();
     }
+    if (m_round->mode().pacesInterstitialsByQuestion() && position % 10 == 0)
+        m_appConstant.presentInterstitial(this);
 
-    const auto& category = manager().currentCategory();
-    qint64 total = category ? manager().questionCount(*category) : 0;
-    if (m_quizMode == QuizMode::review) {
-        // The place among the questions to clear: answered right so far, plus this one.
-        total = m_reviewTotal;
-        number = m_reviewTotal - m_reviewQueue.size() + 1;
-    }
-    m_questionCountText = QStringLiteral("%1/%2").arg(number).arg(total);
-    m_questionCountAccessibleName = QStringLiteral("Question %1 of %2").arg(number).arg(total);
+    m_questionCountText = QStringLiteral("%1/%2").arg(position).arg(total);
+    m_questionCountAccessibleName = QStringLiteral("Question %1 of %2").arg(position).arg(total);
     Q_EMIT questionCountTextChanged();
     Q_EMIT scrolledToTop();
 }
 
-void QuestionsViewController::didSelectOption(int index)
+void QuestionsViewController::hideQuestion()
 {
-    const std::optional<Question> question = currentQuestion();
-    if (!question || !m_selectedCategory)
-        return;
-    const bool correct = index == question->correctAnswerIndex;
-    if (m_isDoubleDipActive) {
-        handleDoubleDipAnswer(index, *question);
-        return;
-    }
-    ++m_answeredInRound;
-    rememberAnswer(*question, correct);
-    if (correct) {
-        handleCorrectAnswer(index);
-    } else {
-        handleWrongAnswer(index, question->correctAnswerIndex);
-        if (m_quizMode == QuizMode::survival) {
-            // The marked answer stays in view a moment before Game Over covers it.
-            m_gameOverDelay->start();
-            return;
-        }
-    }
-    if (m_quizMode == QuizMode::normal)
-        setNextButtonHidden(false);
-    else
-        showNextButton();
-}
-
-void QuestionsViewController::handleDoubleDipAnswer(int index, const Question& question)
-{
-    // `question` is the one this answer was given to: fetching it again would
-    // only repeat the manager's lines in the log.
-    const bool correct = index == question.correctAnswerIndex;
-    if (!m_firstAttemptIndex) {
-        m_firstAttemptIndex = index;
-        if (!correct) {
-            // The first try was wrong: crossed out, the question stays open.
-            play(m_sounds.wrong);
-            m_questionView->markWrongAttempt(index);
-            return;
-        }
-        handleCorrectAnswer(index);
-    } else if (correct) {
-        handleCorrectAnswer(index);
-    } else {
-        handleWrongAnswer(index, question.correctAnswerIndex);
-    }
-    ++m_answeredInRound;
-    rememberAnswer(question, correct);
-    // Next takes the lifeline bar's place, as after any answer; the lifeline
-    // stays spent.
-    if (m_quizMode == QuizMode::normal)
-        setNextButtonHidden(false);
-    else
-        showNextButton();
-    m_isDoubleDipActive = false;
-}
-
-void QuestionsViewController::showNextButton()
-{
-    m_nextButtonHidden = false;
+    // Neither the card nor the lifelines nor Next stay behind the message.
+    m_questionShown = false;
+    m_lifelinesHidden = true;
+    m_nextButtonHidden = true;
     Q_EMIT layoutChanged();
 }
 
-void QuestionsViewController::handleCorrectAnswer(qint64 index)
+void QuestionsViewController::didSelectOption(int index)
 {
-    play(m_sounds.correct);
-    setScore(plusPoints(m_score, pointsPerCorrectAnswer));
-    m_questionView->showAnswer(index, true);
-    if (m_selectedCategory && m_quizMode == QuizMode::normal) {
-        manager().updateScore(*m_selectedCategory, pointsPerCorrectAnswer, QuizMode::normal);
-        manager().markQuestionAsAttempted(*m_selectedCategory, QuizMode::normal);
-    }
+    if (m_round)
+        m_round->answer(0, index);
 }
 
-void QuestionsViewController::handleWrongAnswer(qint64 index, qint64 correctIndex)
+void QuestionsViewController::showOutcome(const AnswerOutcome& outcome)
 {
-    play(m_sounds.wrong);
-    m_questionView->showAnswer(index, false);
-    m_questionView->highlightCorrectAnswer(correctIndex);
+    switch (outcome.kind) {
+    case AnswerOutcome::Kind::firstTryMissed:
+        m_sounds.playWrong();
+        m_questionView->markWrongAttempt(outcome.option);
+        return;
+    case AnswerOutcome::Kind::right:
+        m_sounds.playCorrect();
+        m_questionView->showAnswer(outcome.option, true);
+        break;
+    case AnswerOutcome::Kind::wrong:
+        m_sounds.playWrong();
+        m_questionView->showAnswer(outcome.option, false);
+        m_questionView->highlightCorrectAnswer(outcome.correctIndex);
+        break;
+    }
+    if (outcome.endsRound) {
+        // The marked answer stays in view a moment before Game Over covers it.
+        m_gameOverDelay->start();
+        return;
+    }
+    // Next takes the lifeline bar's place where there is one.
+    if (m_round->mode().offersLifelines())
+        setNextButtonHidden(false);
+    else
+        showNextButton();
 }
 
 void QuestionsViewController::setNextButtonHidden(bool hidden)
@@ -478,81 +286,19 @@ void QuestionsViewController::setNextButtonHidden(bool hidden)
     Q_EMIT layoutChanged();
 }
 
-const CategoryProgress* QuestionsViewController::selectedRecord() const
+void QuestionsViewController::showNextButton()
 {
-    if (!m_selectedCategory)
-        return nullptr;
-    const auto record = manager().categoryProgress().constFind(*m_selectedCategory);
-    return record == manager().categoryProgress().cend() ? nullptr : &*record;
+    m_nextButtonHidden = false;
+    Q_EMIT layoutChanged();
 }
 
 void QuestionsViewController::nextButtonTapped()
 {
     // Next exists only once the question is answered; a stray key press
     // must not skip an open question.
-    if (m_nextButtonHidden || m_infoAlert)
+    if (m_nextButtonHidden || m_infoAlert || !m_round)
         return;
-    if (m_quizMode == QuizMode::review) {
-        if (m_reviewQueue.isEmpty())
-            return;
-        const Question answered = m_reviewQueue.takeFirst();
-        if (m_lastAnswerRight) {
-            // Cleared, with any other question that shares its id.
-            m_reviewQueue.removeIf([&](const Question& question) { return question.id == answered.id; });
-        } else {
-            m_reviewQueue.append(answered); // again after the others
-        }
-        loadNextQuestion();
-        return;
-    }
-    const CategoryProgress* record = selectedRecord();
-    if (!record)
-        return;
-    const qint64 total = manager().questionCount(*m_selectedCategory);
-    if (m_quizMode == QuizMode::normal) {
-        if (!manager().isCategoryCompleted(*m_selectedCategory)) {
-            manager().moveToNextQuestion(QuizMode::normal);
-            loadNextQuestion();
-            return;
-        }
-        play(m_sounds.categoryCompleted);
-        finishRound();
-        const QPointer<QuestionsViewController> self(this);
-        presentRoundMessage(
-            QStringLiteral("Category Completed"),
-            QStringLiteral("Congratulations!\n\nYou've completed all questions in this category!"),
-            QStringLiteral("Ok"), {},
-            [self] {
-                if (!self)
-                    return;
-                self->recordCompletedCategory();
-                self->dismiss(true);
-            },
-            {});
-        return;
-    }
-    if (record->currentQuestionIndex < total - 1) {
-        manager().moveToNextQuestion(m_quizMode);
-        loadNextQuestion();
-        return;
-    }
-    // The last question of the category has been answered.
-    const QString message =
-        m_quizMode == QuizMode::survival
-            ? QStringLiteral("You survived %1!\nFinal Score: %2").arg(questionsText(currentQuestionNumber()))
-            : QStringLiteral("You answered %1\nFinal Score: %2").arg(questionsText(m_answeredInRound));
-    // The countdown stops here, so that its end does not lay a second message over this one.
-    stopTimer();
-    stop(m_sounds.timerLessTime);
-    const bool newBest = finishRound();
-    const QPointer<QuestionsViewController> self(this);
-    presentRoundMessage(QStringLiteral("🎮 Game Over!"),
-                        withNewBest(message.arg(m_score), newBest), QStringLiteral("OK"), {},
-                        [self] {
-                            if (self)
-                                self->leaveAfterRound();
-                        },
-                        {});
+    m_round->next();
 }
 
 void QuestionsViewController::closeButtonTapped()
@@ -560,31 +306,23 @@ void QuestionsViewController::closeButtonTapped()
     if (isBeingDismissed() || m_infoAlert)
         return; // a second tap while leaving must not move on a second time
     m_gameOverDelay->stop(); // closed while a wrong Survival answer is on view: no Game Over
-    if (m_quizMode != QuizMode::normal) {
-        manager().restoreOriginalProgress();
-        manager().saveProgress();
-    } else if (!m_nextButtonHidden) {
-        // The answered question counts; the category resumes after it.
-        manager().moveToNextQuestion(QuizMode::normal);
-    }
-    // Leaving ends a Classic round; a Survival or Rapid Fire round left
-    // before its end is abandoned and not counted.
-    if (m_quizMode == QuizMode::normal)
-        finishRound();
+    if (m_round)
+        m_round->leave();
     dismiss(true);
 }
 
 void QuestionsViewController::viewWillDisappear(bool animated)
 {
     ViewController::viewWillDisappear(animated);
-    stop(m_sounds.timerLessTime);
-    if (m_quizMode != QuizMode::review)
+    m_sounds.stopTicking();
+    if (!m_round || m_round->mode().showsInterstitials())
         m_appConstant.presentInterstitial(this);
 }
 
+// --- The countdown -----------------------------------------------------------
+
 void QuestionsViewController::startTimer()
 {
-    m_remainingTime = roundSeconds;
     updateTimerLabel();
     updateTimerLabel();
     m_timerVisible = true;
@@ -609,173 +347,62 @@ void QuestionsViewController::stopTimer()
 
 void QuestionsViewController::countdownTick()
 {
-    --m_remainingTime;
-    updateTimerLabel();
-    if (m_remainingTime <= 10)
-        pulseTimer();
-    if (m_remainingTime <= 0) {
-        stopTimer();
-        endRound();
-        stop(m_sounds.timerLessTime);
-    }
+    if (m_round)
+        m_round->tick();
 }
 
 void QuestionsViewController::updateTimerLabel()
 {
-    if (m_remainingTime <= 8)
-        play(m_sounds.timerLessTime);
-    if (m_remainingTime >= 11)
-        stop(m_sounds.timerLessTime);
-    m_timerTextRed = m_remainingTime < 11;
+    const int left = remainingTime();
+    if (left <= 8)
+        m_sounds.playTicking();
+    if (left >= 11)
+        m_sounds.stopTicking();
+    m_timerTextRed = left < 11;
     Q_EMIT timerChanged();
 }
 
 QString QuestionsViewController::timerAccessibleName() const
 {
-    return m_remainingTime == 1 ? QStringLiteral("1 second left")
-                                : QStringLiteral("%1 seconds left").arg(m_remainingTime);
+    const int left = remainingTime();
+    return left == 1 ? QStringLiteral("1 second left") : QStringLiteral("%1 seconds left").arg(left);
 }
 
 QString QuestionsViewController::timerAnnouncement() const
 {
-    if (!m_timerStarted || !(m_remainingTime == 10 || (m_remainingTime >= 1 && m_remainingTime <= 5)))
+    const int left = remainingTime();
+    if (!m_timerStarted || !(left == 10 || (left >= 1 && left <= 5)))
         return {};
     return timerAccessibleName();
 }
 
-void QuestionsViewController::pulseTimer()
-{
-    Q_EMIT timerPulsed();
-}
-
 // --- Lifelines ---------------------------------------------------------------
-
-LifelineButtonState* QuestionsViewController::buttonFor(Lifeline lifeline) const
-{
-    switch (lifeline) {
-    case Lifeline::fiftyFifty:
-        return m_fiftyFiftyButton;
-    case Lifeline::doubleDip:
-        return m_doubleDipButton;
-    case Lifeline::expertOpinion:
-        break;
-    }
-    return m_expertOpinionButton;
-}
-
-qint64 QuestionsViewController::storedCount(Lifeline lifeline) const
-{
-    return store().integerForKey(remainingCountKey(lifeline));
-}
-
-qint64 QuestionsViewController::remainingCount(const QObject* button) const
-{
-    for (const Lifeline lifeline : {Lifeline::fiftyFifty, Lifeline::doubleDip, Lifeline::expertOpinion})
-        if (button == buttonFor(lifeline))
-            return storedCount(lifeline);
-    return 0;
-}
-
-void QuestionsViewController::updateLifelineButtonAppearance(LifelineButtonState* button, bool enabled)
-{
-    button->setAppearance(enabled, remainingCount(button));
-}
-
-void QuestionsViewController::resetLifelines()
-{
-    m_activeLifeline.reset();
-    m_isDoubleDipActive = false;
-    m_firstAttemptIndex.reset();
-    for (const Lifeline lifeline : {Lifeline::fiftyFifty, Lifeline::doubleDip, Lifeline::expertOpinion}) {
-        const bool usable = storedCount(lifeline) > 0;
-        buttonFor(lifeline)->setSpentOnThisQuestion(false);
-        updateLifelineButtonAppearance(buttonFor(lifeline), usable);
-        buttonFor(lifeline)->setEnabled(usable);
-    }
-}
 
 void QuestionsViewController::lifelineButtonTouchUp(int lifeline)
 {
-    play(m_sounds.hintTaken);
-    switch (static_cast<Lifeline>(lifeline)) {
-    case Lifeline::fiftyFifty:
-        fiftyFiftyTapped();
-        break;
-    case Lifeline::doubleDip:
-        doubleDipTapped();
-        break;
-    case Lifeline::expertOpinion:
-        expertOpinionTapped();
-        break;
-    }
+    m_sounds.playHintTaken();
+    if (m_round && lifeline >= 0 && lifeline <= static_cast<int>(Lifeline::expertOpinion))
+        m_round->useLifeline(static_cast<Lifeline>(lifeline));
 }
 
-void QuestionsViewController::spendLifeline(Lifeline lifeline)
+void QuestionsViewController::showDoubleDip(qint64 remaining)
 {
-    store().setInteger(storedCount(lifeline) - 1, remainingCountKey(lifeline));
-    const bool left = storedCount(lifeline) > 0;
-    updateLifelineButtonAppearance(buttonFor(lifeline), left);
-    buttonFor(lifeline)->setEnabled(left);
-
-    // The spent lifeline keeps its bright look with its new count; the
-    // others turn grey until the next question.
-    m_activeLifeline = lifeline;
-    for (const Lifeline each : {Lifeline::fiftyFifty, Lifeline::doubleDip, Lifeline::expertOpinion}) {
-        buttonFor(each)->setSpentOnThisQuestion(each == lifeline);
-        updateLifelineButtonAppearance(buttonFor(each), each == lifeline);
-        buttonFor(each)->setEnabled(each == lifeline);
-    }
+    const RoundMessage text = RoundMessages::doubleDipActivated(remaining);
+    showInfoAlert(new InfoAlertView(text.title, text.message, text.primary));
 }
 
-void QuestionsViewController::fiftyFiftyTapped()
-{
-    if (m_activeLifeline || storedCount(Lifeline::fiftyFifty) < 1)
-        return;
-    spendLifeline(Lifeline::fiftyFifty);
-    if (const std::optional<Question> question = manager().getCurrentQuestion())
-        m_questionView->disableWrongOptions(question->correctAnswerIndex, question->options.size());
-}
-
-void QuestionsViewController::doubleDipTapped()
-{
-    if (m_activeLifeline || storedCount(Lifeline::doubleDip) < 1)
-        return;
-    spendLifeline(Lifeline::doubleDip);
-    m_isDoubleDipActive = true;
-    m_firstAttemptIndex.reset();
-    showInfoAlert(new InfoAlertView(
-        QStringLiteral("🎯 Double Dip Activated!"),
-        QStringLiteral("You can now make two attempts at answering this question. If either "
-                       "attempt is correct, you'll score points!\n\nRemaining: %1")
-            .arg(storedCount(Lifeline::doubleDip)),
-        QStringLiteral("Got it!")));
-}
-
-void QuestionsViewController::expertOpinionTapped()
-{
-    if (m_activeLifeline || storedCount(Lifeline::expertOpinion) < 1)
-        return;
-    const std::optional<Question> question = manager().getCurrentQuestion();
-    if (!question)
-        return;
-    spendLifeline(Lifeline::expertOpinion);
-    showExpertAnalysis(*question);
-}
-
-void QuestionsViewController::showExpertAnalysis(const Question& question)
+void QuestionsViewController::showExpertAnalysis(const Question& question,
+                                                 const QList<ExpertSuggestion>& suggestions)
 {
     const QPointer<QuestionsViewController> self(this);
-    auto* panel = new ExpertAnalysisView(
-        question, generateExpertSuggestions(question.correctAnswerIndex, question.options.size()),
-        [self] {
-            // Closing the panel frees the lifelines for the same question.
-            if (self)
-                self->resetLifelines();
-        });
+    auto* panel = new ExpertAnalysisView(question, suggestions, [self] {
+        if (self && self->m_round)
+            self->m_round->expertDismissed();
+    });
     panel->showOver(view());
 }
 
-// --- End of the round -------------------------------------------------------
+// --- The end of the round -----------------------------------------------------
 
 void QuestionsViewController::showInfoAlert(InfoAlertView* alert)
 {
@@ -783,104 +410,45 @@ void QuestionsViewController::showInfoAlert(InfoAlertView* alert)
     alert->showOver(view());
 }
 
-void QuestionsViewController::presentRoundMessage(const QString& title, const QString& message,
-                                                  const QString& primary, const QString& secondary,
-                                                  std::function<void()> onPrimary,
-                                                  std::function<void()> onSecondary)
+void QuestionsViewController::showRoundEnd(const RoundEnd& end)
 {
-    showInfoAlert(new InfoAlertView(title, message, primary, secondary, std::move(onPrimary),
-                                    std::move(onSecondary)));
-}
-
-void QuestionsViewController::endRound()
-{
-    if (m_quizMode == QuizMode::review)
-        return; // a review round ends in finishReview
-    stopTimer();
-    const bool noQuestion = !manager().getCurrentQuestion();
+    if (end.kind == RoundEnd::Kind::categoryCompleted)
+        m_sounds.playCategoryCompleted();
+    const RoundMessage text = RoundMessages::forEnd(end);
     const QPointer<QuestionsViewController> self(this);
-    if (m_quizMode == QuizMode::normal) {
-        if (!noQuestion)
-            return;
-        finishRound();
-        presentRoundMessage(
-            QStringLiteral("🎮 No More Questions Left!"),
-            QStringLiteral("Final Score: %1\n\nWould you like to play again?").arg(m_score),
-            QStringLiteral("Play Again"), QStringLiteral("Cancel"),
-            [self] {
-                if (self)
-                    self->restartCategory();
-            },
-            [self] {
-                if (self)
-                    self->dismiss(true);
-            });
-    } else {
-        const QString title = QStringLiteral("🎮 ")
-                              + (noQuestion ? QStringLiteral("No More Questions Left!")
-                                            : QStringLiteral("Game Over!"));
-        // Survival counts the question reached; Rapid Fire the questions
-        // answered, so an open question the clock cut short does not count.
-        const QString message =
-            m_quizMode == QuizMode::survival
-                ? QStringLiteral("Nice try!\nYou survived %1!\nFinal Score: %2")
-                      .arg(questionsText(currentQuestionNumber()))
-                : QStringLiteral("Nice try!\nYou answered %1\nFinal Score: %2")
-                      .arg(questionsText(m_answeredInRound));
-        const bool newBest = finishRound();
-        presentRoundMessage(title, withNewBest(message.arg(m_score), newBest),
-                            QStringLiteral("OK"), {},
-                            [self] {
-                                if (self)
-                                    self->leaveAfterRound();
-                            },
-                            {});
-    }
-    m_appConstant.presentInterstitial(this);
+    const auto onPrimary = [self, end] {
+        if (self)
+            self->closeRoundEnd(end, true);
+    };
+    const auto onSecondary = [self, end] {
+        if (self)
+            self->closeRoundEnd(end, false);
+    };
+    showInfoAlert(new InfoAlertView(text.title, text.message, text.primary, text.secondary, onPrimary,
+                                    text.secondary.isEmpty() ? std::function<void()>() : onSecondary));
+    if (end.endedByRound() && m_round->mode().showsInterstitials())
+        m_appConstant.presentInterstitial(this);
 }
 
-void QuestionsViewController::leaveAfterRound()
+void QuestionsViewController::closeRoundEnd(const RoundEnd& end, bool primary)
 {
-    // A Survival or Rapid Fire round leaves no trace in the stored progress.
-    manager().restoreOriginalProgress();
-    manager().saveProgress();
-    recordCompletedCategory();
+    if (end.offersPlayAgain() && primary) {
+        m_round->restart();
+        return;
+    }
+    m_round->finish();
+    if (end.countsAsCompletion())
+        recordCompletedCategory();
     dismiss(true);
 }
 
 void QuestionsViewController::recordCompletedCategory()
 {
-    const qint64 completed = store().integerForKey(completedCategoriesKey());
-    store().setInteger(completed + 1, completedCategoriesKey());
+    UserDefaults& store = UserDefaults::standard();
+    const qint64 completed = store.integerForKey(completedCategoriesKey());
+    store.setInteger(completed + 1, completedCategoriesKey());
     if (completed != 2 || !window())
         return;
     debugLog(QStringLiteral("Would show rating prompt here - Completed count: %1").arg(completed + 1));
     PlatformServices::shared().storeReview->requestReview();
-}
-
-void QuestionsViewController::finishReview()
-{
-    const QPointer<QuestionsViewController> self(this);
-    presentRoundMessage(QStringLiteral("✅ All Mistakes Cleared!"),
-                        QStringLiteral("Every question you missed in this category has been answered right."),
-                        QStringLiteral("OK"), {},
-                        [self] {
-                            if (!self)
-                                return;
-                            manager().restoreOriginalProgress();
-                            self->dismiss(true);
-                        },
-                        {});
-}
-
-void QuestionsViewController::restartCategory()
-{
-    // Play Again begins a new round.
-    m_answeredInRound = 0;
-    m_rightInRound = 0;
-    m_roundRecorded = false;
-    setScore(0);
-    if (m_selectedCategory)
-        manager().resetProgress(*m_selectedCategory);
-    loadNextQuestion();
 }

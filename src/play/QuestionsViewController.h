@@ -1,15 +1,19 @@
 #pragma once
 
 #include "AppConstants.h"
-#include "AudioPlayer.h"
-#include "CategoryProgress.h"
 #include "DisplayAds.h"
 #include "InfoAlertView.h"
 #include "Lifeline.h"
+#include "LifelineBar.h"
 #include "LifelineButtonState.h"
+#include "PlayerRoundRecords.h"
 #include "QuestionView.h"
 #include "QuestionViewDelegate.h"
 #include "QuizMode.h"
+#include "RapidFireMode.h"
+#include "Round.h"
+#include "RoundSounds.h"
+#include "StoredLifelines.h"
 #include "ViewController.h"
 
 #include <QPointer>
@@ -20,16 +24,11 @@
 #include <optional>
 
 
-// The play screen: one round of one category in one mode. It shows the
-// questions one at a time on the question card, judges the answers, keeps
-// the score, runs the lifelines of Classic play and the countdown of Rapid
-// Fire, and ends the round with a message. Question data and stored
-// progress belong to the question manager; the screen keeps no copy.
-//
-// Every decided answer and every finished round goes into the player's
-// records. A review round plays the category's questions last answered
-// wrong, in bank order: a wrong one comes again after the others, a right
-// one leaves the list; the round ends when none is left.
+// The play screen of one round: one category in one mode. It turns the
+// player's taps into the round's operations and the round's events into
+// what the player sees and hears: the card's marks, the score, the lifeline
+// bar, the countdown box, sounds, messages, advertisements and the rating
+// prompt at their moments. The rules are the round's and its mode's.
 class QuestionsViewController : public ViewController, public QuestionViewDelegate
 {
     Q_OBJECT
@@ -67,29 +66,31 @@ class QuestionsViewController : public ViewController, public QuestionViewDelega
 
 public:
     explicit QuestionsViewController(QObject* parent = nullptr);
+    ~QuestionsViewController() override;
 
-    static constexpr int roundSeconds = 60;
+    static constexpr int roundSeconds = RapidFireMode::roundSeconds;
+    // How long a wrong Survival answer stays marked before Game Over opens.
+    static constexpr int gameOverDelayMs = 1500;
 
     // Opens the sound output and decodes the screen's sound effects in the
     // background, so that the first round starts without waiting for them.
     static void preloadSounds();
-    static constexpr qint64 pointsPerCorrectAnswer = 10;
-    // How long a wrong Survival answer stays marked before Game Over opens.
-    static constexpr int gameOverDelayMs = 1500;
 
-    // Set the mode first: the category setter hands it to the question manager.
+    // Set the mode first: setting the category starts the round's source.
     QuizMode quizMode() const { return m_quizMode; }
     void setQuizMode(QuizMode mode);
     const std::optional<QString>& selectedCategory() const { return m_selectedCategory; }
     void setSelectedCategory(const std::optional<QString>& category);
 
-    qint64 score() const { return m_score; }
+    // The round on view; none before a category is set.
+    Round* round() const { return m_round; }
+    qint64 score() const { return m_round ? m_round->score() : 0; }
     QuestionView* questionView() const { return m_questionView; }
-    bool isDoubleDipActive() const { return m_isDoubleDipActive; }
-    const std::optional<qint64>& firstAttemptIndex() const { return m_firstAttemptIndex; }
-    const std::optional<Lifeline>& activeLifeline() const { return m_activeLifeline; }
+    bool isDoubleDipActive() const { return m_round && m_round->isDoubleDipActive(); }
+    std::optional<qint64> firstAttemptIndex() const;
+    std::optional<Lifeline> activeLifeline() const;
     const AppConstants& appConstant() const { return m_appConstant; }
-    int remainingTime() const { return m_remainingTime; }
+    int remainingTime() const { return m_round ? m_round->remainingTime() : roundSeconds; }
     bool isTimerRunning() const { return m_timer && m_timer->isActive(); }
     // A wrong Survival answer is on view and Game Over is about to open.
     bool isGameOverPending() const { return m_gameOverDelay->isActive(); }
@@ -106,14 +107,14 @@ public:
     bool areLifelinesFaded() const { return m_lifelinesFaded; }
     bool isNextButtonHidden() const { return m_nextButtonHidden; }
     bool isQuestionShown() const { return m_questionShown; }
-    QString timerText() const { return QString::number(m_remainingTime); }
+    QString timerText() const { return QString::number(remainingTime()); }
     bool isTimerTextRed() const { return m_timerTextRed; }
     bool isTimerStarted() const { return m_timerStarted; }
     QString timerAccessibleName() const;
     QString timerAnnouncement() const;
-    LifelineButtonState* fiftyFiftyButton() const { return m_fiftyFiftyButton; }
-    LifelineButtonState* doubleDipButton() const { return m_doubleDipButton; }
-    LifelineButtonState* expertOpinionButton() const { return m_expertOpinionButton; }
+    LifelineButtonState* fiftyFiftyButton() const { return m_lifelineBar->button(Lifeline::fiftyFifty); }
+    LifelineButtonState* doubleDipButton() const { return m_lifelineBar->button(Lifeline::doubleDip); }
+    LifelineButtonState* expertOpinionButton() const { return m_lifelineBar->button(Lifeline::expertOpinion); }
     BannerView* bannerView() const;
 
     // The two colours of a category's background, as theme colour names
@@ -121,48 +122,24 @@ public:
     static QStringList gradientColors(const QString& category);
     void applyCategoryBackground(const QString& category);
 
-    // The question loop.
-    void setupForQuizMode();
-    void loadNextQuestion();
+    // What the player does.
     void didSelectOption(int index) override;
-    void handleCorrectAnswer(qint64 index);
-    void handleWrongAnswer(qint64 index, qint64 correctIndex);
-    void setNextButtonHidden(bool hidden);
-
-    // Controls.
     Q_INVOKABLE void nextButtonTapped();
     Q_INVOKABLE void closeButtonTapped();
-
-    // The Rapid Fire countdown. A tick is what the one-second timer runs.
-    void startTimer();
-    void countdownTick();
-    void updateTimerLabel();
-    void pulseTimer();
-
-    // Lifelines. The view runs a button's press and release animations and
-    // calls lifelineButtonTouchUp once the release animation has ended.
+    // The view runs a lifeline button's press and release animations and
+    // calls this once the release animation has ended.
     Q_INVOKABLE void lifelineButtonTouchUp(int lifeline);
-    void fiftyFiftyTapped();
-    void doubleDipTapped();
-    void expertOpinionTapped();
-    void resetLifelines();
-    void updateLifelineButtonAppearance(LifelineButtonState* button, bool enabled);
-    qint64 remainingCount(const QObject* button) const;
-    void showExpertAnalysis(const Question& question);
+    // One second of the Rapid Fire countdown: what the one-second timer runs.
+    void countdownTick();
 
-    // End of the round.
-    void endRound();
-    void restartCategory();
-    void recordCompletedCategory();
-    void showInfoAlert(InfoAlertView* alert);
     // The message shown over the screen now, if any (the topmost).
     InfoAlertView* infoAlert() const { return m_infoAlert; }
 
     // Points earned on this screen in this round (what the records keep as
     // the round's score).
-    qint64 roundScore() const;
+    qint64 roundScore() const { return m_round ? m_round->roundScore() : 0; }
     // The questions a review round still has to see, next first.
-    const QList<Question>& reviewQueue() const { return m_reviewQueue; }
+    const QList<Question>& reviewQueue() const;
     // The category's questions whose last answer was wrong, in bank order.
     static QList<Question> reviewQuestions(const QString& category);
 
@@ -186,67 +163,34 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
-    struct Sounds
-    {
-        std::unique_ptr<AudioPlayer> correct;
-        std::unique_ptr<AudioPlayer> wrong;
-        std::unique_ptr<AudioPlayer> categoryCompleted;
-        std::unique_ptr<AudioPlayer> timerLessTime;
-        std::unique_ptr<AudioPlayer> hintTaken;
-    };
-
-    void initializeLifelineCounts();
-    void setupSounds();
-    void setScore(qint64 score);
-    void stopTimer();
-    void showNextButton();
+    void connectRound();
+    void showQuestion(const Question& question, qint64 position, qint64 total);
+    void hideQuestion();
+    void showOutcome(const AnswerOutcome& outcome);
+    void showDoubleDip(qint64 remaining);
+    void showExpertAnalysis(const Question& question, const QList<ExpertSuggestion>& suggestions);
+    void showRoundEnd(const RoundEnd& end);
+    void closeRoundEnd(const RoundEnd& end, bool primary);
     void setLayout(bool timerVisible, bool scoreBelowTimer, bool lifelinesHidden);
-    void handleDoubleDipAnswer(int index, const Question& question);
-    void spendLifeline(Lifeline lifeline);
-    void presentRoundMessage(const QString& title, const QString& message,
-                             const QString& primary, const QString& secondary,
-                             std::function<void()> onPrimary, std::function<void()> onSecondary);
-    void leaveAfterRound();
-    void showSurvivalOrRapidFireGameOver();
-    // The question on the card: the head of the review list in a review
-    // round, else the question manager's.
-    std::optional<Question> currentQuestion();
-    void rememberAnswer(const Question& question, bool right);
-    // Records the round once; true when its score is a new best.
-    bool finishRound();
-    // `message`, with "New best: N!" on a line of its own when `newBest`.
-    QString withNewBest(const QString& message, bool newBest) const;
-    void finishReview();
-    LifelineButtonState* buttonFor(Lifeline lifeline) const;
-    qint64 storedCount(Lifeline lifeline) const;
-    qint64 currentQuestionNumber() const;
-    const CategoryProgress* selectedRecord() const;
-    static void play(const std::unique_ptr<AudioPlayer>& player);
-    static void stop(const std::unique_ptr<AudioPlayer>& player);
+    void setNextButtonHidden(bool hidden);
+    void showNextButton();
+    void startTimer();
+    void stopTimer();
+    void updateTimerLabel();
+    void showInfoAlert(InfoAlertView* alert);
+    void recordCompletedCategory();
 
     std::optional<QString> m_selectedCategory;
-    qint64 m_score = 0;
-    QuestionView* m_questionView; // a child, so the view that shows it goes first
-    bool m_isDoubleDipActive = false;
-    std::optional<qint64> m_firstAttemptIndex;
-    std::optional<Lifeline> m_activeLifeline;
-    AppConstants m_appConstant;
-    bool m_isIPad;
-    QTimer* m_gameOverDelay; // a child: it goes with the screen
     QuizMode m_quizMode = QuizMode::normal;
+    QuestionView* m_questionView; // a child, so the view that shows it goes first
+    LifelineBar* m_lifelineBar;
+    AppConstants m_appConstant;
+    QTimer* m_gameOverDelay; // a child: it goes with the screen
     QPointer<QTimer> m_timer;
-    int m_remainingTime = roundSeconds;
-    qint64 m_answeredInRound = 0; // questions decided on this screen
-    qint64 m_rightInRound = 0;    // of those, answered right
-    bool m_roundRecorded = false;
-    QList<Question> m_reviewQueue;
-    qint64 m_reviewTotal = 0; // questions waiting when the review round began
-    bool m_lastAnswerRight = false;
-    Sounds m_sounds;
-
-    LifelineButtonState* m_fiftyFiftyButton;
-    LifelineButtonState* m_doubleDipButton;
-    LifelineButtonState* m_expertOpinionButton;
+    RoundSounds m_sounds;
+    std::unique_ptr<PlayerRoundRecords> m_records;
+    std::unique_ptr<StoredLifelines> m_lifelines;
+    Round* m_round = nullptr; // a child: it goes with the screen
 
     QString m_categoryText;
     QString m_questionCountText;

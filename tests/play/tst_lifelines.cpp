@@ -68,12 +68,12 @@ bool touchable(QQuickItem* button)
 }
 
 // One open Classic round, seen through its view.
-struct Round
+struct ClassicRound
 {
     UiHarness& ui;
     QPointer<QuestionsViewController> play;
 
-    explicit Round(UiHarness& harness, const QString& category = QStringLiteral("science"))
+    explicit ClassicRound(UiHarness& harness, const QString& category = QStringLiteral("science"))
         : ui(harness)
         , play(openRound(harness, category, QuizMode::normal))
     {
@@ -233,7 +233,7 @@ private Q_SLOTS:
         FakeServices services;
         FakeAudio audio;
         UiHarness ui;
-        Round round(ui);
+        ClassicRound round(ui);
         QTRY_COMPARE(round.barLooks(), looks);
         QCOMPARE(storedCounts(), countsAfter);
     }
@@ -251,7 +251,7 @@ private Q_SLOTS:
         FakeServices services;
         FakeAudio audio;
         UiHarness ui;
-        Round round(ui);
+        ClassicRound round(ui);
         audio.take();
 
         QVERIFY(round.tapLifeline(bar[spent]));
@@ -296,7 +296,7 @@ private Q_SLOTS:
         FakeServices services;
         FakeAudio audio;
         UiHarness ui;
-        Round round(ui);
+        ClassicRound round(ui);
         QCOMPARE(round.optionLooks(), QStringList(4, QStringLiteral("plain")));
 
         QVERIFY(round.tapLifeline(fiftyFifty));
@@ -322,7 +322,7 @@ private Q_SLOTS:
         FakeServices services;
         FakeAudio audio;
         UiHarness ui;
-        Round round(ui);
+        ClassicRound round(ui);
         QTRY_COMPARE(round.barLooks(), (QStringList{bright(1), bright(5), bright(5)}));
 
         QVERIFY(round.tapLifeline(fiftyFifty));
@@ -373,7 +373,7 @@ private Q_SLOTS:
         FakeServices services;
         FakeAudio audio;
         UiHarness ui;
-        Round round(ui);
+        ClassicRound round(ui);
         audio.take();
 
         QVERIFY(round.tapLifeline(doubleDip));
@@ -422,7 +422,7 @@ private Q_SLOTS:
         FakeServices services;
         FakeAudio audio;
         UiHarness ui;
-        Round round(ui);
+        ClassicRound round(ui);
         QVERIFY(round.tapLifeline(doubleDip));
         QTRY_VERIFY(round.alertShown());
         QVERIFY(round.closeAlert());
@@ -457,7 +457,7 @@ private Q_SLOTS:
         FakeServices services;
         FakeAudio audio;
         UiHarness ui;
-        Round round(ui);
+        ClassicRound round(ui);
 
         QVERIFY(round.tapLifeline(expertOpinion));
         QTRY_COMPARE(round.panelOpacity(), 1.0);
@@ -489,7 +489,7 @@ private Q_SLOTS:
         FakeServices services;
         FakeAudio audio;
         UiHarness ui;
-        Round round(ui);
+        ClassicRound round(ui);
         QQuickItem* button = round.find(fiftyFifty);
         QTRY_COMPARE(round.optionLook(1), QStringLiteral("plain"));
         audio.take();
@@ -521,7 +521,7 @@ private Q_SLOTS:
         FakeAudio audio;
         UiHarness ui;
         {
-            Round science(ui, QStringLiteral("science"));
+            ClassicRound science(ui, QStringLiteral("science"));
             QVERIFY(science.tapLifeline(fiftyFifty));
             QTRY_COMPARE(storedCounts(), (Counts{4, 5, 5}));
             ui.tap(science.find(QStringLiteral("closeButton")));
@@ -529,7 +529,7 @@ private Q_SLOTS:
             QVERIFY(!science.play || !science.play->window());
         }
         {
-            Round history(ui, QStringLiteral("history"));
+            ClassicRound history(ui, QStringLiteral("history"));
             QTRY_COMPARE(history.barLooks(), (QStringList{bright(4), bright(5), bright(5)}));
             QVERIFY(history.tapLifeline(doubleDip));
             QVERIFY(history.closeAlert());
@@ -539,7 +539,7 @@ private Q_SLOTS:
         UserDefaults::standard().waitForWrites(); // what a restart would read
         const UserDefaults reopened(UserDefaults::standardFilePath());
         QTRY_COMPARE(storedCounts(reopened), (Counts{4, 4, 5}));
-        Round again(ui, QStringLiteral("science"));
+        ClassicRound again(ui, QStringLiteral("science"));
         QTRY_COMPARE(again.barLooks(), (QStringList{bright(4), bright(4), bright(5)}));
     }
 
@@ -559,7 +559,7 @@ private Q_SLOTS:
         FakeServices services;
         FakeAudio audio;
         UiHarness ui;
-        Round round(ui);
+        ClassicRound round(ui);
         audio.take();
         QQuickItem* button = round.find(bar[lifeline]);
         for (int i = 0; i < 12 && ui.quickWindow()->activeFocusItem() != button; ++i)
@@ -591,7 +591,7 @@ private Q_SLOTS:
         FakeServices services;
         FakeAudio audio;
         UiHarness ui;
-        Round round(ui);
+        ClassicRound round(ui);
         QQuickItem* button = round.find(fiftyFifty);
         if (keyboard) {
             for (int i = 0; i < 12 && ui.quickWindow()->activeFocusItem() != button; ++i)
@@ -624,7 +624,7 @@ private Q_SLOTS:
         FakeServices services;
         FakeAudio audio;
         UiHarness ui;
-        Round round(ui);
+        ClassicRound round(ui);
         QQuickItem* button = round.find(doubleDip);
         for (int i = 0; i < 12 && ui.quickWindow()->activeFocusItem() != button; ++i)
             ui.key(Qt::Key_Tab);

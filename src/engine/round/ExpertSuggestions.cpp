@@ -32,5 +32,21 @@ QList<ExpertSuggestion> expertSuggestionsFor(qint64 correctIndex, qint64 optionC
 
 QList<ExpertSuggestion> generateExpertSuggestions(qint64 correctIndex, qint64 optionCount)
 {
-    return expertSuggestionsFor(correctIndex, optionCount, RandomSource::shared().uniform(0, 20));
+    return generateExpertSuggestions(RandomSource::shared(), correctIndex, optionCount);
+}
+
+QList<ExpertSuggestion> generateExpertSuggestions(RandomSource& random, qint64 correctIndex, qint64 optionCount)
+{
+    return expertSuggestionsFor(correctIndex, optionCount, random.uniform(0, 20));
+}
+
+QList<qint64> fiftyFiftyEliminations(RandomSource& random, qint64 correctIndex, qint64 optionCount)
+{
+    QList<qint64> candidates;
+    for (qint64 i = 0; i < optionCount; ++i)
+        if (i != correctIndex)
+            candidates.append(i);
+    random.shuffle(candidates);
+    candidates.resize(std::min<qsizetype>(optionCount / 2, candidates.size()));
+    return candidates;
 }

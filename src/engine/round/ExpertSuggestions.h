@@ -20,5 +20,13 @@ Q_DECLARE_TYPEINFO(ExpertSuggestion, Q_PRIMITIVE_TYPE);
 // over. A correct index outside the options counts every option as wrong.
 QList<ExpertSuggestion> expertSuggestionsFor(qint64 correctIndex, qint64 optionCount, qint64 bonus);
 
-// The same with a bonus drawn from 0 to 20 out of the game's random source.
+class RandomSource;
+
+// The same with a bonus drawn from 0 to 20 out of `random` (the game's own
+// random source when none is given).
 QList<ExpertSuggestion> generateExpertSuggestions(qint64 correctIndex, qint64 optionCount);
+QList<ExpertSuggestion> generateExpertSuggestions(RandomSource& random, qint64 correctIndex, qint64 optionCount);
+
+// The options a 50:50 takes away: half of them (rounded down), drawn from
+// the wrong ones out of `random`.
+QList<qint64> fiftyFiftyEliminations(RandomSource& random, qint64 correctIndex, qint64 optionCount);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "FreshRunMode.h"
+
+// Survival: from the first question until the first wrong answer.
+class SurvivalMode : public FreshRunMode
+{
+public:
+    QString name() const override { return QStringLiteral("survival"); }
+    bool endsOnWrongAnswer() const override { return true; }
+
+protected:
+    QuizMode quizMode() const override { return QuizMode::survival; }
+    RoundEnd::Tally tally() const override { return RoundEnd::Tally::survived; }
+    // The question reached.
+    qint64 tallied(const RoundFacts& facts) const override { return facts.position; }
+};
