@@ -4,6 +4,7 @@
 #include "PlayerRecords.h"
 #include "QuestionManager.h"
 #include "QuestionsViewController.h"
+#include "RoundModes.h"
 #include "SettingsViewController.h"
 #include "StatisticsViewController.h"
 
@@ -12,8 +13,9 @@
 QuizModeViewController::QuizModeViewController(const QString& category, QObject* parent)
     : ViewController(parent)
     , m_category(category)
-    , m_modes{QuizMode::normal, QuizMode::survival, QuizMode::rapidFire, QuizMode::review}
 {
+    for (const ModeEntry& entry : RoundModes::all())
+        m_modes.append(entry.mode);
 }
 
 QUrl QuizModeViewController::viewSource() const
@@ -58,51 +60,29 @@ QVariantList QuizModeViewController::rows() const
 
 QVariantMap QuizModeViewController::createModeButton(QuizMode mode) const
 {
-    struct Row
-    {
-        const char* title;
-        const char* description;
-        const char* icon;
-        QColor colour;
-    };
-    const qint64 waiting = mode == QuizMode::review ? reviewCount() : 0;
-    const Row row = [mode, waiting]() -> Row {
-        switch (mode) {
-        case QuizMode::normal:
-            return {"Classic Mode", "Answer questions at your own pace with lifelines",
-                    "gamecontroller.fill", QColor::fromRgbF(0.4f, 0.6f, 1.0f)};
-        case QuizMode::survival:
-            return {"Survival Mode", "Continue until you get a question wrong", "heart.fill",
-                    QColor::fromRgbF(1.0f, 0.4f, 0.4f)};
-        case QuizMode::rapidFire:
-            break;
-        case QuizMode::review:
-            // Grey while there is nothing to review.
-            return {"Review Mistakes", nullptr, "arrow.counterclockwise",
-                    waiting > 0 ? QColor::fromRgbF(0.6f, 0.4f, 0.9f) : QColor::fromRgbF(0.56f, 0.56f, 0.58f)};
-        }
-        return {"Rapid Fire", "Answer as many questions as possible in 60 seconds", "bolt.fill",
-                QColor::fromRgbF(1.0f, 0.6f, 0.2f)};
-    }();
-    const qsizetype position = m_modes.indexOf(mode);
-    QString description = QString::fromUtf8(row.description);
-    if (mode == QuizMode::review) {
+    const ModeEntry& entry = RoundModes::entry(mode);
+    const qint64 waiting = entry.playsMistakes ? reviewCount() : 0;
+    const bool enabled = !entry.playsMistakes || waiting > 0;
+    // Grey while there is nothing to play.
+    const QColor colour = enabled ? QColor::fromRgbF(entry.colour[0], entry.colour[1], entry.colour[2])
+                                  : QColor::fromRgbF(0.56f, 0.56f, 0.58f);
+    QString description = QString::fromUtf8(entry.description);
+    if (entry.playsMistakes) {
         description = waiting == 0   ? QStringLiteral("No mistakes to review")
                       : waiting == 1 ? QStringLiteral("1 question waiting to be answered right")
                                      : QStringLiteral("%1 questions waiting to be answered right").arg(waiting);
     }
+    const qsizetype position = m_modes.indexOf(mode);
     return {
-        {QStringLiteral("title"), QString::fromUtf8(row.title)},
+        {QStringLiteral("title"), QString::fromUtf8(entry.title)},
         {QStringLiteral("description"), description},
         // Qt Quick 6.4 reports no disabled state to assistive tools: a row
         // that cannot be chosen says so in what a screen reader reads.
-        {QStringLiteral("accessibleDescription"),
-         mode == QuizMode::review && waiting == 0 ? description + QStringLiteral(", not available now")
-                                                  : description},
+        {QStringLiteral("accessibleDescription"), enabled ? description : description + QStringLiteral(", not available now")},
         {QStringLiteral("count"), waiting},
-        {QStringLiteral("enabled"), mode != QuizMode::review || waiting > 0},
-        {QStringLiteral("icon"), QString::fromUtf8(row.icon)},
-        {QStringLiteral("colour"), row.colour},
+        {QStringLiteral("enabled"), enabled},
+        {QStringLiteral("icon"), QString::fromUtf8(entry.symbol)},
+        {QStringLiteral("colour"), colour},
         {QStringLiteral("tag"), position < 0 ? 0 : static_cast<int>(position)},
     };
 }
@@ -112,7 +92,7 @@ void QuizModeViewController::modeSelected(int tag)
     if (tag < 0 || tag >= m_modes.size())
         return;
     const QuizMode mode = m_modes.at(tag);
-    if (mode == QuizMode::review && reviewCount() == 0)
+    if (RoundModes::entry(mode).playsMistakes && reviewCount() == 0)
         return; // the row is disabled: nothing to review
     Q_EMIT modeChosen(mode);
     auto* play = new QuestionsViewController;

@@ -1,11 +1,11 @@
 #include "SettingsViewController.h"
 
 #include "AlertController.h"
-#include "Lifeline.h"
 #include "PlatformServices.h"
 #include "Preferences.h"
 #include "QuestionManager.h"
 #include "QuestionsViewController.h"
+#include "StoredLifelines.h"
 #include "Theme.h"
 #include "UserDefaults.h"
 
@@ -175,8 +175,7 @@ void SettingsViewController::eraseProgress()
     QuestionManager::shared().resetAllProgress();
     PlayerRecords::shared().reset();
     store.removeObjectForKey(QuestionsViewController::completedCategoriesKey());
-    for (const Lifeline lifeline : {Lifeline::fiftyFifty, Lifeline::doubleDip, Lifeline::expertOpinion})
-        store.setInteger(5, remainingCountKey(lifeline));
+    StoredLifelines(store).refill();
     store.synchronize(); // one write with the progress
     Q_EMIT progressReset();
 }

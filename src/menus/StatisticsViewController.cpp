@@ -3,10 +3,10 @@
 #include "CategoryDetails.h"
 #include "PlayerRecords.h"
 #include "QuestionManager.h"
+#include "RoundModes.h"
 #include "Theme.h"
 #include "UserDefaults.h"
 
-#include <QMetaEnum>
 
 #include <algorithm>
 #include <optional>
@@ -15,20 +15,15 @@ namespace {
 
 QString modeTitle(QuizMode mode)
 {
-    if (mode == QuizMode::normal)
-        return QStringLiteral("Classic");
-    if (mode == QuizMode::survival)
-        return QStringLiteral("Survival");
-    return QStringLiteral("Rapid Fire");
+    return QString::fromUtf8(RoundModes::entry(mode).statisticsTitle);
 }
 
 // Every mode there is: all of them count towards accuracy.
 QList<QuizMode> allModes()
 {
-    const QMetaEnum modes = QMetaEnum::fromType<QuizMode>();
     QList<QuizMode> all;
-    for (int i = 0; i < modes.keyCount(); ++i)
-        all.append(static_cast<QuizMode>(modes.value(i)));
+    for (const ModeEntry& entry : RoundModes::all())
+        all.append(entry.mode);
     return all;
 }
 
@@ -127,7 +122,13 @@ void StatisticsViewController::viewWillAppear(bool animated)
 
 const QList<QuizMode>& StatisticsViewController::chartedModes()
 {
-    static const QList<QuizMode> modes = {QuizMode::normal, QuizMode::survival, QuizMode::rapidFire};
+    static const QList<QuizMode> modes = [] {
+        QList<QuizMode> charted;
+        for (const ModeEntry& entry : RoundModes::all())
+            if (entry.statisticsTitle)
+                charted.append(entry.mode);
+        return charted;
+    }();
     return modes;
 }
 
