@@ -354,7 +354,7 @@ private Q_SLOTS:
         QCOMPARE(table.journal.ends.size(), 1);
         const RoundMessage shown = RoundMessages::forEnd(table.journal.ends.constFirst());
         QCOMPARE(shown.title, QStringLiteral("🎮 Game Over!"));
-        QCOMPARE(shown.message, QStringLiteral("Nice try!\nYou survived 3 questions!\nFinal Score: 20\nNew best: 20!"));
+        QCOMPARE(shown.message, QStringLiteral("Nice try!\nYou survived 2 questions!\nFinal Score: 20\nNew best: 20!"));
         QCOMPARE(table.records.rounds, QList<qint64>{20});
 
         round.finish();

@@ -231,7 +231,7 @@ private Q_SLOTS:
                            {Role::Button, QStringLiteral("Option 4"), {}}}));
         QVERIFY(press(ui, Role::Button, QStringLiteral("Option 4")));
         QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("🎮 Game Over!"),
-                            QStringLiteral("Nice try!\nYou survived 2 questions!\nFinal Score: 10\nNew best: 10!")},
+                            QStringLiteral("Nice try!\nYou survived 1 question!\nFinal Score: 10\nNew best: 10!")},
                            {Role::Button, QStringLiteral("OK"), {}}}));
         QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
         QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Survival Mode"), QStringLiteral("*")}}));

@@ -138,7 +138,7 @@ private Q_SLOTS:
         audio.take();
         QVERIFY(tapOption(ui, wrong));
         QCOMPARE(shownAlert(ui), QStringList({QStringLiteral("🎮 Game Over!"),
-                                              QStringLiteral("Nice try!\nYou survived 5 questions!\nFinal Score: 40\nNew best: 40!")}));
+                                              QStringLiteral("Nice try!\nYou survived 4 questions!\nFinal Score: 40\nNew best: 40!")}));
         QCOMPARE(audio.take(), QStringList{QStringLiteral("play wrong_answer")});
         QVERIFY(!ui.findVisible(QStringLiteral("nextButton")));
 

@@ -173,10 +173,10 @@ private Q_SLOTS:
             << QuizMode::rapidFire << "general" << "right next" << false
             << "You answered 1 question\nFinal Score: 10\nNew best: 10!";
         QTest::newRow("survival, wrong at the first question")
-            << QuizMode::survival << "science" << "wrong" << false << "Nice try!\nYou survived 1 question!\nFinal Score: 0";
+            << QuizMode::survival << "science" << "wrong" << false << "Nice try!\nYou survived 0 questions!\nFinal Score: 0";
         QTest::newRow("survival, wrong at the second question")
             << QuizMode::survival << "science" << "right next wrong" << false
-            << "Nice try!\nYou survived 2 questions!\nFinal Score: 10\nNew best: 10!";
+            << "Nice try!\nYou survived 1 question!\nFinal Score: 10\nNew best: 10!";
         QTest::newRow("survival, Next at the only question")
             << QuizMode::survival << "general" << "right next" << false
             << "You survived 1 question!\nFinal Score: 10\nNew best: 10!";
@@ -221,13 +221,13 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("best"); // stored afterwards
         QTest::newRow("survival beats its best")
             << QuizMode::survival << QList<qint64>{0, 10} << "right next right next wrong" << false
-            << "Nice try!\nYou survived 3 questions!\nFinal Score: 20\nNew best: 20!" << qint64(20);
+            << "Nice try!\nYou survived 2 questions!\nFinal Score: 20\nNew best: 20!" << qint64(20);
         QTest::newRow("survival ties its best")
             << QuizMode::survival << QList<qint64>{20} << "right next right next wrong" << false
-            << "Nice try!\nYou survived 3 questions!\nFinal Score: 20" << qint64(20);
+            << "Nice try!\nYou survived 2 questions!\nFinal Score: 20" << qint64(20);
         QTest::newRow("survival of no points is no best")
             << QuizMode::survival << QList<qint64>{} << "wrong" << false
-            << "Nice try!\nYou survived 1 question!\nFinal Score: 0" << qint64(0);
+            << "Nice try!\nYou survived 0 questions!\nFinal Score: 0" << qint64(0);
         QTest::newRow("survival through the whole category")
             << QuizMode::survival << QList<qint64>{20} << "right next right next right next" << false
             << "You survived 3 questions!\nFinal Score: 30\nNew best: 30!" << qint64(30);
@@ -354,7 +354,7 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(shownText(ui, QStringLiteral("alertTitle")), QStringLiteral("🎮 Game Over!"));
         QCOMPARE(shownText(ui, QStringLiteral("alertMessage")),
-                 QStringLiteral("Nice try!\nYou survived 1 question!\nFinal Score: 0"));
+                 QStringLiteral("Nice try!\nYou survived 0 questions!\nFinal Score: 0"));
     }
 
     void escapeDuringThePauseClosesTheRoundWithoutGameOver()

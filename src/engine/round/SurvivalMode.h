@@ -12,6 +12,6 @@ public:
 protected:
     QuizMode quizMode() const override { return QuizMode::survival; }
     RoundEnd::Tally tally() const override { return RoundEnd::Tally::survived; }
-    // The question reached.
-    qint64 tallied(const RoundFacts& facts) const override { return facts.position; }
+    // The questions survived: those answered right, not the one that ended the round.
+    qint64 tallied(const RoundFacts& facts) const override { return facts.right; }
 };
