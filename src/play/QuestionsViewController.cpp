@@ -39,15 +39,8 @@ QuestionsViewController::QuestionsViewController(QObject* parent)
     : ViewController(parent)
     , m_questionView(new QuestionView(this))
     , m_lifelineBar(new LifelineBar(this))
-    , m_gameOverDelay(new QTimer(this))
 {
     m_questionView->setDelegate(this, this);
-    m_gameOverDelay->setSingleShot(true);
-    m_gameOverDelay->setInterval(gameOverDelayMs);
-    connect(m_gameOverDelay, &QTimer::timeout, this, [this] {
-        if (m_round)
-            m_round->end();
-    });
 }
 
 QuestionsViewController::~QuestionsViewController() = default;
@@ -265,12 +258,8 @@ void QuestionsViewController::showOutcome(const AnswerOutcome& outcome)
         m_questionView->highlightCorrectAnswer(outcome.correctIndex);
         break;
     }
-    if (outcome.endsRound) {
-        // The marked answer stays in view a moment before Game Over covers it.
-        m_gameOverDelay->start();
-        return;
-    }
-    // Next takes the lifeline bar's place where there is one.
+    // Next (or, after an answer that ended the round, the way to the
+    // result) takes the lifeline bar's place where there is one.
     if (m_round->mode().offersLifelines())
         setNextButtonHidden(false);
     else
@@ -286,6 +275,13 @@ void QuestionsViewController::setNextButtonHidden(bool hidden)
     Q_EMIT layoutChanged();
 }
 
+QString QuestionsViewController::nextButtonTitle() const
+{
+    // The answer that ended the round stays in view, with its explanation,
+    // until the player asks for the result.
+    return isGameOverPending() ? QStringLiteral("Show Result") : QStringLiteral("Next Question");
+}
+
 void QuestionsViewController::showNextButton()
 {
     m_nextButtonHidden = false;
@@ -298,14 +294,16 @@ void QuestionsViewController::nextButtonTapped()
     // must not skip an open question.
     if (m_nextButtonHidden || m_infoAlert || !m_round)
         return;
-    m_round->next();
+    if (m_round->isEndPending())
+        m_round->end();
+    else
+        m_round->next();
 }
 
 void QuestionsViewController::closeButtonTapped()
 {
     if (isBeingDismissed() || m_infoAlert)
         return; // a second tap while leaving must not move on a second time
-    m_gameOverDelay->stop(); // closed while a wrong Survival answer is on view: no Game Over
     if (m_round)
         m_round->leave();
     dismiss(true);
@@ -412,6 +410,11 @@ void QuestionsViewController::showInfoAlert(InfoAlertView* alert)
 
 void QuestionsViewController::showRoundEnd(const RoundEnd& end)
 {
+    // Next (or the way to the result) does not stay behind the message.
+    if (!m_nextButtonHidden) {
+        m_nextButtonHidden = true;
+        Q_EMIT layoutChanged();
+    }
     if (end.kind == RoundEnd::Kind::categoryCompleted)
         m_sounds.playCategoryCompleted();
     const RoundMessage text = RoundMessages::forEnd(end);

@@ -48,6 +48,8 @@ class QuestionsViewController : public ViewController, public QuestionViewDelega
     Q_PROPERTY(bool lifelinesHidden READ areLifelinesHidden NOTIFY layoutChanged)
     Q_PROPERTY(bool lifelinesFaded READ areLifelinesFaded NOTIFY layoutChanged)
     Q_PROPERTY(bool nextButtonHidden READ isNextButtonHidden NOTIFY layoutChanged)
+    // "Next Question", or "Show Result" once an answer has ended the round.
+    Q_PROPERTY(QString nextButtonTitle READ nextButtonTitle NOTIFY layoutChanged)
     // False while the card has no question to show (a Classic round with
     // none left): the card is hidden then.
     Q_PROPERTY(bool questionShown READ isQuestionShown NOTIFY layoutChanged)
@@ -69,8 +71,6 @@ public:
     ~QuestionsViewController() override;
 
     static constexpr int roundSeconds = RapidFireMode::roundSeconds;
-    // How long a wrong Survival answer stays marked before Game Over opens.
-    static constexpr int gameOverDelayMs = 1500;
 
     // Opens the sound output and decodes the screen's sound effects in the
     // background, so that the first round starts without waiting for them.
@@ -92,8 +92,8 @@ public:
     const AppConstants& appConstant() const { return m_appConstant; }
     int remainingTime() const { return m_round ? m_round->remainingTime() : roundSeconds; }
     bool isTimerRunning() const { return m_timer && m_timer->isActive(); }
-    // A wrong Survival answer is on view and Game Over is about to open.
-    bool isGameOverPending() const { return m_gameOverDelay->isActive(); }
+    // A wrong Survival answer is on view; Game Over opens when the player asks for the result.
+    bool isGameOverPending() const { return m_round && m_round->isEndPending(); }
 
     QString scoreText() const;
     QString categoryText() const { return m_categoryText; }
@@ -106,6 +106,7 @@ public:
     bool areLifelinesHidden() const { return m_lifelinesHidden; }
     bool areLifelinesFaded() const { return m_lifelinesFaded; }
     bool isNextButtonHidden() const { return m_nextButtonHidden; }
+    QString nextButtonTitle() const;
     bool isQuestionShown() const { return m_questionShown; }
     QString timerText() const { return QString::number(remainingTime()); }
     bool isTimerTextRed() const { return m_timerTextRed; }
@@ -185,7 +186,6 @@ private:
     QuestionView* m_questionView; // a child, so the view that shows it goes first
     LifelineBar* m_lifelineBar;
     AppConstants m_appConstant;
-    QTimer* m_gameOverDelay; // a child: it goes with the screen
     QPointer<QTimer> m_timer;
     RoundSounds m_sounds;
     std::unique_ptr<PlayerRoundRecords> m_records;

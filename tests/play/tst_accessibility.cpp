@@ -230,6 +230,7 @@ private Q_SLOTS:
         QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question 2 of 3"), {}},
                            {Role::Button, QStringLiteral("Option 4"), {}}}));
         QVERIFY(press(ui, Role::Button, QStringLiteral("Option 4")));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Show Result")));
         QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("🎮 Game Over!"),
                             QStringLiteral("Nice try!\nYou survived 1 question!\nFinal Score: 10\nNew best: 10!")},
                            {Role::Button, QStringLiteral("OK"), {}}}));
@@ -247,6 +248,7 @@ private Q_SLOTS:
         UiHarness ui;
         QVERIFY(openHistory(ui, QStringLiteral("Survival Mode")));
         QVERIFY(press(ui, Role::Button, QStringLiteral("Option 3"))); // wrong
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Show Result")));
         QVERIFY(shows(ui, {{Role::Button, QStringLiteral("OK"), {}}}));
         QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
         QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Review Mistakes"),

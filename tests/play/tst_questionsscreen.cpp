@@ -137,9 +137,12 @@ private Q_SLOTS:
         }
         audio.take();
         QVERIFY(tapOption(ui, wrong));
+        QCOMPARE(audio.take(), QStringList{QStringLiteral("play wrong_answer")});
+        QTRY_VERIFY(ui.findVisible(QStringLiteral("nextButton")));
+        ui.tap(ui.findVisible(QStringLiteral("nextButton"))); // "Show Result"
         QCOMPARE(shownAlert(ui), QStringList({QStringLiteral("🎮 Game Over!"),
                                               QStringLiteral("Nice try!\nYou survived 4 questions!\nFinal Score: 40\nNew best: 40!")}));
-        QCOMPARE(audio.take(), QStringList{QStringLiteral("play wrong_answer")});
+        QVERIFY(audio.take().isEmpty());
         QVERIFY(!ui.findVisible(QStringLiteral("nextButton")));
 
         QVERIFY(tapAlertButton(ui, QStringLiteral("primaryButton"))); // "OK"
@@ -342,6 +345,8 @@ private Q_SLOTS:
             auto* play = openRound(ui, history, QuizMode::survival);
             ads.take();
             QVERIFY(tapOption(ui, wrong));
+            QTRY_VERIFY(ui.findVisible(QStringLiteral("nextButton")));
+            ui.tap(ui.findVisible(QStringLiteral("nextButton"))); // "Show Result"
             QVERIFY(!shownAlert(ui).isEmpty());
             QVERIFY(tapAlertButton(ui, QStringLiteral("primaryButton")));
             QVERIFY(closed(ui, play));

@@ -173,9 +173,9 @@ private Q_SLOTS:
             << QuizMode::rapidFire << "general" << "right next" << false
             << "You answered 1 question\nFinal Score: 10\nNew best: 10!";
         QTest::newRow("survival, wrong at the first question")
-            << QuizMode::survival << "science" << "wrong" << false << "Nice try!\nYou survived 0 questions!\nFinal Score: 0";
+            << QuizMode::survival << "science" << "wrong next" << false << "Nice try!\nYou survived 0 questions!\nFinal Score: 0";
         QTest::newRow("survival, wrong at the second question")
-            << QuizMode::survival << "science" << "right next wrong" << false
+            << QuizMode::survival << "science" << "right next wrong next" << false
             << "Nice try!\nYou survived 1 question!\nFinal Score: 10\nNew best: 10!";
         QTest::newRow("survival, Next at the only question")
             << QuizMode::survival << "general" << "right next" << false
@@ -220,13 +220,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<qint64>("best"); // stored afterwards
         QTest::newRow("survival beats its best")
-            << QuizMode::survival << QList<qint64>{0, 10} << "right next right next wrong" << false
+            << QuizMode::survival << QList<qint64>{0, 10} << "right next right next wrong next" << false
             << "Nice try!\nYou survived 2 questions!\nFinal Score: 20\nNew best: 20!" << qint64(20);
         QTest::newRow("survival ties its best")
-            << QuizMode::survival << QList<qint64>{20} << "right next right next wrong" << false
+            << QuizMode::survival << QList<qint64>{20} << "right next right next wrong next" << false
             << "Nice try!\nYou survived 2 questions!\nFinal Score: 20" << qint64(20);
         QTest::newRow("survival of no points is no best")
-            << QuizMode::survival << QList<qint64>{} << "wrong" << false
+            << QuizMode::survival << QList<qint64>{} << "wrong next" << false
             << "Nice try!\nYou survived 0 questions!\nFinal Score: 0" << qint64(0);
         QTest::newRow("survival through the whole category")
             << QuizMode::survival << QList<qint64>{20} << "right next right next right next" << false
@@ -322,7 +322,7 @@ private Q_SLOTS:
         QCOMPARE(PlayerRecords::shared().modeRecord(QStringLiteral("science"), QuizMode::normal).roundsPlayed, 1);
     }
 
-    void survivalKeepsTheMarkedAnswerInViewBeforeGameOver()
+    void survivalKeepsTheFatalAnswerInViewUntilThePlayerAsksForTheResult()
     {
         FakeAds ads;
         FakeAudio audio;
@@ -330,16 +330,16 @@ private Q_SLOTS:
         UiHarness ui;
         auto* play = openRound(ui, QStringLiteral("science"), QuizMode::survival);
         QVERIFY(tapOption(ui, wrong));
-        QElapsedTimer clock;
-        clock.start();
 
         // The wrong choice red with its cross, the right one green with its
-        // check, the explanation below; no message over them yet.
+        // check, the explanation below, and in Next's place the way to the
+        // result; no message over them, however long the player reads.
         QTRY_COMPARE(iconOf(ui, wrong), QStringLiteral("xmark.circle.fill"));
         QCOMPARE(iconOf(ui, right), QStringLiteral("checkmark.circle.fill"));
         QTRY_VERIFY(ui.findVisible(QStringLiteral("explanationLabel")));
-        QVERIFY(!ui.findVisible(QStringLiteral("infoAlert")));
-        QVERIFY(clock.elapsed() < 1000); // still within the pause
+        QTRY_COMPARE(shownText(ui, QStringLiteral("nextTitle")), QStringLiteral("Show Result"));
+        QVERIFY(!QTest::qWaitFor([&] { return ui.findVisible(QStringLiteral("infoAlert")) != nullptr; }, 2000));
+        QVERIFY(play->isGameOverPending());
 
         // A tap on the card now changes nothing.
         audio.take();
@@ -348,11 +348,11 @@ private Q_SLOTS:
         QCOMPARE(iconOf(ui, right), QStringLiteral("checkmark.circle.fill"));
         QVERIFY(audio.take().isEmpty());
 
-        QTRY_VERIFY_WITH_TIMEOUT(ui.findVisible(QStringLiteral("alertTitle")), 4000);
-        // A coarse timer may fire up to 5% early, and the tap came just
-        // before the clock started.
-        QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
+        // Enter works as on Next.
+        ui.key(Qt::Key_Return);
+        QTRY_VERIFY(ui.findVisible(QStringLiteral("alertTitle")));
         QCOMPARE(shownText(ui, QStringLiteral("alertTitle")), QStringLiteral("🎮 Game Over!"));
+        QVERIFY(!ui.findVisible(QStringLiteral("nextButton"))); // nothing stays behind the message
         QCOMPARE(shownText(ui, QStringLiteral("alertMessage")),
                  QStringLiteral("Nice try!\nYou survived 0 questions!\nFinal Score: 0"));
     }
@@ -379,7 +379,7 @@ private Q_SLOTS:
         QCOMPARE(manager().categoryProgress().value(QStringLiteral("science")), before);
         // The pause would be over by now: no message came, nothing was counted.
         QVERIFY(!QTest::qWaitFor([&] { return ui.findVisible(QStringLiteral("alertTitle")) != nullptr; },
-                                 QuestionsViewController::gameOverDelayMs + 300));
+                                 2000));
         QCOMPARE(UserDefaults::standard().integerForKey(QStringLiteral("CompletedCategoriesCount")), 0);
     }
 };

@@ -120,6 +120,7 @@ class TestSessionLog : public QObject
         answer(right);
         next();
         answer(wrong);
+        next(); // the result
         QTRY_VERIFY_WITH_TIMEOUT(m_play->infoAlert(), 5000);
         tapMessage();
         waitUntilGone();

@@ -290,6 +290,7 @@ inline QMap<QString, Stage> stages()
     all[QStringLiteral("survival, game over")] = [=](UiHarness& ui) {
         return play(ui, geography, QuizMode::survival, [&ui](QuestionsViewController* round) {
             round->didSelectOption(correctIndex() == 0 ? 1 : 0);
+            round->nextButtonTapped(); // "Show Result"
             return alert(ui);
         });
     };

@@ -169,16 +169,18 @@ bool savePlayScreens(QQmlEngine& engine, const QString& directory, const QString
         openRound(w, geography, QuizMode::normal)->lifelineButtonTouchUp(2);
     });
     shot(QStringLiteral("play-survival"), [&](Window& w) { openRound(w, geography, QuizMode::survival); });
+    shot(QStringLiteral("play-survival-fatal-answer"), [&](Window& w) {
+        auto* play = openRound(w, geography, QuizMode::survival);
+        play->didSelectOption(correctIndex());
+        play->nextButtonTapped();
+        play->didSelectOption(correctIndex() == 0 ? 1 : 0);
+    });
     shot(QStringLiteral("play-survival-game-over"), [&](Window& w) {
         auto* play = openRound(w, geography, QuizMode::survival);
         play->didSelectOption(correctIndex());
         play->nextButtonTapped();
         play->didSelectOption(correctIndex() == 0 ? 1 : 0);
-        // Game Over opens a moment after the wrong answer is shown.
-        QElapsedTimer shown;
-        shown.start();
-        while (shown.elapsed() < QuestionsViewController::gameOverDelayMs + 100)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        play->nextButtonTapped(); // "Show Result"
     });
     shot(QStringLiteral("play-rapid-fire"), [&](Window& w) { openRound(w, geography, QuizMode::rapidFire); });
     shot(QStringLiteral("play-rapid-fire-9s"), [&](Window& w) {

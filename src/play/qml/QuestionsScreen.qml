@@ -284,6 +284,7 @@ FocusScope {
             NextButton {
                 id: nextButton
                 objectName: "nextButton"
+                text: screen.controller.nextButtonTitle
                 anchors { verticalCenter: lifelinesStackView.verticalCenter; verticalCenterOffset: -20
                           horizontalCenter: parent.horizontalCenter }
                 isIPad: screen.isIPad
