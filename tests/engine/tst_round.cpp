@@ -288,6 +288,7 @@ private Q_SLOTS:
         QCOMPARE(table.records.answers.size(), 1);
         QVERIFY(!round.isDoubleDipActive());
 
+        QVERIFY(!round.useLifeline(Lifeline::fiftyFifty)); // the question is decided
         round.next(); // a new question frees the lifelines
         QVERIFY(round.useLifeline(Lifeline::fiftyFifty));
         QCOMPARE(table.lifelines.left.value(Lifeline::doubleDip), 4);

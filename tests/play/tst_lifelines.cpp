@@ -207,6 +207,33 @@ private Q_SLOTS:
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Trivora/")));
     }
 
+    // Once the question is answered no lifeline can be taken, whatever
+    // reaches the hidden bar (a key press on a button that kept focus): no
+    // use is spent, no panel opens, and Next shows the very next question.
+    void anAnsweredQuestionTakesNoLifeline_data()
+    {
+        QTest::addColumn<int>("lifeline");
+        QTest::newRow("50:50") << int(Lifeline::fiftyFifty);
+        QTest::newRow("double dip") << int(Lifeline::doubleDip);
+        QTest::newRow("expert opinion") << int(Lifeline::expertOpinion);
+    }
+    void anAnsweredQuestionTakesNoLifeline()
+    {
+        QFETCH(int, lifeline);
+        UiHarness ui;
+        ClassicRound round(ui);
+        QVERIFY(tapOption(ui, 0));
+        QTRY_VERIFY(round.nextShown());
+        round.play->lifelineButtonTouchUp(lifeline);
+        QCoreApplication::processEvents();
+        QVERIFY(!round.panelShown());
+        QVERIFY(!round.alertShown());
+        QCOMPARE(UserDefaults::standard().integerForKey(remainingCountKey(Lifeline(lifeline))), 5);
+        QVERIFY(round.tapNext());
+        QTRY_COMPARE(round.play->questionCountText(), QStringLiteral("2/25"));
+        QCOMPARE(QuestionManager::shared().categoryProgress().value(QStringLiteral("science")).attemptedQuestions.size(), 1);
+    }
+
     void theBarShowsTheStoredUses_data()
     {
         QTest::addColumn<QVariantMap>("stored");

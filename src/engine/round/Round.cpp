@@ -145,8 +145,9 @@ void Round::next()
 
 bool Round::canTakeLifeline(Lifeline lifeline) const
 {
-    return m_mode->offersLifelines() && m_services.lifelines && m_services.random && !m_activeLifeline
-           && lifelinesLeft(lifeline) >= 1;
+    // Only for the open question: an answered one is decided.
+    return m_phase == Phase::asking && m_mode->offersLifelines() && m_services.lifelines && m_services.random
+           && !m_activeLifeline && lifelinesLeft(lifeline) >= 1;
 }
 
 void Round::spend(Lifeline lifeline)
