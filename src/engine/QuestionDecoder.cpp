@@ -133,6 +133,8 @@ private:
             } else if (key == fieldNames[Explanation]) {
                 readString(Explanation, question.explanation);
                 seen[Explanation] = true;
+            } else if (key == "difficulty") {
+                question.difficulty = readDifficulty();
             } else {
                 m_reader.skipValue();
             }
@@ -151,6 +153,29 @@ private:
                 return;
             }
         }
+    }
+
+    // The optional tag: "easy", "medium" or "hard"; anything else leaves the
+    // question untagged (the bank checker reports it), as any other key.
+    Difficulty readDifficulty()
+    {
+        Kind kind;
+        if (!m_reader.peekKind(kind))
+            return Difficulty::untagged;
+        if (kind != Kind::String) {
+            m_reader.skipValue();
+            return Difficulty::untagged;
+        }
+        QString tag;
+        if (!m_reader.readString(tag))
+            return Difficulty::untagged;
+        if (tag == u"easy")
+            return Difficulty::easy;
+        if (tag == u"medium")
+            return Difficulty::medium;
+        if (tag == u"hard")
+            return Difficulty::hard;
+        return Difficulty::untagged;
     }
 
     void readInteger(Field field, qint64& out)

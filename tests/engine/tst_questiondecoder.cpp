@@ -103,6 +103,32 @@ private Q_SLOTS:
         QCOMPARE(q.explanation, QStringLiteral("E."));
     }
 
+    // The optional tag is read where it is one of the three; anything else
+    // leaves the question untagged, and the file still loads.
+    void readsTheDifficultyTag_data()
+    {
+        QTest::addColumn<QByteArray>("extra");
+        QTest::addColumn<int>("difficulty");
+        QTest::newRow("easy") << QByteArray(R"("easy")") << int(Difficulty::easy);
+        QTest::newRow("medium") << QByteArray(R"("medium")") << int(Difficulty::medium);
+        QTest::newRow("hard") << QByteArray(R"("hard")") << int(Difficulty::hard);
+        QTest::newRow("another word") << QByteArray(R"("Hard")") << int(Difficulty::untagged);
+        QTest::newRow("not a string") << QByteArray("[1, {\"a\": 2}]") << int(Difficulty::untagged);
+        QTest::newRow("repeated, last wins") << QByteArray(R"("hard", "difficulty": "easy")") << int(Difficulty::easy);
+    }
+    void readsTheDifficultyTag()
+    {
+        QFETCH(QByteArray, extra);
+        QFETCH(int, difficulty);
+        const DecodedQuestions decoded =
+            decodeQuestions(withMember("explanation", R"("E.", "difficulty": )" + extra));
+        QVERIFY(decoded.ok);
+        QCOMPARE(decoded.questions.size(), 1);
+        QCOMPARE(int(decoded.questions.constFirst().difficulty), difficulty);
+        QCOMPARE(int(decodeQuestions('[' + goodObject + ']').questions.constFirst().difficulty),
+                 int(Difficulty::untagged));
+    }
+
     void acceptsUncheckedRelationsAndExtremes_data()
     {
         QTest::addColumn<QByteArray>("bytes");
