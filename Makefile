@@ -8,20 +8,30 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test test-asan fuzz bench screenshots install package clean
+.PHONY: all deps configure build game run test test-asan fuzz bench screenshots install package clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
+# Ninja: an unchanged tree builds nothing (the Makefile generator re-ran moc's
+# metatype collection, QML type registration and the QML cache every time).
+# A build folder made earlier keeps its generator, and configures itself again
+# when a CMakeLists.txt changes.
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@[ -f $(BUILD)/CMakeCache.txt ] || \
+		cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the game and what it loads: the tests, tools and benchmarks are built
+# by make test, make bench and make screenshots.
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target trivora
+
+run: game
 	$(BUILD)/trivora $(ARGS)
 
 # The QML modules must lint clean before the tests run.
