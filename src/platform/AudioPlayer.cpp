@@ -107,12 +107,14 @@ struct Mix
 };
 
 // The stream the audio sink pulls: an endless mix, silence when nothing plays.
+// `fellSilent` is called on the block where the last voice ended.
 class MixDevice : public QIODevice
 {
 public:
-    MixDevice(Mix& mix, QObject* parent)
+    MixDevice(Mix& mix, std::function<void()> fellSilent, QObject* parent)
         : QIODevice(parent)
         , m_mix(mix)
+        , m_fellSilent(std::move(fellSilent))
     {
     }
     bool isSequential() const override { return true; }
@@ -122,13 +124,17 @@ protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
         const qint64 length = maxSize - maxSize % bytesPerFrame;
-        m_mix.render(data, length);
+        const bool playing = m_mix.render(data, length);
+        if (std::exchange(m_playing, playing) && !playing)
+            m_fellSilent();
         return length;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
     Mix& m_mix;
+    std::function<void()> m_fellSilent;
+    bool m_playing = false;
 };
 
 // The application's one sound output. It lives on a thread of its own: the
@@ -174,11 +180,15 @@ public:
         QMetaObject::invokeMethod(this, [this, clip] { decode(clip->url, clip); }, Qt::QueuedConnection);
     }
 
-    // A voice has started: without a device, the clock must run.
+    // A voice has started: the device must pull again, or without one the
+    // clock must run.
     void wake()
     {
         QMetaObject::invokeMethod(this, [this] {
-            if (!m_deviceOpen && !m_clock.isActive()) {
+            m_rest.stop();
+            if (m_deviceOpen) {
+                m_backend->resumeOutput();
+            } else if (!m_clock.isActive()) {
                 m_clockTime.start();
                 m_clock.start();
             }
@@ -186,9 +196,14 @@ public:
     }
 
 private:
+    // How long the device keeps pulling silence after the last sound: answers
+    // come in quick succession during a round, and a short pause costs nothing.
+    static constexpr int restAfterMs = 1000;
+
     SoundOutput()
-        : m_device(m_mix, this)
+        : m_device(m_mix, [this] { m_rest.start(); }, this)
         , m_clock(this)
+        , m_rest(this)
     {
     }
 
@@ -196,6 +211,9 @@ private:
     {
         m_clock.setInterval(20);
         QObject::connect(&m_clock, &QTimer::timeout, this, [this] { advanceClock(); });
+        m_rest.setSingleShot(true);
+        m_rest.setInterval(restAfterMs);
+        QObject::connect(&m_rest, &QTimer::timeout, this, [this] { rest(); });
         m_device.open(QIODevice::ReadOnly);
         m_backend = SoundBackend::load();
         if (!m_backend)
@@ -204,6 +222,23 @@ private:
             m_deviceOpen = false; // the device went away: carry on in silence
             wake();
         });
+        if (m_deviceOpen)
+            m_rest.start(); // nothing plays yet
+    }
+
+    // The output stops pulling while every voice is quiet.
+    void rest()
+    {
+        if (!m_deviceOpen || anyVoicePlaying())
+            return;
+        m_backend->suspendOutput();
+    }
+
+    bool anyVoicePlaying()
+    {
+        const QMutexLocker lock(&m_mix.mutex);
+        return std::any_of(m_mix.voices.begin(), m_mix.voices.end(),
+                           [](const std::shared_ptr<Voice>& voice) { return voice->playing; });
     }
 
     void advanceClock()
@@ -237,6 +272,7 @@ private:
                 m_backend.reset(); // closes the device here, on its own thread
                 m_deviceOpen = false;
                 m_clock.stop();
+                m_rest.stop();
                 moveToThread(nullptr);
             }, Qt::BlockingQueuedConnection);
             thread->quit();
@@ -251,6 +287,7 @@ private:
     std::unique_ptr<SoundBackend> m_backend;
     bool m_deviceOpen = false; // sound thread only
     QTimer m_clock;
+    QTimer m_rest; // after the last sound, until the output rests
     QElapsedTimer m_clockTime;
     QByteArray m_scratch;
 };

@@ -27,6 +27,12 @@ public:
     // the output then plays on in silence.
     virtual bool startOutput(QIODevice* mix, std::function<void()> lost) = 0;
 
+    // Stops pulling the mix while nothing plays, so that a game at rest does
+    // not wake up 50 times a second to hand the device silence; the output
+    // resumes for the next sound. Both do nothing without a started output.
+    virtual void suspendOutput() = 0;
+    virtual void resumeOutput() = 0;
+
     // The PCM of a sound file's bytes, as SoundDecoder::decode reads them.
     virtual std::optional<QByteArray> decode(const QByteArray& file) const = 0;
 

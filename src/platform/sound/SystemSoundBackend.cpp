@@ -31,8 +31,10 @@ public:
         if (device.isNull() || !device.isFormatSupported(outputFormat()))
             return false;
         m_sink = new QAudioSink(device, outputFormat());
-        // 50 ms: an effect starts promptly after its answer.
-        m_sink->setBufferSize(SoundDecoder::sampleRate * SoundDecoder::bytesPerFrame / 20);
+        // 80 ms: an effect starts promptly after its answer. Qt's PulseAudio
+        // output stops pulling after its first block with 50 ms or less (the
+        // stream never frees a whole period), and every sound then hangs.
+        m_sink->setBufferSize(SoundDecoder::sampleRate * SoundDecoder::bytesPerFrame * 80 / 1000);
         QObject::connect(m_sink, &QAudioSink::stateChanged, m_sink, [this, lost](QAudio::State state) {
             if (state != QAudio::StoppedState || m_sink->error() == QAudio::NoError)
                 return;
@@ -42,6 +44,18 @@ public:
         });
         m_sink->start(mix);
         return true;
+    }
+
+    void suspendOutput() override
+    {
+        if (m_sink && m_sink->state() != QAudio::SuspendedState && m_sink->state() != QAudio::StoppedState)
+            m_sink->suspend();
+    }
+
+    void resumeOutput() override
+    {
+        if (m_sink && m_sink->state() == QAudio::SuspendedState)
+            m_sink->resume();
     }
 
     std::optional<QByteArray> decode(const QByteArray& file) const override
