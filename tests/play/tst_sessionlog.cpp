@@ -1,3 +1,4 @@
+#include "AppConstants.h"
 #include "Device.h"
 #include "LogCapture.h"
 #include "PlayFixture.h"
@@ -79,7 +80,7 @@ class TestSessionLog : public QObject
     {
         QVERIFY(tapAlertButton(*m_ui, QString::fromLatin1(button)));
         QVERIFY(m_ui->settle());
-        QCoreApplication::processEvents();
+        settleAds();
     }
     void close()
     {
@@ -87,8 +88,18 @@ class TestSessionLog : public QObject
         m_play->closeButtonTapped();
         QVERIFY(m_ui->settle());
         QTRY_VERIFY(!m_play);
+        settleAds();
     }
-    void waitUntilGone() { QTRY_VERIFY_WITH_TIMEOUT(!m_play, 5000); }
+    void waitUntilGone()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_play, 5000);
+        settleAds();
+    }
+    // The moments that show an interstitial do so after a delay, and the ad
+    // services answer on later turns of the event loop: both are let in
+    // before the next step, so that the log keeps one order however fast or
+    // busy the machine is.
+    void settleAds() { QTest::qWait(AppConstants::presentationDelay + 100); }
 
     void playSession()
     {
