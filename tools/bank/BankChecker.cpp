@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -582,8 +583,8 @@ private:
             views.append(factViewOf(entry.question));
 
         QSet<QPair<qsizetype, qsizetype>> sameFacts;
-        for (qsizetype later = 1; later < m_entries.size(); ++later) {
-            for (qsizetype earlier = 0; earlier < later; ++earlier) {
+        for (const auto& [earlier, later] : sameFactCandidates(views)) {
+            {
                 if (!sameFact(views.at(earlier), views.at(later)))
                     continue;
                 sameFacts.insert({earlier, later});
@@ -664,6 +665,52 @@ private:
                 }
             }
         }
+    }
+
+    // The pairs (earlier, later) that can ask the same fact, in report order:
+    // those with one text or one answer, answers that share a word, and those
+    // where one names the other's answer. Comparing every pair would take
+    // minutes for a bank of tens of thousands of questions.
+    static QList<QPair<qsizetype, qsizetype>> sameFactCandidates(const QList<FactView>& views)
+    {
+        QHash<QString, QList<qsizetype>> groups;         // by text, by answer, by answer word
+        QHash<QString, QList<qsizetype>> answersByFirstWord;
+        for (qsizetype i = 0; i < views.size(); ++i) {
+            const FactView& view = views.at(i);
+            if (!view.textWords.isEmpty())
+                groups[u't' + view.textWords.join(u' ')].append(i);
+            if (view.answerWords.isEmpty() || view.trueOrFalse)
+                continue;
+            groups[u'a' + view.answerWords.join(u' ')].append(i);
+            for (const QString& word : QSet<QString>(view.answerWords.cbegin(), view.answerWords.cend()))
+                if (isSubjectWord(word))
+                    groups[u'w' + word].append(i);
+            answersByFirstWord[view.answerWords.first()].append(i);
+        }
+        QSet<QPair<qsizetype, qsizetype>> pairs;
+        for (const QList<qsizetype>& group : std::as_const(groups))
+            for (qsizetype x = 0; x < group.size(); ++x)
+                for (qsizetype y = x + 1; y < group.size(); ++y)
+                    pairs.insert({group.at(x), group.at(y)});
+        for (qsizetype i = 0; i < views.size(); ++i) {
+            const QStringList& stated = views.at(i).statedWords;
+            for (qsizetype at = 0; at < stated.size(); ++at) {
+                const auto named = answersByFirstWord.constFind(stated.at(at));
+                if (named == answersByFirstWord.constEnd())
+                    continue;
+                for (const qsizetype other : *named) {
+                    const QStringList& answer = views.at(other).answerWords;
+                    if (other != i && at + answer.size() <= stated.size()
+                        && std::equal(answer.cbegin(), answer.cend(), stated.cbegin() + at))
+                        pairs.insert({std::min(i, other), std::max(i, other)});
+                }
+            }
+        }
+        QList<QPair<qsizetype, qsizetype>> ordered(pairs.cbegin(), pairs.cend());
+        std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.second, a.first) < std::tie(b.second, b.first);
+        });
+        return ordered;
     }
 
     // The first name of `otherText` that `stated` shares with it and that few
