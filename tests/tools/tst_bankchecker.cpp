@@ -480,6 +480,22 @@ private Q_SLOTS:
             << QJsonArray{question(5100, h, QStringLiteral("Which country did the Mughal emperors rule from Agra?"),
                                    {QStringLiteral("Persia"), QStringLiteral("India")}, 1, because)}
             << QStringList{};
+        QTest::newRow("answers named in turn, one of them in two words or more")
+            << QJsonArray{question(1100, s, QStringLiteral("What is the surname of the singing family in “The Sound of Music”?"),
+                                   {QStringLiteral("von Trapp"), QStringLiteral("von Braun")}, 0, because)}
+            << QJsonArray{question(5100, h, QStringLiteral("Which musical features the song “Do-Re-Mi”?"),
+                                   {QStringLiteral("The Sound of Music"), QStringLiteral("Oklahoma!")}, 0,
+                                   QStringLiteral("The show is about the von Trapp family."))}
+            << QStringList{QStringLiteral("history.json: question 5100 (position 5): its explanation names \"von Trapp\", "
+                                          "the answer of question 1100 (science), whose text names this question's "
+                                          "answer \"The Sound of Music\"")};
+        QTest::newRow("answers of one word named in turn")
+            << QJsonArray{question(1100, s, QStringLiteral("What is the capital city of Jamaica?"),
+                                   {QStringLiteral("Kingston"), QStringLiteral("Montego Bay")}, 0, because)}
+            << QJsonArray{question(5100, h, QStringLiteral("Ska originated in which country?"),
+                                   {QStringLiteral("Jamaica"), QStringLiteral("Cuba")}, 0,
+                                   QStringLiteral("Ska emerged in Kingston."))}
+            << QStringList{};
         QTest::newRow("within one category the category rules apply")
             << QJsonArray{question(1100, s, QStringLiteral("In which city is the Taj Mahal?"),
                                    {QStringLiteral("Agra"), QStringLiteral("Delhi")}, 0, because),

@@ -614,6 +614,7 @@ private:
         // Answers worth looking for, indexed by their first word: not true or
         // false, and not a number under four digits ("6" is in every count).
         QHash<QString, QList<qsizetype>> answersByFirstWord;
+        QSet<qsizetype> searchable;
         for (qsizetype i = 0; i < m_entries.size(); ++i) {
             const FactView& view = views.at(i);
             if (view.answerWords.isEmpty() || view.trueOrFalse)
@@ -622,6 +623,7 @@ private:
                 && view.answerWords.join(QString()).size() < minimumYearDigits)
                 continue;
             answersByFirstWord[view.answerWords.first()].append(i);
+            searchable.insert(i);
         }
 
         for (qsizetype i = 0; i < m_entries.size(); ++i) {
@@ -651,20 +653,51 @@ private:
                         const QString subject =
                             sharedSubject(stated.at(i), owner.questionText, questionsUsing,
                                           answer, views.at(i).answerWords);
-                        if (subject.isEmpty())
+                        if (!subject.isEmpty()) {
+                            reported.insert(other);
+                            warn(entry.file,
+                                 entry.where
+                                     + QStringLiteral("%1 \"%2\", the answer of question %3 (%4), "
+                                                      "on the same subject (\"%5\")")
+                                           .arg(naming, owner.answer)
+                                           .arg(owner.id)
+                                           .arg(owner.category, subject));
+                            continue;
+                        }
+                        // Two questions that name each other's answers give both
+                        // away whatever their subjects when one of the answers is
+                        // distinctive (two words or more, a year); said once, by
+                        // the later. Two colours or two countries named in turn
+                        // are a coincidence.
+                        const QString inTurn = namingInTurn(views.at(other), owner.question,
+                                                            views.at(i).answerWords);
+                        const bool distinctive = answer.size() > 1 || isNumber(answer)
+                                                 || views.at(i).answerWords.size() > 1
+                                                 || isNumber(views.at(i).answerWords);
+                        if (other > i || naming == QLatin1String("its options name") || inTurn.isEmpty()
+                            || !searchable.contains(i) || !distinctive)
                             continue;
                         reported.insert(other);
                         warn(entry.file,
                              entry.where
-                                 + QStringLiteral("%1 \"%2\", the answer of question %3 (%4), on "
-                                                  "the same subject (\"%5\")")
+                                 + QStringLiteral("%1 \"%2\", the answer of question %3 (%4), whose "
+                                                  "%5 names this question's answer \"%6\"")
                                        .arg(naming, owner.answer)
                                        .arg(owner.id)
-                                       .arg(owner.category, subject));
+                                       .arg(owner.category, inTurn, entry.answer));
                     }
                 }
             }
         }
+    }
+
+    // "text" or "explanation" when `q` names `answer` there, else empty.
+    static QString namingInTurn(const FactView& view, const Question& q, const QStringList& answer)
+    {
+        if (!containsRun(view.statedWords, answer))
+            return {};
+        return containsRun(lowered(wordsOf(q.questionText)), answer) ? QStringLiteral("text")
+                                                                       : QStringLiteral("explanation");
     }
 
     // The pairs (earlier, later) that can ask the same fact, in report order:

@@ -75,7 +75,9 @@ struct BankReport
 // same fact (askTheSameFact, in any two files), and a question of one
 // category whose text, options or explanation names the right answer of a
 // question of another category on the same subject (a name of both texts that
-// few questions of the bank use).
+// few questions of the bank use), or that names it while the other names its
+// own answer in turn, one of the two answers being of two words or more or a
+// year.
 BankReport checkBank(const QString& resourceDirectory);
 
 // Whether two questions ask the same fact, so that one of them gives the
