@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTest>
 
+Q_DECLARE_METATYPE(Question)
+
 namespace {
 QStringList messagesOf(const BankReport& report, BankFinding::Severity severity)
 {
@@ -35,6 +37,39 @@ void writeCleanBank(BankFixture& bank)
         bank.writeFile(name, BankFixture::questions(name, firstId, 5));
         firstId += 1000;
     }
+}
+
+Question plainQuestion(qint64 id, const QString& category, const QString& text,
+                       const QStringList& options, int correct,
+                       const QString& explanation = QStringLiteral("Because."))
+{
+    Question q;
+    q.id = id;
+    q.category = category;
+    q.questionText = text;
+    q.options = options;
+    q.correctAnswerIndex = correct;
+    q.explanation = explanation;
+    return q;
+}
+
+// A clean bank with questions added after the five of science.json and of
+// history.json (their first additions sit at position 5).
+BankReport checkWith(const QJsonArray& science, const QJsonArray& history)
+{
+    BankFixture bank;
+    writeCleanBank(bank);
+    const std::pair<QString, const QJsonArray*> files[] = {{QStringLiteral("science"), &science},
+                                                           {QStringLiteral("history"), &history}};
+    qint64 firstId = 1000;
+    for (const auto& [name, added] : files) {
+        QJsonArray file = BankFixture::questions(name, firstId, 5);
+        for (const QJsonValue& q : *added)
+            file.append(q);
+        bank.writeFile(name, file);
+        firstId = 5000;
+    }
+    return checkBank(bank.bundle().resourceDirectory());
 }
 } // namespace
 
@@ -279,14 +314,233 @@ private Q_SLOTS:
         QCOMPARE(report.passes(true), warnings.isEmpty());
     }
 
+    // Two questions that a round must not bring together, and two that may meet.
+    void askTheSameFact_data()
+    {
+        QTest::addColumn<Question>("a");
+        QTest::addColumn<Question>("b");
+        QTest::addColumn<bool>("same");
+        const QString s = QStringLiteral("science");
+        const QString g = QStringLiteral("general");
+        auto q = [](qint64 id, const QString& category, const QString& text, const QStringList& options,
+                    int correct, const QString& explanation = QStringLiteral("Because.")) {
+            return plainQuestion(id, category, text, options, correct, explanation);
+        };
+        const QStringList measures = {QStringLiteral("Time"), QStringLiteral("Distance")};
+        QTest::newRow("word for word, other case and punctuation")
+            << q(1001, s, QStringLiteral("What does a light-year measure?"), measures, 1)
+            << q(8001, g, QStringLiteral("what does a light year measure"), measures, 0) << true;
+        QTest::newRow("one word more")
+            << q(1001, s, QStringLiteral("What does a light-year measure?"), measures, 1)
+            << q(8001, g, QStringLiteral("What does a light-year usually measure?"), measures, 1) << true;
+        const QStringList composers = {QStringLiteral("Leonard Bernstein"), QStringLiteral("Cole Porter")};
+        QTest::newRow("one answer, the names of one text in the other")
+            << q(3001, QStringLiteral("entertainment"), QStringLiteral("Who composed the music for “West Side Story”?"),
+                 composers, 0)
+            << q(7001, QStringLiteral("music"),
+                 QStringLiteral("Which composer wrote the score of the 1957 musical “West Side Story”?"), composers, 0)
+            << true;
+        QTest::newRow("one answer, in more words")
+            << q(4001, QStringLiteral("geography"), QStringLiteral("Which volcano buried Pompeii and Herculaneum in AD 79?"),
+                 {QStringLiteral("Etna"), QStringLiteral("Vesuvius")}, 1)
+            << q(5001, QStringLiteral("history"), QStringLiteral("Which volcano buried the town of Pompeii in AD 79?"),
+                 {QStringLiteral("Mount Vesuvius"), QStringLiteral("Mount Etna")}, 0)
+            << true;
+        QTest::newRow("one answer, other subjects")
+            << q(7001, QStringLiteral("music"), QStringLiteral("How many strings does a standard violin have?"),
+                 {QStringLiteral("4"), QStringLiteral("6")}, 0)
+            << q(7002, QStringLiteral("music"), QStringLiteral("How many strings does a standard ukulele have?"),
+                 {QStringLiteral("4"), QStringLiteral("6")}, 0)
+            << false;
+        QTest::newRow("one answer, names that differ")
+            << q(2001, QStringLiteral("sports"), QStringLiteral("Which country won the 2010 FIFA World Cup?"),
+                 {QStringLiteral("Spain"), QStringLiteral("Italy")}, 0)
+            << q(2002, QStringLiteral("sports"), QStringLiteral("Which country hosted the 1982 FIFA World Cup?"),
+                 {QStringLiteral("Italy"), QStringLiteral("Spain")}, 1)
+            << false;
+        QTest::newRow("each names the other's answer, on one subject")
+            << q(1001, s, QStringLiteral("What is the chemical name for common table salt?"),
+                 {QStringLiteral("Sodium chloride"), QStringLiteral("Potassium chloride")}, 0,
+                 QStringLiteral("Its formula is NaCl."))
+            << q(8001, g, QStringLiteral("What is the chemical formula of common table salt?"),
+                 {QStringLiteral("KCl"), QStringLiteral("NaCl")}, 1, QStringLiteral("Table salt is sodium chloride."))
+            << true;
+        QTest::newRow("each names the other's answer, on other subjects")
+            << q(4001, QStringLiteral("geography"), QStringLiteral("What is the capital city of Jamaica?"),
+                 {QStringLiteral("Kingston"), QStringLiteral("Montego Bay")}, 0)
+            << q(7001, QStringLiteral("music"), QStringLiteral("Ska and reggae originated in which country?"),
+                 {QStringLiteral("Cuba"), QStringLiteral("Jamaica")}, 1,
+                 QStringLiteral("Both grew up in the dance halls of Kingston."))
+            << false;
+        QTest::newRow("answers apart by a number")
+            << q(7001, QStringLiteral("music"), QStringLiteral("Gregorian chant is named after which pope?"),
+                 {QStringLiteral("Gregory I"), QStringLiteral("Gregory XIII")}, 0)
+            << q(8001, g, QStringLiteral("The Gregorian calendar is named after which pope?"),
+                 {QStringLiteral("Gregory I"), QStringLiteral("Gregory XIII")}, 1)
+            << false;
+        QTest::newRow("answers that share only a common word")
+            << q(3001, QStringLiteral("entertainment"), QStringLiteral("Which 1990 horror film was adapted from Stephen King?"),
+                 {QStringLiteral("It"), QStringLiteral("Carrie")}, 0)
+            << q(3002, QStringLiteral("entertainment"), QStringLiteral("Which 1934 comedy was adapted from a Samuel Adams story?"),
+                 {QStringLiteral("It Happened One Night"), QStringLiteral("Carrie")}, 0)
+            << false;
+        const QStringList trueFalse = {QStringLiteral("True"), QStringLiteral("False")};
+        QTest::newRow("two true statements")
+            << q(1001, s, QStringLiteral("True or false: Venus is hotter than Mercury."), trueFalse, 0)
+            << q(8001, g, QStringLiteral("True or false: Venus is a planet named after a goddess."), trueFalse, 0)
+            << false;
+        QTest::newRow("an answer that names no option")
+            << q(1001, s, QStringLiteral("Which planet is the largest?"), {QStringLiteral("Jupiter")}, 3)
+            << q(8001, g, QStringLiteral("Which planet is the largest in the Solar System?"), {QStringLiteral("Jupiter")}, 3)
+            << false;
+    }
+    void askTheSameFact()
+    {
+        QFETCH(Question, a);
+        QFETCH(Question, b);
+        QFETCH(bool, same);
+        QCOMPARE(::askTheSameFact(a, b), same);
+        QCOMPARE(::askTheSameFact(b, a), same);
+    }
+
+    // Questions added to science.json and history.json, and the warnings of
+    // the whole-bank pass (none for a row that shows what may meet in a round).
+    void warnsAcrossTheBank_data()
+    {
+        QTest::addColumn<QJsonArray>("science");
+        QTest::addColumn<QJsonArray>("history");
+        QTest::addColumn<QStringList>("warnings");
+        const QString s = QStringLiteral("science");
+        const QString h = QStringLiteral("history");
+        const QString because = QStringLiteral("Because.");
+        const QStringList ab = {QStringLiteral("A"), QStringLiteral("B")};
+
+        const QJsonObject lightYear = question(1100, s, QStringLiteral("What does a light-year measure?"),
+                                               {QStringLiteral("Time"), QStringLiteral("Distance")}, 1, because);
+        QTest::newRow("asked word for word in two files")
+            << QJsonArray{lightYear}
+            << QJsonArray{question(5100, h, QStringLiteral("What does a light year measure?"),
+                                   {QStringLiteral("Distance"), QStringLiteral("Time")}, 0, because)}
+            << QStringList{QStringLiteral("history.json: question 5100 (position 5): asks word for word what "
+                                          "question 1100 of science.json asks")};
+        QTest::newRow("the same fact twice in one file")
+            << QJsonArray{lightYear, question(1101, s, QStringLiteral("What does a light-year measure in space?"),
+                                              {QStringLiteral("Distance"), QStringLiteral("Time")}, 0, because)}
+            << QJsonArray{}
+            << QStringList{QStringLiteral("science.json: question 1101 (position 6): asks the same fact as "
+                                          "question 1100 of science.json")};
+
+        const QJsonObject emperor = question(5100, h, QStringLiteral("Which Mughal emperor built the Taj Mahal?"),
+                                             {QStringLiteral("Akbar"), QStringLiteral("Shah Jahan")}, 1, because);
+        auto about = [&](const QString& text, const QStringList& options, const QString& explanation) {
+            return QJsonArray{question(1100, s, text, options, 0, explanation)};
+        };
+        const QString giveAway = QStringLiteral("science.json: question 1100 (position 5): its %1 \"Shah Jahan\", "
+                                                "the answer of question 5100 (history), on the same subject (\"Taj\")");
+        QTest::newRow("an answer in the text of another category")
+            << about(QStringLiteral("Which stone did Shah Jahan choose for the Taj Mahal?"),
+                     {QStringLiteral("Marble"), QStringLiteral("Granite")}, because)
+            << QJsonArray{emperor} << QStringList{giveAway.arg(QStringLiteral("text names"))};
+        QTest::newRow("an answer among the options of another category")
+            << about(QStringLiteral("Which empress is buried in the Taj Mahal?"),
+                     {QStringLiteral("Mumtaz Mahal"), QStringLiteral("Shah Jahan")}, because)
+            << QJsonArray{emperor} << QStringList{giveAway.arg(QStringLiteral("options name"))};
+        QTest::newRow("an answer in the explanation of another category")
+            << about(QStringLiteral("Which stone covers the Taj Mahal?"), {QStringLiteral("Marble"), QStringLiteral("Granite")},
+                     QStringLiteral("Shah Jahan chose white marble from Makrana."))
+            << QJsonArray{emperor} << QStringList{giveAway.arg(QStringLiteral("explanation names"))};
+        QTest::newRow("an answer of one word, on the same subject")
+            << QJsonArray{question(1100, s, QStringLiteral("In which city is the Taj Mahal?"),
+                                   {QStringLiteral("Agra"), QStringLiteral("Delhi")}, 0, because)}
+            << QJsonArray{question(5100, h, QStringLiteral("Which emperor built the Taj Mahal in Agra?"), ab, 0, because)}
+            << QStringList{QStringLiteral("history.json: question 5100 (position 5): its text names \"Agra\", the answer "
+                                          "of question 1100 (science), on the same subject (\"Taj\")")};
+        QTest::newRow("a year, on the same subject")
+            << QJsonArray{question(1100, s, QStringLiteral("Which sea does the Suez Canal reach in the south?"),
+                                   {QStringLiteral("Red Sea"), QStringLiteral("Dead Sea")}, 0,
+                                   QStringLiteral("The canal opened in 1869."))}
+            << QJsonArray{question(5100, h, QStringLiteral("In which year did the Suez Canal open?"),
+                                   {QStringLiteral("1859"), QStringLiteral("1869")}, 1, because)}
+            << QStringList{QStringLiteral("science.json: question 1100 (position 5): its explanation names \"1869\", the "
+                                          "answer of question 5100 (history), on the same subject (\"Suez\")")};
+        QTest::newRow("an answer named on another subject")
+            << about(QStringLiteral("Which gas fills the domes of the Red Fort?"), ab,
+                     QStringLiteral("Shah Jahan also built the Red Fort."))
+            << QJsonArray{emperor} << QStringList{};
+        QTest::newRow("a small number is in every count")
+            << QJsonArray{question(1100, s, QStringLiteral("How many moons does Mars have?"),
+                                   {QStringLiteral("2"), QStringLiteral("3")}, 0, because)}
+            << QJsonArray{question(5100, h, QStringLiteral("In which year did Asaph Hall find the 2 moons of Mars?"),
+                                   {QStringLiteral("1877"), QStringLiteral("1887")}, 0, because)}
+            << QStringList{};
+        QTest::newRow("one answer for both is not a give-away")
+            << QJsonArray{question(1100, s, QStringLiteral("Which country is home to Agra and the Taj Mahal?"),
+                                   {QStringLiteral("India"), QStringLiteral("Nepal")}, 0,
+                                   QStringLiteral("The city lies in India's north."))}
+            << QJsonArray{question(5100, h, QStringLiteral("Which country did the Mughal emperors rule from Agra?"),
+                                   {QStringLiteral("Persia"), QStringLiteral("India")}, 1, because)}
+            << QStringList{};
+        QTest::newRow("answers named in turn, one of them in two words or more")
+            << QJsonArray{question(1100, s, QStringLiteral("What is the surname of the singing family in “The Sound of Music”?"),
+                                   {QStringLiteral("von Trapp"), QStringLiteral("von Braun")}, 0, because)}
+            << QJsonArray{question(5100, h, QStringLiteral("Which musical features the song “Do-Re-Mi”?"),
+                                   {QStringLiteral("The Sound of Music"), QStringLiteral("Oklahoma!")}, 0,
+                                   QStringLiteral("The show is about the von Trapp family."))}
+            << QStringList{QStringLiteral("history.json: question 5100 (position 5): its explanation names \"von Trapp\", "
+                                          "the answer of question 1100 (science), whose text names this question's "
+                                          "answer \"The Sound of Music\"")};
+        QTest::newRow("answers of one word named in turn")
+            << QJsonArray{question(1100, s, QStringLiteral("What is the capital city of Jamaica?"),
+                                   {QStringLiteral("Kingston"), QStringLiteral("Montego Bay")}, 0, because)}
+            << QJsonArray{question(5100, h, QStringLiteral("Ska originated in which country?"),
+                                   {QStringLiteral("Jamaica"), QStringLiteral("Cuba")}, 0,
+                                   QStringLiteral("Ska emerged in Kingston."))}
+            << QStringList{};
+        QTest::newRow("within one category the category rules apply")
+            << QJsonArray{question(1100, s, QStringLiteral("In which city is the Taj Mahal?"),
+                                   {QStringLiteral("Agra"), QStringLiteral("Delhi")}, 0, because),
+                          question(1101, s, QStringLiteral("Which emperor built the Taj Mahal in Agra?"), ab, 0, because)}
+            << QJsonArray{} << QStringList{};
+
+        // A name that six questions use is no subject: "Japan" here.
+        QJsonArray yen;
+        for (int i = 0; i < 4; ++i)
+            yen.append(question(5101 + i, h, QStringLiteral("Who led Japan in %1?").arg(1900 + i), ab, 0, because));
+        yen.prepend(question(5100, h, QStringLiteral("What is the currency of Japan?"),
+                             {QStringLiteral("Won"), QStringLiteral("Yen")}, 1, because));
+        QTest::newRow("a name that many questions use")
+            << QJsonArray{question(1100, s, QStringLiteral("Which Japan-born physicist won in 1949?"), ab, 0,
+                                   QStringLiteral("His face was never on a Yen note."))}
+            << yen << QStringList{};
+        yen.removeLast();
+        QTest::newRow("the same name, when few questions use it")
+            << QJsonArray{question(1100, s, QStringLiteral("Which Japan-born physicist won in 1949?"), ab, 0,
+                                   QStringLiteral("His face was never on a Yen note."))}
+            << yen
+            << QStringList{QStringLiteral("science.json: question 1100 (position 5): its explanation names \"Yen\", the "
+                                          "answer of question 5100 (history), on the same subject (\"Japan\")")};
+    }
+    void warnsAcrossTheBank()
+    {
+        QFETCH(QJsonArray, science);
+        QFETCH(QJsonArray, history);
+        QFETCH(QStringList, warnings);
+        const BankReport report = checkWith(science, history);
+        QCOMPARE(messagesOf(report, BankFinding::Severity::warning), warnings);
+        QVERIFY(report.isClean());
+        QCOMPARE(report.passes(true), warnings.isEmpty());
+    }
+
     void statsShowDifficultyAndNumericAnswers()
     {
         BankFixture bank;
         writeCleanBank(bank);
         QJsonArray science;
         const char* levels[] = {"easy", "easy", "medium", "hard"};
+        const char* cities[] = {"Rome", "Paris", "Oslo", "Lima"};
         for (int i = 0; i < 4; ++i) {
-            QJsonObject q = question(1000 + i, QStringLiteral("science"), QStringLiteral("When?"),
+            QJsonObject q = question(1000 + i, QStringLiteral("science"),
+                                     QStringLiteral("When was %1 founded?").arg(QLatin1String(cities[i])),
                                      {QStringLiteral("1850"), QStringLiteral("1860"), QStringLiteral("1870")}, i % 3,
                                      QStringLiteral("Because."));
             q.insert(QStringLiteral("difficulty"), QLatin1String(levels[i]));

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -130,6 +131,175 @@ bool isNumber(const QStringList& words)
     });
 }
 
+// --- Facts asked twice and subjects shared across categories ----------------
+//
+// A mixed round puts questions of every category side by side, so the
+// whole-bank pass compares any two of them. A word counts toward a subject
+// when it is not a common word and has three characters or more (a number:
+// two digits or more); a name is such a word written with a capital, or a
+// number.
+
+bool isCommonWord(const QString& lower)
+{
+    static const QSet<QString> words = [] {
+        QSet<QString> set;
+        const char* const list[] = {
+            "a",      "about",  "after",   "against", "all",    "also",   "an",     "and",
+            "another", "any",   "are",     "around",  "as",     "at",     "be",     "became",
+            "become", "been",   "before",  "being",   "between", "both",  "but",    "by",
+            "called", "can",    "could",   "did",     "do",     "does",   "during", "each",
+            "every",  "for",    "from",    "had",     "has",    "have",   "he",     "her",
+            "here",   "him",    "his",     "how",     "if",     "in",     "into",   "is",
+            "it",     "its",    "known",   "many",    "more",   "most",   "much",   "named",
+            "no",     "not",    "of",      "on",      "one",    "only",   "or",     "other",
+            "our",    "over",   "per",     "she",     "so",     "some",   "such",   "than",
+            "that",   "the",    "their",   "them",    "then",   "there",  "these",  "they",
+            "this",   "those",  "through", "to",      "two",    "under",  "until",  "up",
+            "us",     "used",   "very",    "was",     "we",     "were",   "what",   "when",
+            "where",  "which",  "while",   "who",     "whom",   "whose",  "why",    "will",
+            "with",   "would",  "you",     "your",    "true",   "false",  "ad",     "bc",
+        };
+        for (const char* word : list)
+            set.insert(QString::fromLatin1(word));
+        return set;
+    }();
+    return words.contains(lower);
+}
+
+bool isAllDigits(const QString& word)
+{
+    return std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+bool isSubjectWord(const QString& word)
+{
+    if (isAllDigits(word))
+        return word.size() >= 2;
+    return word.size() >= 3 && !isCommonWord(word.toLower());
+}
+
+QSet<QString> subjectWordsOf(const QString& text)
+{
+    QSet<QString> set;
+    for (const QString& word : wordsOf(text))
+        if (isSubjectWord(word))
+            set.insert(word.toLower());
+    return set;
+}
+
+bool isName(const QString& word)
+{
+    return isSubjectWord(word) && (word.front().isUpper() || isAllDigits(word));
+}
+
+QSet<QString> namesOf(const QString& text)
+{
+    QSet<QString> set;
+    for (const QString& word : wordsOf(text))
+        if (isName(word))
+            set.insert(word.toLower());
+    return set;
+}
+
+bool containsRun(const QStringList& words, const QStringList& run)
+{
+    if (run.isEmpty() || run.size() > words.size())
+        return false;
+    for (qsizetype at = 0; at + run.size() <= words.size(); ++at)
+        if (std::equal(run.cbegin(), run.cend(), words.cbegin() + at))
+            return true;
+    return false;
+}
+
+// What the fact comparisons need of one question, worked out once.
+struct FactView
+{
+    QStringList textWords;   // lower case
+    QStringList answerWords; // lower case; empty when the answer index names no option
+    bool trueOrFalse = false;
+    QStringList statedWords; // text and explanation, lower case
+    QSet<QString> names;     // of the text
+    QSet<QString> subject;   // subject words of the text
+};
+
+bool isTrueOrFalse(const Question& q)
+{
+    QStringList options;
+    for (const QString& option : q.options)
+        options.append(option.trimmed());
+    options.sort();
+    return options == QStringList{QStringLiteral("False"), QStringLiteral("True")};
+}
+
+FactView factViewOf(const Question& q)
+{
+    FactView view;
+    view.textWords = lowered(wordsOf(q.questionText));
+    if (q.correctAnswerIndex >= 0 && q.correctAnswerIndex < q.options.size())
+        view.answerWords = lowered(wordsOf(q.options.at(q.correctAnswerIndex)));
+    view.trueOrFalse = isTrueOrFalse(q);
+    view.statedWords = lowered(wordsOf(q.questionText + u'\n' + q.explanation));
+    view.names = namesOf(q.questionText);
+    view.subject = subjectWordsOf(q.questionText);
+    return view;
+}
+
+// "Vesuvius" and "Mount Vesuvius" agree; "Gregory I" and "Gregory XIII" do not.
+bool answersAgree(const QStringList& a, const QStringList& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (a == b)
+        return true;
+    const QStringList& shorter = a.size() < b.size() ? a : b;
+    const QStringList& longer = a.size() < b.size() ? b : a;
+    const bool ordinary = std::all_of(shorter.cbegin(), shorter.cend(),
+                                      [](const QString& word) { return !isSubjectWord(word); });
+    return !ordinary && containsRun(longer, shorter);
+}
+
+QSet<QString> without(QSet<QString> set, const QStringList& a, const QStringList& b)
+{
+    for (const QString& word : a)
+        set.remove(word);
+    for (const QString& word : b)
+        set.remove(word);
+    return set;
+}
+
+// The smaller set is not empty and lies within the larger one.
+bool oneWithinTheOther(const QSet<QString>& a, const QSet<QString>& b)
+{
+    const QSet<QString>& smaller = a.size() <= b.size() ? a : b;
+    const QSet<QString>& larger = a.size() <= b.size() ? b : a;
+    return !smaller.isEmpty() && larger.contains(smaller);
+}
+
+bool sameFact(const FactView& a, const FactView& b)
+{
+    if (!a.textWords.isEmpty() && a.textWords == b.textWords)
+        return true;
+    if (a.answerWords.isEmpty() || b.answerWords.isEmpty() || a.trueOrFalse || b.trueOrFalse)
+        return false;
+    if (answersAgree(a.answerWords, b.answerWords)) {
+        return oneWithinTheOther(without(a.names, a.answerWords, b.answerWords),
+                                 without(b.names, a.answerWords, b.answerWords))
+               || oneWithinTheOther(without(a.subject, a.answerWords, b.answerWords),
+                                    without(b.subject, a.answerWords, b.answerWords));
+    }
+    if (!containsRun(a.statedWords, b.answerWords) || !containsRun(b.statedWords, a.answerWords))
+        return false;
+    const QSet<QString> subjectA = without(a.subject, a.answerWords, b.answerWords);
+    const QSet<QString> subjectB = without(b.subject, a.answerWords, b.answerWords);
+    const QSet<QString>& smaller = subjectA.size() <= subjectB.size() ? subjectA : subjectB;
+    const QSet<QString>& larger = subjectA.size() <= subjectB.size() ? subjectB : subjectA;
+    if (smaller.isEmpty())
+        return false;
+    const auto shared = std::count_if(smaller.cbegin(), smaller.cend(),
+                                      [&](const QString& word) { return larger.contains(word); });
+    return 2 * shared >= smaller.size();
+}
+
 struct SeenId
 {
     QString file;
@@ -146,6 +316,7 @@ struct Entry
     QString answer; // empty when the answer index names no option
     QString questionText;
     QString explanation;
+    Question question;
 };
 
 const QStringList& difficultyLevels()
@@ -169,6 +340,7 @@ public:
         for (const QString& name : names)
             checkFile(name + QStringLiteral(".json"));
         reportAnswersNamedElsewhere();
+        reportAcrossTheBank();
         reportStrayFiles(names);
         fillStats();
         return std::move(m_report);
@@ -277,7 +449,7 @@ private:
         checkLengths(fileName, where, q);
         m_entries.append({fileName, where, q.id, q.category,
                           answerInRange ? q.options.at(q.correctAnswerIndex).trimmed() : QString(),
-                          q.questionText, q.explanation});
+                          q.questionText, q.explanation, q});
 
         m_categoryCounts[q.category] += 1;
         m_optionCounts[static_cast<int>(optionCount)] += 1;
@@ -300,11 +472,7 @@ private:
 
     void checkTrueOrFalse(const QString& fileName, const QString& where, const Question& q)
     {
-        QStringList options;
-        for (const QString& option : q.options)
-            options.append(option.trimmed());
-        options.sort();
-        if (options != QStringList{QStringLiteral("False"), QStringLiteral("True")})
+        if (!isTrueOrFalse(q))
             return;
         if (!q.questionText.trimmed().startsWith(QLatin1String("True or false: ")))
             warn(fileName, where + QStringLiteral("a true/false question should begin with "
@@ -403,6 +571,194 @@ private:
                 }
             }
         }
+    }
+
+    // The whole-bank pass: questions asked twice, in any two files, and
+    // answers given away across categories on a shared subject.
+    void reportAcrossTheBank()
+    {
+        QList<FactView> views;
+        views.reserve(m_entries.size());
+        for (const Entry& entry : m_entries)
+            views.append(factViewOf(entry.question));
+
+        QSet<QPair<qsizetype, qsizetype>> sameFacts;
+        for (const auto& [earlier, later] : sameFactCandidates(views)) {
+            {
+                if (!sameFact(views.at(earlier), views.at(later)))
+                    continue;
+                sameFacts.insert({earlier, later});
+                const Entry& first = m_entries.at(earlier);
+                const Entry& second = m_entries.at(later);
+                const QString how = views.at(earlier).textWords == views.at(later).textWords
+                                        ? QStringLiteral("asks word for word what question %1 of %2 asks")
+                                        : QStringLiteral("asks the same fact as question %1 of %2");
+                warn(second.file, second.where + how.arg(first.id).arg(first.file));
+            }
+        }
+
+        // How many questions use each name, to tell a subject from a name
+        // that turns up everywhere ("World", "Japan").
+        QHash<QString, int> questionsUsing;
+        QList<QSet<QString>> stated; // names in each question's text and explanation
+        stated.reserve(m_entries.size());
+        for (const Entry& entry : m_entries) {
+            const Question& q = entry.question;
+            const QSet<QString> all =
+                namesOf(q.questionText + u'\n' + q.options.join(u'\n') + u'\n' + q.explanation);
+            for (const QString& word : all)
+                questionsUsing[word] += 1;
+            stated.append(namesOf(q.questionText + u'\n' + q.explanation));
+        }
+
+        // Answers worth looking for, indexed by their first word: not true or
+        // false, and not a number under four digits ("6" is in every count).
+        QHash<QString, QList<qsizetype>> answersByFirstWord;
+        QSet<qsizetype> searchable;
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            const FactView& view = views.at(i);
+            if (view.answerWords.isEmpty() || view.trueOrFalse)
+                continue;
+            if (isNumber(view.answerWords)
+                && view.answerWords.join(QString()).size() < minimumYearDigits)
+                continue;
+            answersByFirstWord[view.answerWords.first()].append(i);
+            searchable.insert(i);
+        }
+
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            const Entry& entry = m_entries.at(i);
+            QSet<qsizetype> reported;
+            const std::pair<QString, QLatin1String> fields[] = {
+                {entry.questionText, QLatin1String("its text names")},
+                {entry.question.options.join(u'\n'), QLatin1String("its options name")},
+                {entry.explanation, QLatin1String("its explanation names")},
+            };
+            for (const auto& [text, naming] : fields) {
+                const QStringList words = lowered(wordsOf(text));
+                for (qsizetype at = 0; at < words.size(); ++at) {
+                    const auto candidates = answersByFirstWord.constFind(words.at(at));
+                    if (candidates == answersByFirstWord.constEnd())
+                        continue;
+                    for (const qsizetype other : *candidates) {
+                        const Entry& owner = m_entries.at(other);
+                        if (owner.category == entry.category || reported.contains(other)
+                            || sameFacts.contains({std::min(i, other), std::max(i, other)}))
+                            continue;
+                        const QStringList& answer = views.at(other).answerWords;
+                        if (at + answer.size() > words.size()
+                            || !std::equal(answer.cbegin(), answer.cend(), words.cbegin() + at)
+                            || answersAgree(answer, views.at(i).answerWords))
+                            continue;
+                        const QString subject =
+                            sharedSubject(stated.at(i), owner.questionText, questionsUsing,
+                                          answer, views.at(i).answerWords);
+                        if (!subject.isEmpty()) {
+                            reported.insert(other);
+                            warn(entry.file,
+                                 entry.where
+                                     + QStringLiteral("%1 \"%2\", the answer of question %3 (%4), "
+                                                      "on the same subject (\"%5\")")
+                                           .arg(naming, owner.answer)
+                                           .arg(owner.id)
+                                           .arg(owner.category, subject));
+                            continue;
+                        }
+                        // Two questions that name each other's answers give both
+                        // away whatever their subjects when one of the answers is
+                        // distinctive (two words or more, a year); said once, by
+                        // the later. Two colours or two countries named in turn
+                        // are a coincidence.
+                        const QString inTurn = namingInTurn(views.at(other), owner.question,
+                                                            views.at(i).answerWords);
+                        const bool distinctive = answer.size() > 1 || isNumber(answer)
+                                                 || views.at(i).answerWords.size() > 1
+                                                 || isNumber(views.at(i).answerWords);
+                        if (other > i || naming == QLatin1String("its options name") || inTurn.isEmpty()
+                            || !searchable.contains(i) || !distinctive)
+                            continue;
+                        reported.insert(other);
+                        warn(entry.file,
+                             entry.where
+                                 + QStringLiteral("%1 \"%2\", the answer of question %3 (%4), whose "
+                                                  "%5 names this question's answer \"%6\"")
+                                       .arg(naming, owner.answer)
+                                       .arg(owner.id)
+                                       .arg(owner.category, inTurn, entry.answer));
+                    }
+                }
+            }
+        }
+    }
+
+    // "text" or "explanation" when `q` names `answer` there, else empty.
+    static QString namingInTurn(const FactView& view, const Question& q, const QStringList& answer)
+    {
+        if (!containsRun(view.statedWords, answer))
+            return {};
+        return containsRun(lowered(wordsOf(q.questionText)), answer) ? QStringLiteral("text")
+                                                                       : QStringLiteral("explanation");
+    }
+
+    // The pairs (earlier, later) that can ask the same fact, in report order:
+    // those with one text or one answer, answers that share a word, and those
+    // where one names the other's answer. Comparing every pair would take
+    // minutes for a bank of tens of thousands of questions.
+    static QList<QPair<qsizetype, qsizetype>> sameFactCandidates(const QList<FactView>& views)
+    {
+        QHash<QString, QList<qsizetype>> groups;         // by text, by answer, by answer word
+        QHash<QString, QList<qsizetype>> answersByFirstWord;
+        for (qsizetype i = 0; i < views.size(); ++i) {
+            const FactView& view = views.at(i);
+            if (!view.textWords.isEmpty())
+                groups[u't' + view.textWords.join(u' ')].append(i);
+            if (view.answerWords.isEmpty() || view.trueOrFalse)
+                continue;
+            groups[u'a' + view.answerWords.join(u' ')].append(i);
+            for (const QString& word : QSet<QString>(view.answerWords.cbegin(), view.answerWords.cend()))
+                if (isSubjectWord(word))
+                    groups[u'w' + word].append(i);
+            answersByFirstWord[view.answerWords.first()].append(i);
+        }
+        QSet<QPair<qsizetype, qsizetype>> pairs;
+        for (const QList<qsizetype>& group : std::as_const(groups))
+            for (qsizetype x = 0; x < group.size(); ++x)
+                for (qsizetype y = x + 1; y < group.size(); ++y)
+                    pairs.insert({group.at(x), group.at(y)});
+        for (qsizetype i = 0; i < views.size(); ++i) {
+            const QStringList& stated = views.at(i).statedWords;
+            for (qsizetype at = 0; at < stated.size(); ++at) {
+                const auto named = answersByFirstWord.constFind(stated.at(at));
+                if (named == answersByFirstWord.constEnd())
+                    continue;
+                for (const qsizetype other : *named) {
+                    const QStringList& answer = views.at(other).answerWords;
+                    if (other != i && at + answer.size() <= stated.size()
+                        && std::equal(answer.cbegin(), answer.cend(), stated.cbegin() + at))
+                        pairs.insert({std::min(i, other), std::max(i, other)});
+                }
+            }
+        }
+        QList<QPair<qsizetype, qsizetype>> ordered(pairs.cbegin(), pairs.cend());
+        std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.second, a.first) < std::tie(b.second, b.first);
+        });
+        return ordered;
+    }
+
+    // The first name of `otherText` that `stated` shares with it and that few
+    // questions use, as `otherText` writes it; empty when there is none.
+    static QString sharedSubject(const QSet<QString>& stated, const QString& otherText,
+                                 const QHash<QString, int>& questionsUsing,
+                                 const QStringList& answer, const QStringList& ownAnswer)
+    {
+        for (const QString& word : wordsOf(otherText)) {
+            const QString lower = word.toLower();
+            if (isName(word) && stated.contains(lower) && !answer.contains(lower)
+                && !ownAnswer.contains(lower) && questionsUsing.value(lower) <= maximumSubjectQuestions)
+                return word;
+        }
+        return {};
     }
 
     bool matchesAt(const AnswerPattern& pattern, const QStringList& words,
@@ -531,6 +887,11 @@ int BankReport::warningCount() const
 BankReport checkBank(const QString& resourceDirectory)
 {
     return Checker(resourceDirectory).run();
+}
+
+bool askTheSameFact(const Question& a, const Question& b)
+{
+    return sameFact(factViewOf(a), factViewOf(b));
 }
 
 QString formatCheck(const BankReport& report, bool strict)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Question.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -68,7 +70,35 @@ struct BankReport
 // question or explanation of its category, true/false wording without
 // "True or false:", an option more than twice as long as every other one,
 // and texts too long to read at a glance.
+// A whole-bank pass then looks at the pairs a round of mixed categories can
+// bring together (warnings): a question asked twice, word for word or as the
+// same fact (askTheSameFact, in any two files), and a question of one
+// category whose text, options or explanation names the right answer of a
+// question of another category on the same subject (a name of both texts that
+// few questions of the bank use), or that names it while the other names its
+// own answer in turn, one of the two answers being of two words or more or a
+// year.
 BankReport checkBank(const QString& resourceDirectory);
+
+// Whether two questions ask the same fact, so that one of them gives the
+// other away when both come up in a round:
+// - their texts read the same, word for word (any case, any punctuation);
+// - their right answers agree ("Vesuvius" and "Mount Vesuvius") and so does
+//   their subject: the names of one text (capitalised words, numbers) are all
+//   in the other, or all its other words are ("Who composed “West Side
+//   Story”?" and "Who composed the music for the 1957 musical “West Side
+//   Story”?");
+// - each names the other's right answer in its text or explanation and at
+//   least half of the words of the shorter text are in the other ("the
+//   chemical name for common table salt", "the chemical formula of common
+//   table salt").
+// The words of the answers and common words ("which", "the") do not count
+// toward a subject, and true/false statements never agree by their answers.
+bool askTheSameFact(const Question& a, const Question& b);
+
+// A name (a capitalised word or a number) marks a subject shared across
+// categories when at most this many questions of the bank use it.
+inline constexpr int maximumSubjectQuestions = 5;
 
 // The limits of the length warnings, in characters.
 inline constexpr int maximumOptionLength = 300;
