@@ -164,6 +164,10 @@ private Q_SLOTS:
         QVERIFY(answer(ui, right));
         QVERIFY(next(ui, play, QStringLiteral("2/25")));
         ui.key(Qt::Key_Escape);
+        // The round has an answer: it asks first, and "End Round" closes it.
+        QTRY_VERIFY(ui.findVisible(QStringLiteral("alertAction_1")));
+        QVERIFY(ui.settle());
+        ui.tap(ui.findVisible(QStringLiteral("alertAction_1")));
         QVERIFY(closed(ui, play));
         QCOMPARE(record(science), before);
         QCOMPARE(UserDefaults::standard().integerForKey(QStringLiteral("CompletedCategoriesCount")), 0);
