@@ -5,8 +5,8 @@ import Trivora.Platform
 import Trivora.Views
 import Trivora.Menus
 
-// The category menu: title, a Statistics button and a scrolling column of
-// category cards.
+// The category menu: title between a Settings and a Statistics button, and
+// a scrolling column of category cards.
 FocusScope {
     id: screen
     required property CategoryMenuViewController controller
@@ -107,19 +107,15 @@ FocusScope {
         }
     }
 
-    // At the title's right, over no card. Declared after the cards: Tab
-    // reaches every card first, then Statistics.
-    GameButton {
-        id: statisticsButton
-        objectName: "statisticsButton"
-        anchors { right: parent.right; rightMargin: 20 }
+    // The round buttons either side of the title, over no card.
+    component TitleBarButton: GameButton {
+        id: titleBarButton
+        required property string symbol
         y: titleLabel.y + (50 - height) / 2
         width: screen.isIPad ? 50 : 44
         height: width
         radius: width / 2
-        text: "Statistics"
         opacity: touching ? 0.6 : 1
-        onClicked: screen.controller.openStatistics()
 
         Rectangle {
             anchors.fill: parent
@@ -130,10 +126,30 @@ FocusScope {
         }
         SymbolImage {
             anchors.centerIn: parent
-            name: "chart.bar.fill"
+            name: titleBarButton.symbol
             pointSize: screen.isIPad ? 26 : 22
             tint: "white"
         }
+    }
+
+    // At the title's right. Declared after the cards: Tab reaches every
+    // card first, then Statistics, then Settings.
+    TitleBarButton {
+        id: statisticsButton
+        objectName: "statisticsButton"
+        anchors { right: parent.right; rightMargin: 20 }
+        text: "Statistics"
+        symbol: "chart.bar.fill"
+        onClicked: screen.controller.openStatistics()
+    }
+    // At the title's left: the settings need no category chosen first.
+    TitleBarButton {
+        id: settingsButton
+        objectName: "settingsButton"
+        anchors { left: parent.left; leftMargin: 20 }
+        text: "Settings"
+        symbol: "gearshape.fill"
+        onClicked: screen.controller.openSettings()
     }
 
     Component.onCompleted: {
