@@ -116,6 +116,9 @@ private Q_SLOTS:
         QQuickItem* firstRow = ui.findVisible(QStringLiteral("mode_0"));
         QVERIFY(labelBox.top() >= headingBox.bottom());
         QVERIFY(firstRow->mapToScene(QPointF(0, 0)).y() >= labelBox.bottom());
+        // The rows keep a readable width, centred.
+        QCOMPARE(firstRow->width(), std::min(windowSize.width() - 40.0, 860.0));
+        QCOMPARE(firstRow->mapToScene(QPointF(firstRow->width() / 2, 0)).x(), windowSize.width() / 2.0);
         QVERIFY(!labelBox.intersects(closeBox));
         QVERIFY(labelBox.left() >= 0 && labelBox.right() <= windowSize.width());
         QVERIFY(label->height() > 0 && label->property("implicitWidth").toReal() > 0);

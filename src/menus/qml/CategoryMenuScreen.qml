@@ -14,12 +14,15 @@ FocusScope {
     // As many cards as the screen the menu opens on can show, counting
     // each at its least height; fixed then, so that no card is made twice.
     property int cardsOnFirstScreen: 0
+    // One column of cards, and from about 900 points wide two or three side
+    // by side, as the statistics lay out theirs.
+    readonly property int columns: width >= 1400 ? 3 : width >= 900 ? 2 : 1
 
     component Card: CategoryCard {
         required property int index
         // Where this repeater's cards start in the list.
         property int first: 0
-        width: stack.width
+        width: stack.cellWidth
         info: screen.controller.cards[first + index]
         isIPad: screen.isIPad
         onClicked: screen.controller.categoryTapped(info.tag)
@@ -70,12 +73,14 @@ FocusScope {
         boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
 
-        Column {
+        Grid {
             id: stack
             objectName: "categoryStackView"
             x: 20; y: 20
             width: scrollView.width - 40
+            columns: screen.columns
             spacing: screen.isIPad ? 40 : 20
+            readonly property real cellWidth: (width - spacing * (columns - 1)) / columns
 
             // Counted rather than handed the list: when the counts change
             // (the bank joins, a round ends) the cards stay and only their
@@ -154,7 +159,7 @@ FocusScope {
 
     Component.onCompleted: {
         const cardPitch = isIPad ? 200 + 40 : 160 + 20
-        cardsOnFirstScreen = Math.max(1, Math.ceil(height / cardPitch))
+        cardsOnFirstScreen = Math.max(1, Math.ceil(height / cardPitch)) * columns
         forceActiveFocus()
     }
 }

@@ -131,11 +131,13 @@ FocusScope {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // At most a readable width, centred in a wide window (phone and
+        // tablet windows are narrower than this).
         Column {
             id: stackView
             objectName: "stackView"
-            x: 20
-            width: scrollView.width - 40
+            width: Math.min(scrollView.width - 40, screen.isIPad ? 1140 : 860)
+            x: (scrollView.width - width) / 2
             spacing: 20
             Repeater {
                 model: screen.controller.rows
