@@ -6,7 +6,7 @@
 function(trivora_find_test_tool var program)
     find_program(${var} ${program})
     if(NOT ${var})
-        set(${var} ${CMAKE_COMMAND} -DTOOL=${program} -P ${CMAKE_SOURCE_DIR}/cmake/MissingTestTool.cmake
+        set(${var} ${CMAKE_COMMAND} -DTOOL=${program} -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/MissingTestTool.cmake
             PARENT_SCOPE)
     endif()
 endfunction()
