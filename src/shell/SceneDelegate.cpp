@@ -111,7 +111,7 @@ void SceneDelegate::requestTrackingAuthorization()
 QIcon SceneDelegate::applicationIcon()
 {
     QIcon icon;
-    for (const int size : {32, 64, 128, 256})
+    for (const int size : {32, 64, 128})
         icon.addFile(QStringLiteral(":/trivora/icons/trivora-%1.png").arg(size), QSize(size, size));
     return icon;
 }

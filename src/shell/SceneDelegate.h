@@ -42,7 +42,7 @@ public:
     void sceneDidEnterBackground() override;
 
     static QString trackingLogLine(int status);
-    // The game's icon at 32, 64, 128 and 256 pixels, drawn from the menu
+    // The game's icon at 32, 64 and 128 pixels (what X11 takes), drawn from the menu
     // entry's icon: the window shows it in task bars and switchers.
     static QIcon applicationIcon();
 

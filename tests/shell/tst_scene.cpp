@@ -82,7 +82,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         auto* menu = scene.window()->rootViewController();
         QCOMPARE(window->icon().availableSizes(),
-                 (QList<QSize>{QSize(32, 32), QSize(64, 64), QSize(128, 128), QSize(256, 256)}));
+                 (QList<QSize>{QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
         QVERIFY(!window->icon().pixmap(64).isNull());
 
         QTest::keyClick(window, Qt::Key_F11);
