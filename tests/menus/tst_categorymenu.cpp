@@ -270,6 +270,7 @@ private Q_SLOTS:
             const bool sameRow = i % columns != 0;
             if (sameRow) {
                 QCOMPARE(boxes.at(i).top(), boxes.at(i - 1).top());
+                QCOMPARE(boxes.at(i).height(), boxes.at(i - 1).height());
                 QVERIFY(boxes.at(i).left() > boxes.at(i - 1).right());
             } else {
                 QVERIFY(boxes.at(i).top() > boxes.at(i - 1).bottom());

@@ -23,6 +23,8 @@ FocusScope {
         // Where this repeater's cards start in the list.
         property int first: 0
         width: stack.cellWidth
+        // Side by side, the cards share the height of the tallest.
+        height: screen.columns > 1 ? Math.max(implicitHeight, stack.tallestCard) : implicitHeight
         info: screen.controller.cards[first + index]
         isIPad: screen.isIPad
         onClicked: screen.controller.categoryTapped(info.tag)
@@ -81,6 +83,12 @@ FocusScope {
             columns: screen.columns
             spacing: screen.isIPad ? 40 : 20
             readonly property real cellWidth: (width - spacing * (columns - 1)) / columns
+            readonly property real tallestCard: {
+                let most = 0
+                for (let i = 0; i < children.length; ++i)
+                    most = Math.max(most, children[i].implicitHeight)
+                return most
+            }
 
             // Counted rather than handed the list: when the counts change
             // (the bank joins, a round ends) the cards stay and only their
