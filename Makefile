@@ -1,4 +1,7 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README: `make run` and `make test`. Each target
+# installs the package groups it needs (scripts/install-deps GROUP...):
+# make run only what building and playing need; the tests, benchmarks and
+# fuzzing bring their own.
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS  ?=
@@ -10,18 +13,26 @@ PREFIX ?= /usr/local
 
 .PHONY: all deps configure build game run test test-asan fuzz bench screenshots install package clean
 
+# The groups of packages this run of make installs (see scripts/install-deps).
+DEPS ?= run
+
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS)
 
 # Ninja: an unchanged tree builds nothing (the Makefile generator re-ran moc's
 # metatype collection, QML type registration and the QML cache every time).
 # A build folder made earlier keeps its generator, and configures itself again
 # when a CMakeLists.txt changes.
+# A target that installs more than the run group configures again, so that
+# the build finds what was just installed (the test tools, Google Benchmark).
 configure: deps
-	@[ -f $(BUILD)/CMakeCache.txt ] || \
-		cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then \
+		cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null; \
+	elif [ "$(DEPS)" != run ]; then \
+		cmake -S . -B $(BUILD) >/dev/null; \
+	fi
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -35,12 +46,14 @@ run: game
 	$(BUILD)/trivora $(ARGS)
 
 # The QML modules must lint clean before the tests run.
+test: DEPS = test
 test: build
 	cmake --build $(BUILD) --target all_qmllint
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software ctest --output-on-failure -j $(JOBS)
 
 # The whole suite, offscreen, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails the test that made it).
+test-asan: DEPS = test
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIVORA_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -52,24 +65,28 @@ test-asan: deps
 
 # libFuzzer on the question reader, the progress decoder and the store
 # reader, FUZZ_SECONDS each (make fuzz FUZZ_SECONDS=60 for a short run).
+fuzz: DEPS = fuzz
 fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
 		-DCMAKE_CXX_COMPILER=clang++-14 -DTRIVORA_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target trivora-fuzz-questions trivora-fuzz-progress trivora-fuzz-store
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+bench: DEPS = bench
 bench: build
 	$(BUILD)/bench/trivora-bench $(ARGS)
 	$(BUILD)/bench/trivora-play-bench $(ARGS)
 	$(BUILD)/bench/trivora-startup-bench
 	$(BUILD)/bench/trivora-import-bench $(ARGS)
 
-screenshots: build
+screenshots: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target trivora-screenshots trivora-sound trivora_resources
 	QT_QPA_PLATFORM=offscreen $(BUILD)/trivora-screenshots screenshots
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+package: DEPS = package
 package: build
 	cd $(BUILD) && cpack -G DEB
 

@@ -1,5 +1,7 @@
 #include "CategoryMenuViewController.h"
 
+#include "SettingsViewController.h"
+
 #include "CategoryDetails.h"
 #include "DebugLog.h"
 #include "QuestionManager.h"
@@ -121,6 +123,15 @@ void CategoryMenuViewController::categoryTapped(int tag)
     auto* picker = new QuizModeViewController(key);
     picker->setModalPresentationStyle(PresentationStyle::fullScreen);
     present(picker, true);
+}
+
+void CategoryMenuViewController::openSettings()
+{
+    auto* settings = new SettingsViewController;
+    connect(settings, &SettingsViewController::progressReset, this, &CategoryMenuViewController::loadCategories);
+    auto* navigation = new NavigationController(settings);
+    navigation->setModalPresentationStyle(PresentationStyle::formSheet);
+    present(navigation, true);
 }
 
 void CategoryMenuViewController::openStatistics()

@@ -37,6 +37,9 @@ public:
     Q_INVOKABLE void categoryTapped(int tag);
     // Opens the statistics over the menu.
     Q_INVOKABLE void openStatistics();
+    // Opens the settings as a sheet over the menu; a reset there shows on
+    // the cards at once.
+    Q_INVOKABLE void openSettings();
 
 Q_SIGNALS:
     void cardsChanged();

@@ -1,5 +1,6 @@
 #include "QuizModeViewController.h"
 
+#include "CategoryDetails.h"
 #include "NavigationController.h"
 #include "PlayerRecords.h"
 #include "QuestionManager.h"
@@ -16,6 +17,11 @@ QuizModeViewController::QuizModeViewController(const QString& category, QObject*
 {
     for (const ModeEntry& entry : RoundModes::all())
         m_modes.append(entry.mode);
+}
+
+QString QuizModeViewController::categoryTitle() const
+{
+    return categoryDetails(m_category).title;
 }
 
 QUrl QuizModeViewController::viewSource() const

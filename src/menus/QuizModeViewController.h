@@ -15,6 +15,8 @@ class QuizModeViewController : public ViewController
     QML_ELEMENT
     QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString category READ category CONSTANT)
+    // The category's name as its card on the menu titles it.
+    Q_PROPERTY(QString categoryTitle READ categoryTitle CONSTANT)
     Q_PROPERTY(QVariantList rows READ rows CONSTANT)
     // The review row as it stands now: a round played from the picker
     // changes how many mistakes wait. Its tag is `reviewTag`.
@@ -25,6 +27,7 @@ public:
     explicit QuizModeViewController(const QString& category, QObject* parent = nullptr);
 
     QString category() const { return m_category; }
+    QString categoryTitle() const;
     const QList<QuizMode>& modes() const { return m_modes; }
     // This screen's own advertising owners; only the banner is used here.
     const AppConstants& appConstant() const { return m_appConstant; }

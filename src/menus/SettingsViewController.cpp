@@ -1,6 +1,7 @@
 #include "SettingsViewController.h"
 
 #include "AlertController.h"
+#include "AudioPlayer.h"
 #include "PlatformServices.h"
 #include "Preferences.h"
 #include "QuestionManager.h"
@@ -11,6 +12,8 @@
 
 #include "PlayerRecords.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -20,6 +23,8 @@ SettingsViewController::SettingsViewController(QObject* parent)
 {
     setTitle(QStringLiteral("Settings"));
     setLeftBarButton(QStringLiteral("Close"), [this] { closeSettings(); });
+    connect(&AudioPlayer::outputStateNotifier(), &OutputStateNotifier::changed, this,
+            &SettingsViewController::soundDeviceChanged);
 }
 
 QString SettingsViewController::supportEmailAddress()
@@ -67,8 +72,15 @@ void SettingsViewController::contactUs()
         });
         return;
     }
-    auto* alert = new AlertController(QStringLiteral("Mail Not Configured"),
-                                      QStringLiteral("Please configure your mail account to send emails."));
+    // No mail program to hand the message to: the address, to write from
+    // wherever the player writes mail, on the clipboard too.
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(supportEmailAddress());
+    auto* alert = new AlertController(
+        QStringLiteral("Mail Not Configured"),
+        QStringLiteral("This computer has no mail program set up. Write to us at %1: the address is "
+                       "copied, ready to paste.")
+            .arg(supportEmailAddress()));
     alert->addAction(QStringLiteral("OK"), AlertController::ActionStyle::defaultStyle);
     present(alert, true);
 }
@@ -119,6 +131,12 @@ void SettingsViewController::setVolume(int percent)
         return;
     Preferences(UserDefaults::standard()).setVolume(percent);
     Q_EMIT soundChanged();
+}
+
+QString SettingsViewController::soundDeviceNote() const
+{
+    return AudioPlayer::outputState() == AudioPlayer::OutputState::noDevice ? QStringLiteral("No sound device found")
+                                                                           : QString();
 }
 
 QStringList SettingsViewController::appearanceChoices()
@@ -183,11 +201,15 @@ void SettingsViewController::eraseProgress()
 void SettingsViewController::showMoreApps()
 {
     const QUrl url(developerPageAddress(), QUrl::StrictMode);
-    if (!url.isValid())
-        return;
     UrlOpener& urls = *PlatformServices::shared().urls;
-    if (urls.canOpenUrl(url))
-        urls.openUrl(url);
+    if (url.isValid() && urls.canOpenUrl(url) && urls.openUrl(url))
+        return;
+    // Nothing took the page: say so rather than doing nothing.
+    auto* alert = new AlertController(
+        QStringLiteral("Top Apps"),
+        QStringLiteral("This computer couldn't open the page. It is at %1").arg(developerPageAddress()));
+    alert->addAction(QStringLiteral("OK"), AlertController::ActionStyle::defaultStyle);
+    present(alert, true);
 }
 
 void SettingsViewController::closeSettings()

@@ -13,6 +13,9 @@ class SettingsViewController : public ViewController
     Q_PROPERTY(bool soundOn READ soundOn WRITE setSoundOn NOTIFY soundChanged)
     // 0 to 100; kept while the sound is off.
     Q_PROPERTY(int volume READ volume WRITE setVolume NOTIFY soundChanged)
+    // "No sound device found" when the game has no audio device to play
+    // on; empty while it has one or has not looked yet.
+    Q_PROPERTY(QString soundDeviceNote READ soundDeviceNote NOTIFY soundDeviceChanged)
     // "System", "Light", "Dark": the choices, in the order of `appearance`.
     Q_PROPERTY(QStringList appearanceChoices READ appearanceChoices CONSTANT)
     Q_PROPERTY(int appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
@@ -35,6 +38,7 @@ public:
     void setSoundOn(bool on);
     int volume() const;
     void setVolume(int percent);
+    QString soundDeviceNote() const;
     static QStringList appearanceChoices();
     int appearance() const;
     void setAppearance(int choice);
@@ -55,6 +59,7 @@ public:
 
 Q_SIGNALS:
     void soundChanged();
+    void soundDeviceChanged();
     void appearanceChanged();
     // Everything the player did is forgotten.
     void progressReset();

@@ -216,14 +216,24 @@ private:
         QObject::connect(&m_rest, &QTimer::timeout, this, [this] { rest(); });
         m_device.open(QIODevice::ReadOnly);
         m_backend = SoundBackend::load();
-        if (!m_backend)
-            return; // silence, kept by the clock
-        m_deviceOpen = m_backend->startOutput(&m_device, [this] {
-            m_deviceOpen = false; // the device went away: carry on in silence
-            wake();
-        });
+        if (m_backend) {
+            m_deviceOpen = m_backend->startOutput(&m_device, [this] {
+                m_deviceOpen = false; // the device went away: carry on in silence
+                report(AudioPlayer::OutputState::noDevice);
+                wake();
+            });
+        }
+        // Without the module or a device, silence, kept by the clock.
+        report(m_deviceOpen ? AudioPlayer::OutputState::playing : AudioPlayer::OutputState::noDevice);
         if (m_deviceOpen)
             m_rest.start(); // nothing plays yet
+    }
+
+    // Tells the main thread what the output found.
+    static void report(AudioPlayer::OutputState state)
+    {
+        QMetaObject::invokeMethod(&AudioPlayer::outputStateNotifier(),
+                                  [state] { AudioPlayer::reportOutputState(state); }, Qt::QueuedConnection);
     }
 
     // The output stops pulling while every voice is quiet.
@@ -369,6 +379,7 @@ std::unique_ptr<AudioPlayer> makeMixedPlayer(const QUrl& url)
 
 struct FactoryState
 {
+    AudioPlayer::OutputState outputState = AudioPlayer::OutputState::unknown;
     AudioPlayer::Factory current = makeMixedPlayer;
     bool replaced = false;
     float volume = 1.0f;
@@ -433,4 +444,29 @@ void AudioPlayer::preload(const QList<QUrl>& urls)
         if (isPlayableFile(url))
             output.clip(url);
     }
+}
+
+AudioPlayer::OutputState AudioPlayer::outputState()
+{
+    return factory().outputState;
+}
+
+OutputStateNotifier& AudioPlayer::outputStateNotifier()
+{
+    // On the main thread, whichever thread asks first: its signal is heard there.
+    static OutputStateNotifier* notifier = [] {
+        auto* made = new OutputStateNotifier;
+        if (QCoreApplication::instance())
+            made->moveToThread(QCoreApplication::instance()->thread());
+        return made;
+    }();
+    return *notifier;
+}
+
+void AudioPlayer::reportOutputState(OutputState state)
+{
+    if (factory().outputState == state)
+        return;
+    factory().outputState = state;
+    Q_EMIT outputStateNotifier().changed();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+
+class OutputStateNotifier;
 
 // One sound effect. play() on a playing sound lets it go on and on a finished
 // one starts it again from the beginning; stop() halts it and keeps the
@@ -22,6 +25,9 @@
 class AudioPlayer
 {
 public:
+    // What the shared sound output found: not opened yet, an audio device
+    // playing, or no device to play on (none was there, or it went away).
+    enum class OutputState { unknown, playing, noDevice };
     AudioPlayer();
     virtual ~AudioPlayer();
     AudioPlayer(const AudioPlayer&) = delete;
@@ -50,4 +56,19 @@ public:
     // played, in a few milliseconds). Does nothing while a test's factory is
     // in place.
     static void preload(const QList<QUrl>& urls);
+
+    // The output's state as last reported on the main thread, and the
+    // object whose changed() signal says when it changes.
+    static OutputState outputState();
+    static OutputStateNotifier& outputStateNotifier();
+    // What the sound output reports once it has opened its device or lost
+    // it; main thread only.
+    static void reportOutputState(OutputState state);
+};
+
+class OutputStateNotifier : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void changed();
 };

@@ -20,5 +20,10 @@ void Device::setIdiom(Idiom idiom)
 
 QSize Device::screenSize()
 {
-    return isIPad() ? QSize(820, 1180) : QSize(393, 852);
+    return screenSize(idiom());
+}
+
+QSize Device::screenSize(Idiom idiom)
+{
+    return idiom == Idiom::tablet ? QSize(820, 1180) : QSize(393, 852);
 }

@@ -15,4 +15,5 @@ public:
 
     // The window size in points that goes with the idiom.
     static QSize screenSize();
+    static QSize screenSize(Idiom idiom);
 };

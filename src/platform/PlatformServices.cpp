@@ -82,7 +82,7 @@ public:
         return url.isValid() && (url.scheme() == u"https" || url.scheme() == u"http")
                && !url.host().isEmpty();
     }
-    void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }
+    bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
 } // namespace

@@ -44,7 +44,8 @@ class UrlOpener
 public:
     virtual ~UrlOpener() = default;
     virtual bool canOpenUrl(const QUrl& url) = 0;
-    virtual void openUrl(const QUrl& url) = 0;
+    // False when the system could not hand the address to a browser.
+    virtual bool openUrl(const QUrl& url) = 0;
 };
 
 // The services of the running game: stand-ins for this desktop system unless

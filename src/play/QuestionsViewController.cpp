@@ -1,5 +1,6 @@
 #include "QuestionsViewController.h"
 
+#include "AlertController.h"
 #include "ChartboostManager.h"
 #include "DebugLog.h"
 #include "ExpertAnalysisView.h"
@@ -302,8 +303,52 @@ void QuestionsViewController::nextButtonTapped()
 
 void QuestionsViewController::closeButtonTapped()
 {
-    if (isBeingDismissed() || m_infoAlert)
-        return; // a second tap while leaving must not move on a second time
+    // A second tap while leaving must not move on a second time; while the
+    // question to leave is open, Escape answers it, not this.
+    if (isBeingDismissed() || m_infoAlert || presentedViewController())
+        return;
+    if (m_round && m_round->leavingDiscardsAnswers()) {
+        askBeforeLeaving();
+        return;
+    }
+    leaveRound();
+}
+
+void QuestionsViewController::askBeforeLeaving()
+{
+    // The countdown waits while the player decides.
+    if (m_timer)
+        m_timer->stop();
+    m_sounds.stopTicking();
+    auto* alert = new AlertController(QStringLiteral("End this round?"),
+                                      QStringLiteral("This round's answers and score won't be kept."));
+    const QPointer<QuestionsViewController> self(this);
+    alert->addAction(QStringLiteral("Cancel"), AlertController::ActionStyle::cancel, [self] {
+        if (self && self->m_timer) {
+            self->m_timer->start();
+            self->updateTimerLabel(); // the last seconds tick again
+        }
+    });
+    const QPointer<AlertController> asking(alert);
+    alert->addAction(QStringLiteral("End Round"), AlertController::ActionStyle::defaultStyle, [self, asking] {
+        if (!self)
+            return;
+        // The question slides away first; the round closes once it is gone.
+        if (asking)
+            connect(asking, &QObject::destroyed, self, [self] {
+                if (self)
+                    self->leaveRound();
+            });
+        else
+            self->leaveRound();
+    });
+    present(alert, true);
+}
+
+void QuestionsViewController::leaveRound()
+{
+    if (isBeingDismissed())
+        return;
     if (m_round)
         m_round->leave();
     dismiss(true);

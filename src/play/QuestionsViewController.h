@@ -126,6 +126,9 @@ public:
     // What the player does.
     void didSelectOption(int index) override;
     Q_INVOKABLE void nextButtonTapped();
+    // Closes the round; a Survival or Rapid Fire round with answers asks
+    // first ("End this round?", Cancel preselected), its countdown held
+    // meanwhile. Classic closes at once: its progress is kept.
     Q_INVOKABLE void closeButtonTapped();
     // The view runs a lifeline button's press and release animations and
     // calls this once the release animation has ended.
@@ -172,6 +175,8 @@ private:
     void showExpertAnalysis(const Question& question, const QList<ExpertSuggestion>& suggestions);
     void showRoundEnd(const RoundEnd& end);
     void closeRoundEnd(const RoundEnd& end, bool primary);
+    void askBeforeLeaving();
+    void leaveRound();
     void setLayout(bool timerVisible, bool scoreBelowTimer, bool lifelinesHidden);
     void setNextButtonHidden(bool hidden);
     void showNextButton();

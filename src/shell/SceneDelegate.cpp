@@ -10,7 +10,11 @@
 #include "UserDefaults.h"
 #include "ViewController.h"
 #include "Window.h"
+#include "WindowPlacement.h"
 
+#include <QIcon>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -21,6 +25,8 @@ SceneDelegate::SceneDelegate(QObject* parent)
 
 SceneDelegate::~SceneDelegate()
 {
+    if (m_placement)
+        m_placement->save();
     if (m_hearsStore)
         UserDefaults::standard().setNoticeHandler({});
     m_lifecycle.reset(); // reports the last callbacks while the window still exists
@@ -39,7 +45,12 @@ void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
     auto* menu = new CategoryMenuViewController;
     ViewController::setQmlEngine(&engine);
     menu->loadViewInBackground();
-    m_window = std::make_unique<Window>(engine, Device::screenSize());
+    // Where the player left the window on this idiom, within the screen.
+    m_placement = std::make_unique<WindowPlacement>(UserDefaults::standard(), Device::idiom());
+    m_window = std::make_unique<Window>(engine, m_placement->openingFrame().size);
+    m_placement->follow(*m_window->quickWindow());
+    m_window->quickWindow()->setIcon(applicationIcon());
+    addShortcuts();
     m_window->setRootViewController(menu);
     m_window->makeKeyAndVisible();
     m_lifecycle = std::make_unique<SceneLifecycle>(*m_window->quickWindow(), *this);
@@ -62,10 +73,47 @@ void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
     QTimer::singleShot(2000, this, &SceneDelegate::requestTrackingAuthorization);
 }
 
+void SceneDelegate::addShortcuts()
+{
+    QQuickWindow* window = m_window->quickWindow();
+    // The desktop's own keys for these, and the usual ones besides.
+    const auto keysOf = [](QKeySequence::StandardKey standard, const QKeySequence& usual) {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+        if (!keys.contains(usual))
+            keys.append(usual);
+        return keys;
+    };
+    // Quitting is closing the window: what closing saves is saved.
+    auto* quit = new QShortcut(window);
+    quit->setKeys(keysOf(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    connect(quit, &QShortcut::activated, window, &QWindow::close);
+    auto* fullScreen = new QShortcut(window);
+    fullScreen->setKeys(keysOf(QKeySequence::FullScreen, QKeySequence(Qt::Key_F11)));
+    connect(fullScreen, &QShortcut::activated, this, &SceneDelegate::toggleFullScreen);
+}
+
+void SceneDelegate::toggleFullScreen()
+{
+    QQuickWindow* window = m_window->quickWindow();
+    const Qt::WindowStates states = window->windowStates();
+    if (states & Qt::WindowFullScreen)
+        window->setWindowStates(states & ~Qt::WindowFullScreen);
+    else
+        window->setWindowStates(states | Qt::WindowFullScreen);
+}
+
 void SceneDelegate::requestTrackingAuthorization()
 {
     PlatformServices::shared().tracking->requestAuthorization(
         [](int status) { debugLog(trackingLogLine(status)); });
+}
+
+QIcon SceneDelegate::applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {32, 64, 128})
+        icon.addFile(QStringLiteral(":/trivora/icons/trivora-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 QString SceneDelegate::trackingLogLine(int status)

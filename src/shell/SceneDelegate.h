@@ -8,11 +8,14 @@
 
 #include <memory>
 
+class QIcon;
 class QQmlEngine;
 class ViewController;
 class Window;
+class WindowPlacement;
 
-// Owns the one window: shows the category menu as its root, asks for
+// Owns the one window: opens it where the player left it, shows the
+// category menu as its root, quits on Ctrl+Q, toggles full screen on F11, asks for
 // tracking authorisation two seconds later, and hears the game come and go:
 // an interstitial loads whenever it comes back, and is shown over the
 // topmost screen when it goes to the background.
@@ -39,11 +42,20 @@ public:
     void sceneDidEnterBackground() override;
 
     static QString trackingLogLine(int status);
+    // The game's icon at 32, 64 and 128 pixels (what X11 takes), drawn from the menu
+    // entry's icon: the window shows it in task bars and switchers.
+    static QIcon applicationIcon();
+
+    // F11 (or the desktop's full-screen keys): full screen, or back to the
+    // window as it was.
+    void toggleFullScreen();
 
 private:
+    void addShortcuts();
     void requestTrackingAuthorization();
     void showStoreNotice(const QString& message);
 
+    std::unique_ptr<WindowPlacement> m_placement;
     std::unique_ptr<Window> m_window;
     AppConstants m_appConstant;
     std::unique_ptr<SceneLifecycle> m_lifecycle;

@@ -233,6 +233,41 @@ private Q_SLOTS:
         QCOMPARE(again.score(), 20);
     }
 
+    // Leaving throws answers away only where the mode keeps nothing of a
+    // round left early, and only once there are answers and the round runs.
+    void leavingDiscardsAnswersOnlyOfARunningFreshRun_data()
+    {
+        QTest::addColumn<QuizMode>("mode");
+        QTest::addColumn<bool>("discardsAfterAnAnswer");
+        QTest::newRow("classic") << QuizMode::normal << false;
+        QTest::newRow("survival") << QuizMode::survival << true;
+        QTest::newRow("rapid fire") << QuizMode::rapidFire << true;
+    }
+    void leavingDiscardsAnswersOnlyOfARunningFreshRun()
+    {
+        QFETCH(QuizMode, mode);
+        QFETCH(bool, discardsAfterAnAnswer);
+        Table table(twoAnswered);
+        Round& round = table.play(mode);
+        QVERIFY(!round.leavingDiscardsAnswers()); // nothing answered yet
+        round.answer(0, right);
+        QCOMPARE(round.leavingDiscardsAnswers(), discardsAfterAnAnswer);
+        round.next();
+        QCOMPARE(round.leavingDiscardsAnswers(), discardsAfterAnAnswer); // the next question is open
+        round.leave();
+        QVERIFY(!round.leavingDiscardsAnswers()); // over
+    }
+
+    void survivalAtItsFatalAnswerHasNothingLeftToLose()
+    {
+        Table table(twoAnswered);
+        Round& round = table.play(QuizMode::survival);
+        table.answerAndGoOn(right);
+        round.answer(0, wrong);
+        QVERIFY(round.isEndPending());
+        QVERIFY(!round.leavingDiscardsAnswers());
+    }
+
     void aClassicRoundWithNothingLeftOffersToPlayAgain()
     {
         Table table(

@@ -3,6 +3,8 @@
 #include "Device.h"
 #include "FakeAds.h"
 #include "LogCapture.h"
+#include "NavigationController.h"
+#include "SettingsViewController.h"
 #include "QuizModeViewController.h"
 #include "SharedGame.h"
 #include "Theme.h"
@@ -216,6 +218,100 @@ private Q_SLOTS:
         QVERIFY(score->mapToItem(card, QPointF(0, score->height())).y() <= progress->mapToItem(card, QPointF(0, 0)).y() + 0.5);
         QCOMPARE(childOf(card, "cardIcon")->width(), 70.0);
         QCOMPARE(childOf(card, "cardTitle")->property("font").value<QFont>().pixelSize(), 35);
+    }
+
+    // From about 900 points wide the cards stand in columns, in reading
+    // order; phone and tablet windows keep one column of full-width cards.
+    void wideWindowsLayTheCardsInColumns_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("phone") << QSize(393, 852) << false << 1;
+        QTest::newRow("phone landscape") << QSize(852, 393) << false << 1;
+        QTest::newRow("tablet") << QSize(820, 1180) << true << 1;
+        QTest::newRow("a 1000-point window") << QSize(1000, 700) << false << 2;
+        QTest::newRow("maximized at 1920 x 1080") << QSize(1920, 1080) << false << 3;
+    }
+    void wideWindowsLayTheCardsInColumns()
+    {
+        QFETCH(QSize, windowSize);
+        QFETCH(bool, tablet);
+        QFETCH(int, columns);
+        Device::setIdiom(tablet ? Device::Idiom::tablet : Device::Idiom::phone);
+        UiHarness ui(windowSize);
+        ui.show(new CategoryMenuViewController);
+        Device::setIdiom(Device::Idiom::phone);
+        QList<QQuickItem*> cards;
+        // The cards below the first screen join it after the first frame and are laid out at the next.
+        const auto laidOut = [&] {
+            cards = cardsOf(ui);
+            if (cards.size() != 4)
+                return false;
+            for (int i = 1; i < cards.size(); ++i)
+                if (cards.at(i)->y() <= cards.at(i - 1)->y() && cards.at(i)->x() <= cards.at(i - 1)->x())
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY(laidOut());
+        const qreal spacing = tablet ? 40 : 20;
+        const qreal cellWidth = (windowSize.width() - 40 - spacing * (columns - 1)) / columns;
+        QList<QRectF> boxes;
+        for (QQuickItem* card : cards) {
+            const QRectF box = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+            QCOMPARE(box.width(), cellWidth);
+            QVERIFY(box.left() >= 20 && box.right() <= windowSize.width() - 20 + 0.5);
+            for (const QRectF& other : std::as_const(boxes))
+                QVERIFY(!box.intersects(other));
+            boxes.append(box);
+        }
+        // Left to right, then down: the order Tab takes.
+        for (int i = 1; i < boxes.size(); ++i) {
+            const bool sameRow = i % columns != 0;
+            if (sameRow) {
+                QCOMPARE(boxes.at(i).top(), boxes.at(i - 1).top());
+                QCOMPARE(boxes.at(i).height(), boxes.at(i - 1).height());
+                QVERIFY(boxes.at(i).left() > boxes.at(i - 1).right());
+            } else {
+                QVERIFY(boxes.at(i).top() > boxes.at(i - 1).bottom());
+            }
+        }
+    }
+
+    // The settings open from the menu itself, as a sheet; a reset there
+    // shows on the cards at once. (Last: the reset clears the shared progress.)
+    void settingsOpenFromTheMenuAndAResetShowsOnTheCards()
+    {
+        UiHarness ui;
+        auto* menu = new CategoryMenuViewController;
+        ui.show(menu);
+        QQuickItem* science = nullptr; // a card with points
+        for (QQuickItem* card : cardsOf(ui))
+            if (textOf(card, "cardScore") != u"Score: 0")
+                science = card;
+        QVERIFY(science);
+        QQuickItem* button = ui.findVisible(QStringLiteral("settingsButton"));
+        QVERIFY(button);
+        QCOMPARE(button->property("text").toString(), QStringLiteral("Settings"));
+        // Beside the title, clear of it and of the Statistics button.
+        QQuickItem* title = ui.findVisible(QStringLiteral("titleLabel"));
+        const QRectF buttonBox = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        QVERIFY(!buttonBox.intersects(title->mapRectToScene(QRectF(0, 0, title->width(), title->height()))));
+        ui.tap(button);
+        QVERIFY(ui.settle());
+        auto* navigation = qobject_cast<NavigationController*>(menu->presentedViewController());
+        QVERIFY(navigation);
+        QCOMPARE(navigation->modalPresentationStyle(), ViewController::PresentationStyle::formSheet);
+        auto* settings = qobject_cast<SettingsViewController*>(navigation->rootViewController());
+        QVERIFY(settings);
+        // The first group starts at the top, under the bar.
+        QQuickItem* content = ui.findVisible(QStringLiteral("settingsContent"));
+        QCOMPARE(content->y(), 20.0);
+        settings->eraseProgress();
+        QTRY_COMPARE(textOf(science, "cardScore"), QStringLiteral("Score: 0"));
+        ui.key(Qt::Key_Escape);
+        QVERIFY(ui.settle());
+        QVERIFY(!menu->presentedViewController());
     }
 };
 

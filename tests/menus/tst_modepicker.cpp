@@ -1,5 +1,6 @@
 #include "AccessibilityTree.h"
 #include "AlertController.h"
+#include "CategoryDetails.h"
 #include "CategoryMenuViewController.h"
 #include "Device.h"
 #include "FakeAds.h"
@@ -13,6 +14,8 @@
 #include "Theme.h"
 #include "UiHarness.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -79,6 +82,50 @@ private Q_SLOTS:
         }
     }
 
+    // Under "Select Mode" the picker names the category as its card on the menu does.
+    void thePickerNamesItsCategory_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("science, phone") << QStringLiteral("science") << QStringLiteral("Science & Technology") << QSize(393, 852);
+        QTest::newRow("history, 320 x 480") << QStringLiteral("History") << QStringLiteral("History") << QSize(320, 480);
+        QTest::newRow("a key of the bank's own") << QStringLiteral("pop culture") << QStringLiteral("Pop Culture") << QSize(1920, 1080);
+    }
+    void thePickerNamesItsCategory()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, title);
+        QFETCH(QSize, windowSize);
+        UiHarness ui(windowSize);
+        auto* menu = new CategoryMenuViewController;
+        ui.show(menu);
+        auto* picker = new QuizModeViewController(category);
+        menu->present(picker, false);
+        QVERIFY(ui.settle());
+        QQuickItem* heading = ui.findVisible(QStringLiteral("titleLabel"));
+        QQuickItem* label = ui.findVisible(QStringLiteral("categoryLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), title);
+        QCOMPARE(picker->categoryTitle(), categoryDetails(category).title);
+        // Under the heading, over the first row, clear of the close button, inside the window.
+        const QRectF labelBox = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+        const QRectF headingBox = heading->mapRectToScene(QRectF(0, 0, heading->width(), heading->height()));
+        QQuickItem* close = ui.findVisible(QStringLiteral("closeButton"));
+        const QRectF closeBox = close->mapRectToScene(QRectF(0, 0, close->width(), close->height()));
+        QQuickItem* firstRow = ui.findVisible(QStringLiteral("mode_0"));
+        QVERIFY(labelBox.top() >= headingBox.bottom());
+        QVERIFY(firstRow->mapToScene(QPointF(0, 0)).y() >= labelBox.bottom());
+        // The rows keep a readable width, centred.
+        QCOMPARE(firstRow->width(), std::min(windowSize.width() - 40.0, 860.0));
+        QCOMPARE(firstRow->mapToScene(QPointF(firstRow->width() / 2, 0)).x(), windowSize.width() / 2.0);
+        QVERIFY(!labelBox.intersects(closeBox));
+        QVERIFY(labelBox.left() >= 0 && labelBox.right() <= windowSize.width());
+        QVERIFY(label->height() > 0 && label->property("implicitWidth").toReal() > 0);
+        // A screen reader finds it too.
+        QVERIFY2(AccessibilityTree::find(ui.quickWindow(), QAccessible::StaticText, title), "the category is not read out");
+    }
+
     void aRowChoosesItsModeForTheCategoryAsReceived()
     {
         UiHarness ui;
@@ -141,6 +188,7 @@ private Q_SLOTS:
     void contactUsWithoutMailShowsTheAlert()
     {
         FakeServices services;
+        QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
         UiHarness ui;
         auto* settings = openSettings(ui, openPicker(ui, QStringLiteral("science")));
         ui.tap(ui.findVisible(QStringLiteral("settingsButton_0")));
@@ -148,8 +196,12 @@ private Q_SLOTS:
         QVERIFY(alert);
         QVERIFY(ui.settle());
         QCOMPARE(ui.findVisible(QStringLiteral("alertTitle"))->property("text").toString(), QStringLiteral("Mail Not Configured"));
+        // Without a mail program the address is shown and put on the clipboard.
+        const QString address = SettingsViewController::supportEmailAddress();
         QCOMPARE(ui.findVisible(QStringLiteral("alertMessage"))->property("text").toString(),
-                 QStringLiteral("Please configure your mail account to send emails."));
+                 QStringLiteral("This computer has no mail program set up. Write to us at %1: the address is "
+                                "copied, ready to paste.").arg(address));
+        QCOMPARE(QGuiApplication::clipboard()->text(), address);
         QCOMPARE(alert->actionTitles(), QStringList{QStringLiteral("OK")});
         ui.tap(ui.findVisible(QStringLiteral("alertAction_0")));
         QVERIFY(ui.settle());
@@ -179,9 +231,36 @@ private Q_SLOTS:
         QCOMPARE(services.storeReview->requests, 1);
         ui.tap(ui.findVisible(QStringLiteral("settingsButton_2")));
         QCOMPARE(services.urls->opened, QList<QUrl>{QUrl(SettingsViewController::developerPageAddress())});
-        services.urls->canOpen = false;
-        settings->showMoreApps();
-        QCOMPARE(services.urls->opened.size(), 1);
+        QVERIFY(!settings->presentedViewController());
+    }
+
+    // A page that cannot be opened, or that no browser takes, is said so with its address.
+    void topAppsThatCannotOpenThePageSaysSo_data()
+    {
+        QTest::addColumn<bool>("canOpen");
+        QTest::addColumn<int>("handedOver");
+        QTest::newRow("no way to open it") << false << 0;
+        QTest::newRow("no browser took it") << true << 1;
+    }
+    void topAppsThatCannotOpenThePageSaysSo()
+    {
+        QFETCH(bool, canOpen);
+        QFETCH(int, handedOver);
+        FakeServices services;
+        services.urls->canOpen = canOpen;
+        services.urls->opens = false;
+        UiHarness ui;
+        auto* settings = openSettings(ui, openPicker(ui, QStringLiteral("science")));
+        ui.tap(ui.findVisible(QStringLiteral("settingsButton_2")));
+        QCOMPARE(services.urls->opened.size(), handedOver);
+        auto* alert = qobject_cast<AlertController*>(settings->presentedViewController());
+        QVERIFY(alert);
+        QVERIFY(ui.settle());
+        QCOMPARE(ui.findVisible(QStringLiteral("alertTitle"))->property("text").toString(), QStringLiteral("Top Apps"));
+        QCOMPARE(ui.findVisible(QStringLiteral("alertMessage"))->property("text").toString(),
+                 QStringLiteral("This computer couldn't open the page. It is at %1")
+                     .arg(SettingsViewController::developerPageAddress()));
+        QCOMPARE(alert->actionTitles(), QStringList{QStringLiteral("OK")});
     }
 
     void tabletTakesTheTabletSizes()

@@ -552,6 +552,56 @@ private Q_SLOTS:
     }
 
     // A short window scrolls to the last button; the keyboard brings each into view.
+    // Without an audio device the game says so under Sound, once the sound
+    // output has looked; with one, or before it has looked, nothing is said.
+    void aMissingSoundDeviceIsSaidUnderSound_data()
+    {
+        QTest::addColumn<AudioPlayer::OutputState>("state");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("no device") << AudioPlayer::OutputState::noDevice << QStringLiteral("No sound device found");
+        QTest::newRow("a device") << AudioPlayer::OutputState::playing << QString();
+        QTest::newRow("not looked yet") << AudioPlayer::OutputState::unknown << QString();
+    }
+    void aMissingSoundDeviceIsSaidUnderSound()
+    {
+        QFETCH(AudioPlayer::OutputState, state);
+        QFETCH(QString, note);
+        AudioPlayer::reportOutputState(AudioPlayer::OutputState::unknown);
+        UiHarness ui;
+        SettingsViewController* settings = openSettings(ui);
+        QVERIFY(settings);
+        QQuickItem* shown = ui.find(QStringLiteral("soundDeviceNote"));
+        QVERIFY(shown);
+        QVERIFY(!shown->isVisible());
+        // The output reports while the screen is open: the screen follows.
+        QSignalSpy changed(settings, &SettingsViewController::soundDeviceChanged);
+        AudioPlayer::reportOutputState(state);
+        QCOMPARE(changed.size(), state == AudioPlayer::OutputState::unknown ? 0 : 1);
+        QCOMPARE(shown->isVisible(), !note.isEmpty());
+        QCOMPARE(shown->property("text").toString(), note);
+        if (note.isEmpty())
+            return;
+        // In the Sound panel, under the volume, and read by a screen reader.
+        QQuickItem* panel = ui.findVisible(QStringLiteral("soundPanel"));
+        QQuickItem* slider = ui.findVisible(QStringLiteral("volumeSlider"));
+        const auto boxIn = [](QQuickItem* item, QQuickItem* in) {
+            return item->mapRectToItem(in, QRectF(0, 0, item->width(), item->height()));
+        };
+        // Laid out at the next frame.
+        QTRY_VERIFY(boxIn(shown, panel).top() >= boxIn(slider, panel).bottom());
+        QVERIFY(QRectF(0, 0, panel->width(), panel->height()).contains(boxIn(shown, panel)));
+        QVERIFY(AccessibilityTree::find(ui.quickWindow(), QAccessible::StaticText, note));
+        // A device that comes back takes the note away.
+        AudioPlayer::reportOutputState(AudioPlayer::OutputState::playing);
+        QVERIFY(!shown->isVisible());
+        // A settings screen opened later says it at once.
+        AudioPlayer::reportOutputState(AudioPlayer::OutputState::noDevice);
+        UiHarness later;
+        QVERIFY(openSettings(later));
+        QCOMPARE(later.findVisible(QStringLiteral("soundDeviceNote"))->property("text").toString(), note);
+        AudioPlayer::reportOutputState(AudioPlayer::OutputState::unknown);
+    }
+
     void aShortWindowScrolls()
     {
         UiHarness ui(QSize(320, 480));

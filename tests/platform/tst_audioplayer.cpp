@@ -1,6 +1,8 @@
 #include "AudioPlayer.h"
 
 #include <QFile>
+#include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -9,6 +11,23 @@ class TestAudioPlayer : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Once the shared output has opened, it says whether it found a device
+    // (which one this machine has is not for the test to know), on the
+    // main thread, once.
+    void theOutputReportsWhetherItFoundADevice()
+    {
+        QSignalSpy changed(&AudioPlayer::outputStateNotifier(), &OutputStateNotifier::changed);
+        std::unique_ptr<AudioPlayer> player =
+            AudioPlayer::create(QUrl::fromLocalFile(QStringLiteral(TRIVORA_SOURCE_DIR "/resources/hint_taken.wav")));
+        QVERIFY(player);
+        player->play();
+        QTRY_VERIFY_WITH_TIMEOUT(AudioPlayer::outputState() != AudioPlayer::OutputState::unknown, 10000);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(AudioPlayer::outputStateNotifier().thread(), QThread::currentThread());
+        qInfo("sound output: %s",
+              AudioPlayer::outputState() == AudioPlayer::OutputState::playing ? "a device" : "no device");
+    }
+
     void onlyAReadableFileMakesAPlayer_data()
     {
         QTest::addColumn<QString>("file");

@@ -152,6 +152,45 @@ private Q_SLOTS:
         QCOMPARE(UserDefaults::standard().integerForKey(QStringLiteral("CompletedCategoriesCount")), 1);
     }
 
+    // In a wide window the card keeps a readable width, centred; phone and
+    // tablet windows keep theirs.
+    void theCardKeepsAReadableWidthCentred_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<qreal>("cardWidth");
+        QTest::newRow("phone") << QSize(393, 852) << false << 353.0;
+        QTest::newRow("tablet") << QSize(820, 1180) << true << 780.0;
+        QTest::newRow("tablet landscape") << QSize(1180, 820) << true << 1140.0;
+        QTest::newRow("maximized at 1920 x 1080") << QSize(1920, 1080) << false << 860.0;
+        QTest::newRow("tablet layout maximized") << QSize(1920, 1080) << true << 1140.0;
+    }
+    void theCardKeepsAReadableWidthCentred()
+    {
+        QFETCH(QSize, windowSize);
+        QFETCH(bool, tablet);
+        QFETCH(qreal, cardWidth);
+        FakeAds ads;
+        FakeAudio audio;
+        Device::setIdiom(tablet ? Device::Idiom::tablet : Device::Idiom::phone);
+        UiHarness ui(windowSize);
+        openRound(ui, science, QuizMode::normal);
+        QQuickItem* card = ui.findVisible(QStringLiteral("questionView"));
+        QVERIFY(card);
+        const QRectF box = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        QCOMPARE(box.width(), cardWidth);
+        QCOMPARE(box.center().x(), windowSize.width() / 2.0);
+        // The options stay inside the card, the lifelines and Next under it, centred too.
+        for (int i = 0; optionButton(ui, i); ++i) {
+            QQuickItem* option = optionButton(ui, i);
+            const QRectF optionBox = option->mapRectToScene(QRectF(0, 0, option->width(), option->height()));
+            QVERIFY(box.contains(optionBox));
+        }
+        QQuickItem* lifelines = ui.findVisible(QStringLiteral("lifelinesStackView"));
+        const QRectF lifelineBox = lifelines->mapRectToScene(QRectF(0, 0, lifelines->width(), lifelines->height()));
+        QVERIFY(qAbs(lifelineBox.center().x() - windowSize.width() / 2.0) < 1);
+    }
+
     void closingASurvivalRoundRestoresTheProgress()
     {
         FakeAds ads;
@@ -164,6 +203,10 @@ private Q_SLOTS:
         QVERIFY(answer(ui, right));
         QVERIFY(next(ui, play, QStringLiteral("2/25")));
         ui.key(Qt::Key_Escape);
+        // The round has an answer: it asks first, and "End Round" closes it.
+        QTRY_VERIFY(ui.findVisible(QStringLiteral("alertAction_1")));
+        QVERIFY(ui.settle());
+        ui.tap(ui.findVisible(QStringLiteral("alertAction_1")));
         QVERIFY(closed(ui, play));
         QCOMPARE(record(science), before);
         QCOMPARE(UserDefaults::standard().integerForKey(QStringLiteral("CompletedCategoriesCount")), 0);

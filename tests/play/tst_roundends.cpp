@@ -322,6 +322,94 @@ private Q_SLOTS:
         QCOMPARE(PlayerRecords::shared().modeRecord(QStringLiteral("science"), QuizMode::normal).roundsPlayed, 1);
     }
 
+    // A Survival or Rapid Fire round that has answers keeps nothing when
+    // left early: the ✕ and Escape ask first, with Cancel preselected, and
+    // Rapid Fire's countdown waits meanwhile.
+    void leavingAFreshRunWithAnswersAsksFirst_data()
+    {
+        QTest::addColumn<QuizMode>("mode");
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("survival, the close button") << QuizMode::survival << false;
+        QTest::newRow("survival, Escape") << QuizMode::survival << true;
+        QTest::newRow("rapid fire, the close button") << QuizMode::rapidFire << false;
+        QTest::newRow("rapid fire, Escape") << QuizMode::rapidFire << true;
+    }
+    void leavingAFreshRunWithAnswersAsksFirst()
+    {
+        QFETCH(QuizMode, mode);
+        QFETCH(bool, byEscape);
+        FakeAds ads;
+        FakeAudio audio;
+        FakeServices services;
+        UiHarness ui;
+        const QPointer<QuestionsViewController> play = openRound(ui, QStringLiteral("science"), mode);
+        QCOMPARE(answerRightAndGoOn(ui, play), QStringLiteral("2/3"));
+        const auto askToLeave = [&] {
+            if (byEscape)
+                ui.key(Qt::Key_Escape);
+            else
+                ui.tap(ui.findVisible(QStringLiteral("closeButton")));
+        };
+
+        askToLeave();
+        QTRY_COMPARE(alertTitle(ui), QStringLiteral("End this round?"));
+        QVERIFY(ui.settle());
+        QCOMPARE(shownText(ui, QStringLiteral("alertMessage")), QStringLiteral("This round's answers and score won't be kept."));
+        QCOMPARE(shownText(ui, QStringLiteral("alertAction_0")), QStringLiteral("Cancel"));
+        QCOMPARE(shownText(ui, QStringLiteral("alertAction_1")), QStringLiteral("End Round"));
+        QTRY_VERIFY(ui.findVisible(QStringLiteral("alertAction_0"))->parentItem()->hasActiveFocus()); // Cancel
+        // The countdown holds while the question stands.
+        const int timeLeft = play->remainingTime();
+        QTest::qWait(1300);
+        QCOMPARE(play->remainingTime(), timeLeft);
+
+        // Enter presses Cancel: the round goes on where it was, its clock running again.
+        ui.key(Qt::Key_Return);
+        QVERIFY(ui.settle());
+        QTRY_VERIFY(alertTitle(ui).isEmpty());
+        QCOMPARE(ui.window().topViewController(), play.data());
+        QCOMPARE(play->questionCountText(), QStringLiteral("2/3"));
+        QCOMPARE(play->score(), 10);
+        if (mode == QuizMode::rapidFire)
+            QTRY_VERIFY_WITH_TIMEOUT(play->remainingTime() < timeLeft, 3000);
+
+        // Asked again, "End Round" closes the round and keeps nothing of it.
+        askToLeave();
+        QTRY_COMPARE(alertTitle(ui), QStringLiteral("End this round?"));
+        QVERIFY(ui.settle());
+        ui.tap(ui.findVisible(QStringLiteral("alertAction_1")));
+        QTRY_VERIFY(!play || !play->presentingViewController());
+        QCOMPARE(PlayerRecords::shared().modeRecord(QStringLiteral("science"), mode).roundsPlayed, 0);
+    }
+
+    // Without answers, and in Classic (which keeps its progress), the round closes at once.
+    void leavingWithNothingToLoseClosesAtOnce_data()
+    {
+        QTest::addColumn<QuizMode>("mode");
+        QTest::addColumn<int>("answers");
+        QTest::newRow("classic after an answer") << QuizMode::normal << 1;
+        QTest::newRow("survival before an answer") << QuizMode::survival << 0;
+        QTest::newRow("rapid fire before an answer") << QuizMode::rapidFire << 0;
+    }
+    void leavingWithNothingToLoseClosesAtOnce()
+    {
+        QFETCH(QuizMode, mode);
+        QFETCH(int, answers);
+        FakeAds ads;
+        FakeAudio audio;
+        FakeServices services;
+        UiHarness ui;
+        const QPointer<QuestionsViewController> play = openRound(ui, QStringLiteral("science"), mode);
+        for (int i = 0; i < answers; ++i)
+            QCOMPARE(answerRightAndGoOn(ui, play), QStringLiteral("%1/3").arg(i + 2));
+        ui.key(Qt::Key_Escape);
+        QVERIFY(alertTitle(ui).isEmpty());
+        QTRY_VERIFY(!play || !play->presentingViewController());
+        QVERIFY(alertTitle(ui).isEmpty());
+        if (mode == QuizMode::normal)
+            QCOMPARE(manager().categoryProgress().value(QStringLiteral("science")).score, 10);
+    }
+
     void survivalKeepsTheFatalAnswerInViewUntilThePlayerAsksForTheResult()
     {
         FakeAds ads;

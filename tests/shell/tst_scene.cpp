@@ -70,6 +70,36 @@ private Q_SLOTS:
         QCOMPARE(services.tracking->requests, 1);
     }
 
+    // F11 goes full screen and back; Escape on the menu changes nothing;
+    // Ctrl+Q closes the window, which quits the game.
+    void theDesktopKeysWorkOnTheMenu()
+    {
+        FakeServices services;
+        QQmlEngine engine;
+        SceneDelegate scene;
+        scene.sceneWillConnect(engine);
+        QQuickWindow* window = scene.window()->quickWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* menu = scene.window()->rootViewController();
+        QCOMPARE(window->icon().availableSizes(),
+                 (QList<QSize>{QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
+        QVERIFY(!window->icon().pixmap(64).isNull());
+
+        QTest::keyClick(window, Qt::Key_F11);
+        QTRY_VERIFY(window->windowStates() & Qt::WindowFullScreen);
+        QTest::keyClick(window, Qt::Key_F11);
+        QTRY_VERIFY(!(window->windowStates() & Qt::WindowFullScreen));
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::qWait(200);
+        QVERIFY(window->isVisible());
+        QCOMPARE(scene.topViewController(), menu);
+        QVERIFY(!menu->presentedViewController());
+
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!window->isVisible());
+    }
+
     void eachTrackingAnswerHasItsLine_data()
     {
         QTest::addColumn<int>("status");

@@ -24,9 +24,14 @@ class FakeUrls : public UrlOpener
 {
 public:
     bool canOpen = true;
+    bool opens = true; // whether a browser takes the address
     QList<QUrl> opened;
     bool canOpenUrl(const QUrl&) override { return canOpen; }
-    void openUrl(const QUrl& url) override { opened.append(url); }
+    bool openUrl(const QUrl& url) override
+    {
+        opened.append(url);
+        return opens;
+    }
 };
 
 class FakeStoreReview : public StoreReview

@@ -1,6 +1,7 @@
 // trivora-screenshots: draws every screen, light and dark, at five window
 // sizes (phone and tablet, each portrait and landscape, and a 320 x 480
-// window), into PNG files, so that a change can be looked at before it ships. Beside
+// window), and the menu, the mode picker and the play screen in a window
+// maximized on a 1920 x 1080 desktop, into PNG files, so that a change can be looked at before it ships. Beside
 // each picture, NAME.a11y.txt holds what a screen reader finds on that
 // screen: every shown object's role, name, description and actions.
 #include "AccessibilityTree.h"
@@ -348,6 +349,36 @@ int main(int argc, char* argv[])
 
             RandomSource::shared().seed(7);
             ok &= savePlayScreens(engine, directory, suffix);
+        }
+    }
+
+    // A desktop: the window maximized on a 1920 x 1080 screen, with the
+    // phone layout the game opens with; the menu, the picker and a round.
+    Device::setIdiom(Device::Idiom::phone);
+    windowSize = QSize(1920, 1080);
+    for (const auto appearance : {Theme::Appearance::light, Theme::Appearance::dark}) {
+        Theme::instance()->setAppearance(appearance);
+        const QString suffix = appearance == Theme::Appearance::dark ? QStringLiteral("-desktop-1920x1080-dark")
+                                                                      : QStringLiteral("-desktop-1920x1080-light");
+        {
+            Window window(engine, windowSize);
+            auto* menu = new CategoryMenuViewController;
+            window.setRootViewController(menu);
+            window.makeKeyAndVisible();
+            ok &= save(window, directory, QStringLiteral("category-menu") + suffix);
+            menu->categoryTapped(6); // science
+            ok &= save(window, directory, QStringLiteral("mode-picker") + suffix);
+        }
+        RandomSource::shared().seed(7);
+        {
+            Window window(engine, windowSize);
+            openRound(window, QStringLiteral("geography"), QuizMode::normal);
+            ok &= save(window, directory, QStringLiteral("play-classic") + suffix);
+        }
+        {
+            Window window(engine, windowSize);
+            openRound(window, QStringLiteral("geography"), QuizMode::normal)->didSelectOption(correctIndex());
+            ok &= save(window, directory, QStringLiteral("play-classic-right") + suffix);
         }
     }
 

@@ -12,6 +12,7 @@ public:
     std::unique_ptr<QuestionSource> makeSource(const RoundSetup& setup) const override;
     RoundEnd lastQuestionEnd(const RoundFacts& facts) const override;
     std::optional<RoundEnd> endNow(const RoundFacts& facts, bool questionLeft) const override;
+    bool discardsRoundWhenLeft() const override { return true; }
 
 protected:
     virtual QuizMode quizMode() const = 0;

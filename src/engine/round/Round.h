@@ -73,6 +73,13 @@ public:
     qint64 answeredCount() const { return m_answered; }
     qint64 rightCount() const { return m_right; }
     bool isEndPending() const { return m_endPending; }
+    // Leaving now would throw away answers given in this round: the mode
+    // keeps nothing of a round left early, and the round, still running,
+    // has answers.
+    bool leavingDiscardsAnswers() const
+    {
+        return m_mode->discardsRoundWhenLeft() && m_answered > 0 && m_phase != Phase::over && !m_endPending;
+    }
 
     int remainingTime() const { return m_remaining; }
     bool isClockRunning() const { return m_clockRunning; }

@@ -56,6 +56,9 @@ public:
     virtual bool recordsRounds() const { return true; }
     virtual bool recordsUnansweredRounds() const { return true; }
     virtual bool recordsRoundWhenLeft() const { return false; }
+    // A round left before its end counts for nothing: what was answered in
+    // it is lost, so the player is asked first.
+    virtual bool discardsRoundWhenLeft() const { return false; }
 
     // The source has no question to show. None: the round goes on with the
     // card as it is (its end comes another way); `endNow`: the round ends

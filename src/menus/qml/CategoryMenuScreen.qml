@@ -5,8 +5,8 @@ import Trivora.Platform
 import Trivora.Views
 import Trivora.Menus
 
-// The category menu: title, a Statistics button and a scrolling column of
-// category cards.
+// The category menu: title between a Settings and a Statistics button, and
+// a scrolling column of category cards.
 FocusScope {
     id: screen
     required property CategoryMenuViewController controller
@@ -14,12 +14,17 @@ FocusScope {
     // As many cards as the screen the menu opens on can show, counting
     // each at its least height; fixed then, so that no card is made twice.
     property int cardsOnFirstScreen: 0
+    // One column of cards, and from about 900 points wide two or three side
+    // by side, as the statistics lay out theirs.
+    readonly property int columns: width >= 1400 ? 3 : width >= 900 ? 2 : 1
 
     component Card: CategoryCard {
         required property int index
         // Where this repeater's cards start in the list.
         property int first: 0
-        width: stack.width
+        width: stack.cellWidth
+        // Side by side, the cards share the height of the tallest.
+        height: screen.columns > 1 ? Math.max(implicitHeight, stack.tallestCard) : implicitHeight
         info: screen.controller.cards[first + index]
         isIPad: screen.isIPad
         onClicked: screen.controller.categoryTapped(info.tag)
@@ -70,12 +75,20 @@ FocusScope {
         boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
 
-        Column {
+        Grid {
             id: stack
             objectName: "categoryStackView"
             x: 20; y: 20
             width: scrollView.width - 40
+            columns: screen.columns
             spacing: screen.isIPad ? 40 : 20
+            readonly property real cellWidth: (width - spacing * (columns - 1)) / columns
+            readonly property real tallestCard: {
+                let most = 0
+                for (let i = 0; i < children.length; ++i)
+                    most = Math.max(most, children[i].implicitHeight)
+                return most
+            }
 
             // Counted rather than handed the list: when the counts change
             // (the bank joins, a round ends) the cards stay and only their
@@ -107,19 +120,15 @@ FocusScope {
         }
     }
 
-    // At the title's right, over no card. Declared after the cards: Tab
-    // reaches every card first, then Statistics.
-    GameButton {
-        id: statisticsButton
-        objectName: "statisticsButton"
-        anchors { right: parent.right; rightMargin: 20 }
+    // The round buttons either side of the title, over no card.
+    component TitleBarButton: GameButton {
+        id: titleBarButton
+        required property string symbol
         y: titleLabel.y + (50 - height) / 2
         width: screen.isIPad ? 50 : 44
         height: width
         radius: width / 2
-        text: "Statistics"
         opacity: touching ? 0.6 : 1
-        onClicked: screen.controller.openStatistics()
 
         Rectangle {
             anchors.fill: parent
@@ -130,15 +139,35 @@ FocusScope {
         }
         SymbolImage {
             anchors.centerIn: parent
-            name: "chart.bar.fill"
+            name: titleBarButton.symbol
             pointSize: screen.isIPad ? 26 : 22
             tint: "white"
         }
     }
 
+    // At the title's right. Declared after the cards: Tab reaches every
+    // card first, then Statistics, then Settings.
+    TitleBarButton {
+        id: statisticsButton
+        objectName: "statisticsButton"
+        anchors { right: parent.right; rightMargin: 20 }
+        text: "Statistics"
+        symbol: "chart.bar.fill"
+        onClicked: screen.controller.openStatistics()
+    }
+    // At the title's left: the settings need no category chosen first.
+    TitleBarButton {
+        id: settingsButton
+        objectName: "settingsButton"
+        anchors { left: parent.left; leftMargin: 20 }
+        text: "Settings"
+        symbol: "gearshape.fill"
+        onClicked: screen.controller.openSettings()
+    }
+
     Component.onCompleted: {
         const cardPitch = isIPad ? 200 + 40 : 160 + 20
-        cardsOnFirstScreen = Math.max(1, Math.ceil(height / cardPitch))
+        cardsOnFirstScreen = Math.max(1, Math.ceil(height / cardPitch)) * columns
         forceActiveFocus()
     }
 }

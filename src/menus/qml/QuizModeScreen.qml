@@ -5,7 +5,7 @@ import Trivora.Platform
 import Trivora.Views
 import Trivora.Menus
 
-// The mode picker: close button, "Select Mode", four mode rows (the last,
+// The mode picker: close button, "Select Mode" over the category's name, four mode rows (the last,
 // Review Mistakes, disabled with nothing to review), Statistics and Settings.
 FocusScope {
     id: screen
@@ -99,12 +99,30 @@ FocusScope {
         color: "white"
     }
 
+    // The category the modes are for, named as its card on the menu names it.
+    Text {
+        id: categoryLabel
+        objectName: "categoryLabel"
+        anchors { top: titleLabel.bottom; topMargin: 4; horizontalCenter: parent.horizontalCenter }
+        width: Math.min(implicitWidth, parent.width - 2 * (closeButton.x + closeButton.width + 8))
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: screen.controller.categoryTitle
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        // Large enough to read white on the lighter blues of the gradient.
+        font.pixelSize: Math.round((screen.isIPad ? 28 : 20) * Theme.fontScale)
+        font.bold: true
+        color: "white"
+        textFormat: Text.PlainText
+    }
+
     // The rows and the buttons under them scroll under the title where the
     // window is too short for them: the buttons never lie over a row.
     Flickable {
         id: scrollView
         objectName: "scrollView"
-        anchors { top: titleLabel.bottom; topMargin: screen.isIPad ? 60 : 40
+        anchors { top: categoryLabel.bottom; topMargin: screen.isIPad ? 40 : 24
                   left: parent.left; right: parent.right; bottom: parent.bottom }
         contentWidth: width
         // Statistics and Settings stand 60 points above the window's bottom
@@ -113,11 +131,13 @@ FocusScope {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // At most a readable width, centred in a wide window (phone and
+        // tablet windows are narrower than this).
         Column {
             id: stackView
             objectName: "stackView"
-            x: 20
-            width: scrollView.width - 40
+            width: Math.min(scrollView.width - 40, screen.isIPad ? 1140 : 860)
+            x: (scrollView.width - width) / 2
             spacing: 20
             Repeater {
                 model: screen.controller.rows

@@ -6,8 +6,8 @@ import Trivora.Views
 import Trivora.Menus
 
 // Settings: Sound (on/off and volume), Appearance, Reset Progress, then
-// Contact Us, Rate the App, Top Apps. Centred where the window is tall
-// enough, scrolling where it is not.
+// Contact Us, Rate the App, Top Apps, from the top, scrolling where the
+// window is too short for them.
 FocusScope {
     id: screen
     required property SettingsViewController controller
@@ -35,7 +35,7 @@ FocusScope {
             id: content
             objectName: "settingsContent"
             x: 20
-            y: Math.max(20, (scrollView.height - height) / 2)
+            y: 20
             width: scrollView.width - 40
             spacing: screen.isIPad ? 30 : 24
 
@@ -136,6 +136,20 @@ FocusScope {
                             tint: Theme.secondaryText
                             Accessible.ignored: true
                         }
+                    }
+
+                    // Said here, once, rather than playing silently with no hint.
+                    Text {
+                        objectName: "soundDeviceNote"
+                        width: parent.width
+                        visible: text.length > 0
+                        text: screen.controller.soundDeviceNote
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        font.pixelSize: screen.noteSize
+                        color: Theme.secondaryText
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
                     }
                 }
             }

@@ -58,10 +58,14 @@ FocusScope {
             function onScrolledToTop() { scrollToTop.restart() }
         }
 
+        // At most a readable width, centred in a wide window: on a phone
+        // layout 900 points, on a tablet layout its own landscape width.
         Item {
             id: contentView
             objectName: "contentView"
-            width: scrollView.width
+            readonly property real readableWidth: screen.isIPad ? 1180 : 900
+            width: Math.min(scrollView.width, readableWidth)
+            x: (scrollView.width - width) / 2
             height: banner.y + banner.height + 20
 
             Rectangle {
