@@ -32,7 +32,7 @@ public:
     // Takes the store, or hands over to the game holding it (waiting up to
     // `patienceMs` for a game that is still starting to answer). Works before
     // any application object exists.
-    Claim claim(int patienceMs = 5000);
+    Claim claim(int patienceMs = 10000);
     QString refusal() const { return m_refusal; }
 
     // Once claimed: hears later launches (each emits activationRequested).
