@@ -145,8 +145,10 @@ void removeDeadWritersTemporaries(const QString& target)
 {
     const QFileInfo info(target);
     const QString prefix = info.fileName() + QStringLiteral(".saving-");
-    const QStringList names = info.dir().entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = info.dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
+        if (!name.startsWith(prefix))
+            continue;
         bool ok = false;
         const qint64 pid = name.mid(prefix.size()).section(u'-', 0, 0).toLongLong(&ok);
         if (!ok || pid <= 0 || pid == ::getpid())
