@@ -411,7 +411,10 @@ private:
             else
                 merged.remove(change.key());
         }
-        QByteArray bytes = StoreFile::write(merged);
+        // Two buffers take turns (what is on disk, what is written next), so
+        // a large store costs no fresh allocation per answer.
+        QByteArray& bytes = m_scratch;
+        StoreFile::write(merged, bytes);
         if (bytes == m_onDisk) {
             m_failed.store(false); // the file holds this state already
             return true;
@@ -426,7 +429,7 @@ private:
             m_onLargeFile(QString());
         }
         m_base = std::move(merged);
-        m_onDisk = std::move(bytes);
+        std::swap(m_onDisk, m_scratch);
         m_failed.store(false);
         ++m_writes;
         return true;
@@ -437,6 +440,7 @@ private:
     const QString m_path;
     // Only the writer thread touches these once it runs.
     QByteArray m_onDisk;
+    QByteArray m_scratch;
     StoreFile::Entries m_base;
     FileStamp m_stamp;
     bool m_cleaned = false;
