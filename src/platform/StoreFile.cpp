@@ -151,6 +151,13 @@ Contents read(QByteArrayView bytes)
 
 QByteArray write(const Entries& entries)
 {
+    QByteArray out;
+    write(entries, out);
+    return out;
+}
+
+void write(const Entries& entries, QByteArray& out)
+{
     qsizetype size = 12;
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
         size += 4 + entry.key().size() * 2 + 5;
@@ -159,7 +166,7 @@ QByteArray write(const Entries& entries)
         else
             size += 8;
     }
-    QByteArray out;
+    out.resize(0); // keeps the buffer: a large store is not allocated anew each time
     out.reserve(size);
     appendUInt32(out, magic);
     appendUInt32(out, version);
@@ -185,7 +192,6 @@ QByteArray write(const Entries& entries)
             out.append(number, 8);
         }
     }
-    return out;
 }
 
 } // namespace StoreFile

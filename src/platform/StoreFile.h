@@ -34,5 +34,7 @@ struct Contents
 
 Contents read(QByteArrayView bytes);
 QByteArray write(const Entries& entries);
+// The same into `out`, whose buffer is reused when it is large enough.
+void write(const Entries& entries, QByteArray& out);
 
 } // namespace StoreFile

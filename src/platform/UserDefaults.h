@@ -21,10 +21,18 @@ class StoreWriter;
 // the end of the event-loop turn in which they were made, all of that turn's
 // changes go out in one write (so the score and the mark of one answer are
 // never stored apart), and a write whose bytes equal what the file already
-// holds is skipped. Each write goes to a temporary file that is flushed and
-// renamed over the store, and the folder is flushed after the rename: after a
-// kill or power loss at any moment the file holds either the state before a
-// write or after it.
+// holds is skipped. Each write goes to a temporary file of this writer alone
+// that is flushed and renamed over the store, and the folder is flushed after
+// the rename: after a kill or power loss at any moment the file holds either
+// the state before a write or after it.
+//
+// Writes hold FILE.write-lock (beside the file a link names, when the store
+// is one) and merge into what the file holds at that moment: a key this store
+// did not change keeps the value another process saved. Values read from
+// memory are not refreshed from such saves. A link is written through, and
+// the file keeps its mode; a file without write permission is not replaced
+// ("Progress can't be saved: FILE is read-only"). A file past largeFileBytes
+// is kept whole and reported once.
 //
 // A damaged file gives back every entry before the damage; the file is copied
 // beside the store (with the date in its name) before anything is written. A
@@ -34,6 +42,13 @@ class StoreWriter;
 class UserDefaults
 {
 public:
+    // Changes not yet handed to the writer: a key's new value, or none when
+    // it was removed.
+    using Changes = QMap<QString, std::optional<StoreFile::Value>>;
+
+    // A store this large is reported once (it still reads and saves whole).
+    static constexpr qsizetype largeFileBytes = 8 * 1024 * 1024;
+
     explicit UserDefaults(const QString& filePath);
     ~UserDefaults(); // waits for the last write
     UserDefaults(const UserDefaults&) = delete;
@@ -74,6 +89,9 @@ public:
     void setNoticeHandler(std::function<void(const QString& message)> handler);
 
     QString filePath() const;
+    // The file a store's path stands for: links followed, the folder's own
+    // name made canonical when it exists.
+    static QString resolvedFilePath(const QString& filePath);
     // Where the copy of a damaged file was put; empty when none was made.
     QString damagedCopyPath() const { return m_damagedCopyPath; }
 
@@ -85,11 +103,14 @@ private:
     void load();
     void scheduleWrite();
     void handOff();
+    void change(const QString& key, std::optional<StoreFile::Value> value);
     void writeFailed(const QString& reason);
+    QString largeFileNotice() const;
     void addNotice(const QString& message);
 
     QString m_filePath;
     StoreFile::Entries m_entries;
+    Changes m_changes;
     bool m_writeScheduled = false;
     QString m_blockedReason; // set: nothing is ever written
     QString m_damagedCopyPath;

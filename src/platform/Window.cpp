@@ -114,6 +114,15 @@ void Window::makeKeyAndVisible()
     focusTop();
 }
 
+void Window::bringToFront()
+{
+    if (m_window->windowStates() & Qt::WindowMinimized)
+        m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    makeKeyAndVisible();
+    m_window->raise();
+    m_window->alert(0);
+}
+
 ViewController* Window::topViewController() const
 {
     ViewController* top = m_root;

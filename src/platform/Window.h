@@ -29,6 +29,10 @@ public:
     void setRootViewController(ViewController* controller);
     ViewController* rootViewController() const { return m_root; }
     void makeKeyAndVisible();
+    // Another launch of the game asked for this one: shown, restored when
+    // minimised, raised and asked to be active (a desktop that refuses focus
+    // to a window not clicked marks it as wanting attention).
+    void bringToFront();
     bool isKeyWindow() const { return m_isKey; }
 
     // The root controller followed through its presented controllers.

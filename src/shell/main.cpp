@@ -4,6 +4,8 @@
 #include "Motion.h"
 #include "Preferences.h"
 #include "SceneDelegate.h"
+#include "SingleInstance.h"
+#include "TerminationSignals.h"
 #include "Theme.h"
 #include "UserDefaults.h"
 #include "ViewController.h"
@@ -14,6 +16,7 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cstdio>
 #include <cstring>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
@@ -65,8 +68,23 @@ int main(int argc, char* argv[])
     // Options are read before a display is opened: a mistyped one must say so,
     // not fail to reach a display.
     const LaunchOptions options = parseLaunchOptions(argumentsOf(argc, argv));
+    // One game per store: a second launch brings the first to the front and
+    // ends, before it opens a display or reads the store.
+    SingleInstance instance(UserDefaults::standardFilePath());
+    switch (instance.claim()) {
+    case SingleInstance::Claim::first:
+        break;
+    case SingleInstance::Claim::handedOver:
+        return 0;
+    case SingleInstance::Claim::refused:
+        std::fprintf(stderr, "trivora: %s\n", qPrintable(instance.refusal()));
+        return 1;
+    }
     QGuiApplication application(argc, argv);
     describeApplication();
+    instance.listen();
+    // A logout, Ctrl+C or a closed terminal quits as closing the window does.
+    TerminationSignals::quitOnSignals(&application);
     if (!options.appearance.isEmpty())
         Theme::instance()->setAppearance(options.appearance == u"dark" ? Theme::Appearance::dark
                                                                        : Theme::Appearance::light);
@@ -96,5 +114,9 @@ int main(int argc, char* argv[])
     if (options.exitAfterFirstFrame)
         QObject::connect(sceneDelegate.window()->quickWindow(), &QQuickWindow::frameSwapped,
                          &application, &QCoreApplication::quit, Qt::QueuedConnection);
-    return application.exec();
+    QObject::connect(&instance, &SingleInstance::activationRequested, sceneDelegate.window(),
+                     &Window::bringToFront);
+    const int status = application.exec();
+    UserDefaults::standard().waitForWrites(); // the last answer is on disk before the game ends
+    return status;
 }

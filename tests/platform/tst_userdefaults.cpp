@@ -1,8 +1,10 @@
+#include "StoreFile.h"
 #include "UserDefaults.h"
 
 #include <QDataStream>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -428,6 +431,278 @@ private Q_SLOTS:
             lastState = std::max(lastState, state);
         }
         QVERIFY(lastState > 1); // the kills came while it was saving
+        // A kill inside a write leaves its lock and temporary behind: the
+        // next writer takes the lock over and clears what the dead one left.
+        {
+            UserDefaults store(path);
+            store.setInteger(lastState + 1, QStringLiteral("CompletedCategoriesCount"));
+            store.waitForWrites();
+            QVERIFY(store.synchronize());
+        }
+        QCOMPARE(filesBeside(dir.path(), QStringLiteral("store.dat")), QStringList());
+    }
+
+    // Two programs saving into one store at the same time: each keeps every
+    // key the other saved, no save fails, and a reader only ever finds a
+    // whole store.
+    void twoWritersOnOneStoreKeepEachOthersKeys()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.dat"));
+        constexpr int states = 120;
+        const QStringList prefixes{QStringLiteral("QuestionRecords.entertainment"),
+                                   QStringLiteral("QuestionRecords.geography")};
+        std::vector<std::unique_ptr<QProcess>> writers;
+        for (const QString& prefix : prefixes) {
+            writers.push_back(std::make_unique<QProcess>());
+            writers.back()->start(QString::fromUtf8(STORE_WRITER),
+                                  {path, prefix, QString::number(states)});
+        }
+        int reads = 0;
+        int partialReads = 0;
+        const auto running = [&] {
+            return std::any_of(writers.begin(), writers.end(), [](const auto& writer) {
+                return writer->state() != QProcess::NotRunning;
+            });
+        };
+        QElapsedTimer clock;
+        clock.start();
+        while (running() && clock.elapsed() < 60000) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) {
+                ++reads;
+                if (StoreFile::read(file.readAll()).status != StoreFile::Status::complete)
+                    ++partialReads;
+            }
+            for (const auto& writer : writers)
+                writer->waitForFinished(0);
+        }
+        for (const auto& writer : writers) {
+            if (writer->state() != QProcess::NotRunning)
+                QVERIFY(writer->waitForFinished(10000));
+            QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(QString::fromUtf8(writer->readAllStandardOutput()).trimmed(), QStringLiteral("0 failed"));
+            QCOMPARE(writer->exitCode(), 0);
+        }
+        QVERIFY(reads > 0);
+        QCOMPARE(partialReads, 0);
+        const UserDefaults store(path);
+        for (const QString& prefix : prefixes) {
+            QCOMPARE(store.integerForKey(prefix + QStringLiteral(".count")), states);
+            for (int n = 1; n <= states; ++n)
+                QVERIFY2(store.dataForKey(prefix + u'.' + QString::number(n)).has_value(),
+                         qPrintable(prefix + u'.' + QString::number(n)));
+        }
+        QCOMPARE(filesBeside(dir.path(), QStringLiteral("store.dat")), QStringList());
+    }
+
+    // A key another program saved since this store was read, and one it
+    // removed, stay as that program left them; what this store changed wins.
+    void aSaveMergesIntoWhatTheFileHoldsNow()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.dat"));
+        {
+            UserDefaults first(path);
+            first.setInteger(1, QStringLiteral("CompletedCategoriesCount"));
+            first.setInteger(3, QStringLiteral("fiftyFiftyRemainingCount"));
+            first.setObject(QByteArray("old"), QStringLiteral("ModeRecords.music"));
+        }
+        UserDefaults game(path);
+        {
+            UserDefaults other(path);
+            other.setObject(QByteArray("theirs"), QStringLiteral("ModeRecords.sports"));
+            other.removeObjectForKey(QStringLiteral("ModeRecords.music"));
+            other.setInteger(7, QStringLiteral("CompletedCategoriesCount"));
+        }
+        game.setInteger(2, QStringLiteral("fiftyFiftyRemainingCount"));
+        game.waitForWrites();
+        QVERIFY(game.synchronize());
+        const UserDefaults reopened(path);
+        QCOMPARE(reopened.dataForKey(QStringLiteral("ModeRecords.sports")).value(), QByteArray("theirs"));
+        QVERIFY(!reopened.objectForKey(QStringLiteral("ModeRecords.music")).has_value());
+        QCOMPARE(reopened.integerForKey(QStringLiteral("CompletedCategoriesCount")), 7);
+        QCOMPARE(reopened.integerForKey(QStringLiteral("fiftyFiftyRemainingCount")), 2);
+    }
+
+    // A writer killed mid-write leaves a temporary named after it; the next
+    // save clears it, and leaves one of a live writer alone.
+    void aDeadWritersTemporaryIsCleared()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.dat"));
+        QProcess gone;
+        gone.start(QStringLiteral("true"), {});
+        QVERIFY(gone.waitForStarted());
+        const qint64 deadPid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        const QString dead = QStringLiteral("store.dat.saving-%1-1").arg(deadPid);
+        const QString live = QStringLiteral("store.dat.saving-1-1"); // pid 1 never dies
+        writeFile(dir.filePath(dead), "half a store");
+        writeFile(dir.filePath(live), "another writer's");
+        {
+            UserDefaults store(path);
+            store.setInteger(1, QStringLiteral("CompletedCategoriesCount"));
+            store.waitForWrites();
+            QVERIFY(store.synchronize());
+        }
+        QCOMPARE(filesBeside(dir.path(), QStringLiteral("store.dat")), QStringList{live});
+    }
+
+    // A store that is a link (into a synced folder, say) stays a link, and
+    // the file it names is the one saved.
+    void aLinkedStoreIsWrittenThrough()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("synced"))));
+        const QString target = dir.filePath(QStringLiteral("synced/progress.store"));
+        const QString link = dir.filePath(QStringLiteral("store.dat"));
+        {
+            UserDefaults first(target);
+            first.setInteger(1, QStringLiteral("CompletedCategoriesCount"));
+        }
+        QVERIFY(QFile::link(QStringLiteral("synced/progress.store"), link));
+        {
+            UserDefaults store(link);
+            QCOMPARE(store.integerForKey(QStringLiteral("CompletedCategoriesCount")), 1);
+            store.setInteger(2, QStringLiteral("CompletedCategoriesCount"));
+            store.waitForWrites();
+            QVERIFY(store.synchronize());
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(UserDefaults(target).integerForKey(QStringLiteral("CompletedCategoriesCount")), 2);
+        QCOMPARE(filesBeside(dir.path(), QStringLiteral("store.dat")), QStringList{QStringLiteral("synced")});
+        QCOMPARE(filesBeside(dir.filePath(QStringLiteral("synced")), QStringLiteral("progress.store")),
+                 QStringList());
+    }
+
+    // A save keeps the file's mode: a private store stays private.
+    void aSaveKeepsTheFilesMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0600") << 0600;
+        QTest::newRow("0640") << 0640;
+        QTest::newRow("0664") << 0664;
+    }
+    void aSaveKeepsTheFilesMode()
+    {
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.dat"));
+        {
+            UserDefaults first(path);
+            first.setInteger(1, QStringLiteral("CompletedCategoriesCount"));
+        }
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        {
+            UserDefaults store(path);
+            store.setInteger(2, QStringLiteral("CompletedCategoriesCount"));
+            store.waitForWrites();
+            QVERIFY(store.synchronize());
+            QCOMPARE(store.writeCount(), 1);
+        }
+        struct stat status;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), mode);
+        QCOMPARE(UserDefaults(path).integerForKey(QStringLiteral("CompletedCategoriesCount")), 2);
+    }
+
+    // A store the player made read-only is not replaced (although its folder
+    // could be written): the game says so once and plays on.
+    void aReadOnlyStoreIsNotReplaced()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.dat"));
+        {
+            UserDefaults first(path);
+            first.setInteger(1, QStringLiteral("CompletedCategoriesCount"));
+        }
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+        const QByteArray before = readFile(path);
+        UserDefaults store(path);
+        QStringList notices;
+        store.setNoticeHandler([&](const QString& message) { notices.append(message); });
+        for (qint64 count : {2, 3}) {
+            store.setInteger(count, QStringLiteral("CompletedCategoriesCount"));
+            store.waitForWrites();
+            QVERIFY(!store.synchronize());
+        }
+        QTRY_COMPARE(notices, QStringList{QStringLiteral("Progress can't be saved: %1 is read-only")
+                                              .arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(readFile(path), before);
+        struct stat status;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), 0444);
+        QCOMPARE(filesBeside(dir.path(), QStringLiteral("store.dat")), QStringList());
+    }
+
+    // A store past 8 MB (a key the game does not know planted in it) is kept
+    // whole and reported once, at start or when a save makes it that large.
+    void aLargeStoreIsReportedOnce_data()
+    {
+        QTest::addColumn<bool>("largeAtStart");
+        QTest::newRow("at start") << true;
+        QTest::newRow("grown by a save") << false;
+    }
+    void aLargeStoreIsReportedOnce()
+    {
+        QFETCH(bool, largeAtStart);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.dat"));
+        const QByteArray planted(UserDefaults::largeFileBytes + 1000, 'x');
+        if (largeAtStart) {
+            UserDefaults first(path);
+            first.setObject(planted, QStringLiteral("SomethingElse"));
+        }
+        UserDefaults store(path);
+        QStringList notices;
+        store.setNoticeHandler([&](const QString& message) { notices.append(message); });
+        if (!largeAtStart) {
+            store.setObject(QByteArray(1000, 'y'), QStringLiteral("SomethingElse"));
+            store.waitForWrites();
+            QCoreApplication::processEvents();
+            QCOMPARE(notices, QStringList());
+            store.setObject(planted, QStringLiteral("SomethingElse"));
+        }
+        for (qint64 count : {1, 2, 3}) {
+            store.setInteger(count, QStringLiteral("CompletedCategoriesCount"));
+            store.waitForWrites();
+            QVERIFY(store.synchronize());
+        }
+        QTRY_COMPARE(notices.size(), 1);
+        QVERIFY2(notices.first().contains(QStringLiteral("past 8 MB")), qPrintable(notices.first()));
+        QTest::qWait(50);
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(UserDefaults(path).dataForKey(QStringLiteral("SomethingElse")).value(), planted);
+    }
+
+    // With a 64 MB store, an answer's changes leave the screen's thread at
+    // once: no turn of the event loop waits for a write.
+    void noSaveHoldsTheEventLoop()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.dat"));
+        {
+            UserDefaults first(path);
+            first.setObject(QByteArray(64 * 1024 * 1024, 'x'), QStringLiteral("SomethingElse"));
+        }
+        UserDefaults store(path);
+        store.setNoticeHandler([](const QString&) {});
+        qint64 longestTurn = 0;
+        QElapsedTimer clock;
+        for (int answer = 1; answer <= 20; ++answer) {
+            clock.start();
+            store.setObject(QByteArray::number(answer), QStringLiteral("CategoryProgress"));
+            store.setInteger(answer, QStringLiteral("CompletedCategoriesCount"));
+            store.synchronize();
+            QCoreApplication::processEvents(); // hands the changes over
+            store.setInteger(answer, QStringLiteral("doubleDipRemainingCount"));
+            longestTurn = std::max(longestTurn, clock.nsecsElapsed());
+            QTest::qWait(5);
+        }
+        store.waitForWrites();
+        QVERIFY2(longestTurn < 8'000'000, qPrintable(QStringLiteral("%1 ms").arg(longestTurn / 1e6)));
+        QCOMPARE(UserDefaults(path).integerForKey(QStringLiteral("CompletedCategoriesCount")), 20);
     }
 
     // A folder the player may not write to: told once, played on, nothing

@@ -30,6 +30,33 @@ class TestWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Asked to the front by another launch: a minimised or hidden window is
+    // shown again, restored and active, with its screen as it was.
+    void bringToFrontRestoresTheWindow_data()
+    {
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("minimised") << true;
+        QTest::newRow("hidden") << false;
+    }
+    void bringToFrontRestoresTheWindow()
+    {
+        QFETCH(bool, minimised);
+        UiHarness ui;
+        auto* root = new Screen;
+        ui.show(root);
+        if (minimised)
+            ui.quickWindow()->showMinimized();
+        else
+            ui.quickWindow()->hide();
+        QTRY_VERIFY(minimised ? bool(ui.quickWindow()->windowStates() & Qt::WindowMinimized)
+                              : !ui.quickWindow()->isVisible());
+        ui.window().bringToFront();
+        QTRY_VERIFY(ui.quickWindow()->isVisible());
+        QVERIFY(!(ui.quickWindow()->windowStates() & Qt::WindowMinimized));
+        QTRY_VERIFY(ui.quickWindow()->isActive());
+        QCOMPARE(ui.window().topViewController(), root);
+    }
+
     void presentAndDismissCallTheAppearanceHooks()
     {
         UiHarness ui;

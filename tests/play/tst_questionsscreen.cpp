@@ -2,7 +2,10 @@
 #include "PlayFixture.h"
 #include "Theme.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
@@ -189,6 +192,47 @@ private Q_SLOTS:
         QQuickItem* lifelines = ui.findVisible(QStringLiteral("lifelinesStackView"));
         const QRectF lifelineBox = lifelines->mapRectToScene(QRectF(0, 0, lifelines->width(), lifelines->height()));
         QVERIFY(qAbs(lifelineBox.center().x() - windowSize.width() / 2.0) < 1);
+    }
+
+    // A 100 MB store (a key the game does not know planted in it): every
+    // answer is still saved, and the screen's thread never stops for a write:
+    // a 2 ms timer ticking through the answers never waits long.
+    void answersWithAHugeStoreHoldNoFrame()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        UserDefaults& store = UserDefaults::standard();
+        const QString planted = QStringLiteral("SomethingElse");
+        store.setObject(QByteArray(100 * 1024 * 1024, 'x'), planted);
+        store.waitForWrites();
+        auto forget = qScopeGuard([&] {
+            store.removeObjectForKey(planted);
+            store.waitForWrites();
+        });
+        UiHarness ui;
+        auto* play = openRound(ui, science, QuizMode::normal);
+        QElapsedTimer clock;
+        qint64 longestWait = 0;
+        qint64 lastTick = 0;
+        QTimer ticks;
+        ticks.setTimerType(Qt::PreciseTimer);
+        connect(&ticks, &QTimer::timeout, this, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longestWait = std::max(longestWait, now - lastTick);
+            lastTick = now;
+        });
+        const qint64 writesBefore = store.writeCount();
+        clock.start();
+        ticks.start(2);
+        for (int n = 1; n <= 5; ++n) {
+            QVERIFY(answer(ui, right));
+            QVERIFY(next(ui, play, QStringLiteral("%1/25").arg(n + 1)));
+        }
+        ticks.stop();
+        store.waitForWrites();
+        QVERIFY(store.writeCount() > writesBefore);
+        QCOMPARE(record(science).score, 50);
+        QVERIFY2(longestWait < 150'000'000, qPrintable(QStringLiteral("the event loop waited %1 ms").arg(longestWait / 1e6)));
     }
 
     void closingASurvivalRoundRestoresTheProgress()

@@ -253,6 +253,129 @@ private Q_SLOTS:
         QCOMPARE(existing.readAll(), QByteArray("[1]"));
     }
 
+    // --out must be a new name or an empty folder: anything in it (a sound
+    // of the player's own, a link to somewhere else, a file of any kind) is
+    // left as it is and nothing is written, there or through a link.
+    void aFolderHoldingAnythingIsRefused_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a sound") << QStringLiteral("wrong_answer.wav") << QStringLiteral("is not empty (it holds wrong_answer.wav)");
+        QTest::newRow("a dangling link") << QStringLiteral("link:science.json") << QStringLiteral("already holds a bank (science.json)");
+        QTest::newRow("a link to a folder") << QStringLiteral("link:sounds") << QStringLiteral("is not empty (it holds sounds)");
+        QTest::newRow("a hidden file") << QStringLiteral(".notes") << QStringLiteral("is not empty (it holds .notes)");
+        QTest::newRow("a folder") << QStringLiteral("folder:correct_answer.mp3") << QStringLiteral("is not empty (it holds correct_answer.mp3)");
+    }
+    void aFolderHoldingAnythingIsRefused()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, error);
+        QTemporaryDir work;
+        const QString out = work.filePath(QStringLiteral("bank"));
+        const QString sounds = work.filePath(QStringLiteral("sounds"));
+        QVERIFY(QDir().mkpath(out));
+        QVERIFY(QDir().mkpath(sounds));
+        for (const char* name : {"correct_answer.mp3", "wrong_answer.wav"}) {
+            QFile sound(sounds + u'/' + QLatin1String(name));
+            QVERIFY(sound.open(QIODevice::WriteOnly));
+            sound.write("shipped sound");
+        }
+        const QString outside = work.filePath(QStringLiteral("outside"));
+        const QString name = held.section(u':', -1);
+        if (held.startsWith(QStringLiteral("link:"))) {
+            QVERIFY(QFile::link(name == u"sounds" ? sounds : outside, out + u'/' + name));
+        } else if (held.startsWith(QStringLiteral("folder:"))) {
+            QVERIFY(QDir().mkpath(out + u'/' + name));
+            QFile(out + u'/' + name + QStringLiteral("/keep")).open(QIODevice::WriteOnly);
+        } else {
+            QFile mine(out + u'/' + name);
+            QVERIFY(mine.open(QIODevice::WriteOnly));
+            mine.write("mine");
+        }
+        const QStringList before = QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const ImportResult result =
+            importFiles(ImportFormat::openTdb, {fixture(QStringLiteral("opentdb.json"))}, out, sounds);
+        QVERIFY(!result.ok());
+        QVERIFY2(result.error.contains(error), qPrintable(result.error));
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), before);
+        QVERIFY(!QFileInfo::exists(outside));
+        QVERIFY(!QFileInfo(outside).isSymLink());
+        for (const char* name : {"correct_answer.mp3", "wrong_answer.wav"}) {
+            QFile sound(sounds + u'/' + QLatin1String(name));
+            QVERIFY(sound.open(QIODevice::ReadOnly));
+            QCOMPARE(sound.readAll(), QByteArray("shipped sound"));
+        }
+        if (name == u"wrong_answer.wav") {
+            QFile mine(out + u'/' + name);
+            QVERIFY(mine.open(QIODevice::ReadOnly));
+            QCOMPARE(mine.readAll(), QByteArray("mine"));
+        }
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("bank"), QStringLiteral("sounds")}));
+    }
+
+    // --out itself a link: refused, the folder it names untouched.
+    void anOutThatIsALinkIsRefused()
+    {
+        QTemporaryDir work;
+        const QString real = work.filePath(QStringLiteral("real"));
+        QVERIFY(QDir().mkpath(real));
+        const QString out = work.filePath(QStringLiteral("bank"));
+        QVERIFY(QFile::link(real, out));
+        const ImportResult result =
+            importFiles(ImportFormat::openTdb, {fixture(QStringLiteral("opentdb.json"))}, out, QString());
+        QVERIFY(!result.ok());
+        QVERIFY2(result.error.contains(QStringLiteral("is a link")), qPrintable(result.error));
+        QCOMPARE(QDir(real).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A write failing at any file (a full disk) leaves nothing: no file in
+    // --out, no temporary folder beside it; an empty --out stays empty and
+    // a new import then works.
+    void aFailedWriteLeavesNothing_data()
+    {
+        QTest::addColumn<int>("failingFile");
+        QTest::addColumn<bool>("outExists");
+        QTest::newRow("first file, new folder") << 0 << false;
+        QTest::newRow("fourth file, empty folder") << 3 << true;
+        QTest::newRow("a sound") << 9 << false;
+    }
+    void aFailedWriteLeavesNothing()
+    {
+        QFETCH(int, failingFile);
+        QFETCH(bool, outExists);
+        QTemporaryDir work;
+        const QString out = work.filePath(QStringLiteral("bank"));
+        const QString sounds = work.filePath(QStringLiteral("sounds"));
+        QVERIFY(QDir().mkpath(sounds));
+        QFile sound(sounds + QStringLiteral("/correct_answer.mp3"));
+        QVERIFY(sound.open(QIODevice::WriteOnly));
+        sound.write("sound");
+        sound.close();
+        if (outExists)
+            QVERIFY(QDir().mkpath(out));
+        failImportWritesForTesting(failingFile);
+        const ImportResult failed =
+            importFiles(ImportFormat::openTdb, {fixture(QStringLiteral("opentdb.json"))}, out, sounds);
+        failImportWritesForTesting(-1);
+        QVERIFY(!failed.ok());
+        QVERIFY2(failed.error.contains(QStringLiteral("No space left on device")), qPrintable(failed.error));
+        QVERIFY(formatImport(failed, {}).endsWith(QStringLiteral("nothing written\n")));
+        QCOMPARE(QDir(out).exists(), outExists);
+        if (outExists)
+            QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 outExists ? (QStringList{QStringLiteral("bank"), QStringLiteral("sounds")})
+                           : QStringList{QStringLiteral("sounds")});
+
+        QStringList copied;
+        const ImportResult again =
+            importFiles(ImportFormat::openTdb, {fixture(QStringLiteral("opentdb.json"))}, out, sounds, &copied);
+        QVERIFY2(again.ok(), qPrintable(again.error));
+        QCOMPARE(copied, QStringList{QStringLiteral("correct_answer.mp3")});
+        QVERIFY(checkBank(out).isClean());
+    }
+
     void aBrokenSourceWritesNothing_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -13,11 +13,18 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <numeric>
 #include <optional>
 #include <vector>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -506,17 +513,80 @@ QByteArray bankFileJson(const QList<ImportedQuestion>& questions, const QList<qi
     return out;
 }
 
+namespace {
+
+int failAfterFiles = -1; // see failImportWritesForTesting
+
+// Writes one file of the new bank (in a folder of the import's own) and
+// flushes it to the disk.
+QString writeNewFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (failAfterFiles == 0)
+        return QStringLiteral("cannot write %1: No space left on device").arg(QDir::toNativeSeparators(path));
+    if (failAfterFiles > 0)
+        --failAfterFiles;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size()
+        || !file.flush() || ::fsync(file.handle()) != 0) {
+        const QString reason = file.errorString();
+        return QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    }
+    file.close();
+    return {};
+}
+
+// Why `directory` cannot take a new bank, or nothing when it is a new name
+// or an empty folder. Links are never followed there.
+QString refusalOf(const QString& directory, const QStringList& bankNames)
+{
+    const QFileInfo info(directory);
+    const QString shown = QDir::toNativeSeparators(directory);
+    if (info.isSymLink())
+        return QStringLiteral("%1 is a link; give a new or empty folder").arg(shown);
+    if (!info.exists())
+        return {};
+    if (!info.isDir())
+        return QStringLiteral("%1 is not a folder").arg(shown);
+    const QDir out(directory);
+    for (const QString& name : bankNames)
+        if (QFileInfo(out.filePath(name + QStringLiteral(".json"))).exists()
+            || QFileInfo(out.filePath(name + QStringLiteral(".json"))).isSymLink())
+            return QStringLiteral("%1 already holds a bank (%2.json); import into an empty folder")
+                .arg(shown, name);
+    const QStringList held = out.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                           QDir::Name);
+    if (!held.isEmpty())
+        return QStringLiteral("%1 is not empty (it holds %2); import into a new or empty folder")
+            .arg(shown, held.first());
+    return {};
+}
+
+} // namespace
+
+void failImportWritesForTesting(int afterFiles)
+{
+    failAfterFiles = afterFiles;
+}
+
 QString writeBank(ImportResult& result, const QString& directory, const QString& soundDirectory,
                   QStringList* soundsCopied)
 {
     const QStringList names = QStringList{mainQuestionFile()} + categoryQuestionFiles();
-    QDir out(directory);
-    for (const QString& name : names)
-        if (out.exists(name + QStringLiteral(".json")))
-            return QStringLiteral("%1 already holds a bank (%2.json); import into an empty folder")
-                .arg(QDir::toNativeSeparators(directory), name);
-    if (!out.mkpath(QStringLiteral(".")))
-        return QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(directory));
+    if (const QString refusal = refusalOf(directory, names); !refusal.isEmpty())
+        return refusal;
+    const QFileInfo outInfo(QDir::cleanPath(QDir(directory).absolutePath()));
+    const QString parent = outInfo.absolutePath();
+    if (!QDir().mkpath(parent))
+        return QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(parent));
+
+    // The bank is written into a folder of its own beside --out and renamed
+    // into place once whole; on any failure that folder goes, and --out is as
+    // it was.
+    QTemporaryDir staging(parent + QStringLiteral("/.") + outInfo.fileName() + QStringLiteral(".importing-XXXXXX"));
+    if (!staging.isValid())
+        return QStringLiteral("cannot write into %1: %2")
+            .arg(QDir::toNativeSeparators(parent), staging.errorString());
+    const QDir out(staging.path());
 
     QHash<QString, QList<ImportedQuestion>> byCategory;
     for (const ImportedQuestion& question : std::as_const(result.questions))
@@ -534,28 +604,47 @@ QString writeBank(ImportResult& result, const QString& directory, const QString&
         ids.reserve(questions.size());
         for (qsizetype n = 1; n <= questions.size(); ++n)
             ids.append(index * idsPerCategory + n);
-        QSaveFile file(out.filePath(name + QStringLiteral(".json")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bankFileJson(questions, ids)) < 0
-            || !file.commit())
-            return QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+        if (const QString failure = writeNewFile(out.filePath(name + QStringLiteral(".json")),
+                                                 bankFileJson(questions, ids));
+            !failure.isEmpty())
+            return failure;
     }
 
-    if (soundDirectory.isEmpty())
-        return {};
-    const QDir sounds(soundDirectory);
-    const QStringList soundFiles =
-        sounds.entryList({QStringLiteral("*.wav"), QStringLiteral("*.mp3")}, QDir::Files, QDir::Name);
-    for (const QString& sound : soundFiles) {
-        const QString target = out.filePath(sound);
-        if (QFileInfo(sounds.filePath(sound)).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
-            continue;
-        QFile::remove(target);
-        if (!QFile::copy(sounds.filePath(sound), target))
-            return QStringLiteral("cannot copy the sound %1 into %2")
-                .arg(sound, QDir::toNativeSeparators(directory));
-        if (soundsCopied)
-            soundsCopied->append(sound);
+    QStringList copied;
+    if (!soundDirectory.isEmpty()) {
+        const QDir sounds(soundDirectory);
+        const QStringList soundFiles = sounds.entryList({QStringLiteral("*.wav"), QStringLiteral("*.mp3")},
+                                                        QDir::Files, QDir::Name);
+        for (const QString& sound : soundFiles) {
+            QFile source(sounds.filePath(sound));
+            if (!source.open(QIODevice::ReadOnly))
+                return QStringLiteral("cannot read the sound %1: %2").arg(sound, source.errorString());
+            if (const QString failure = writeNewFile(out.filePath(sound), source.readAll()); !failure.isEmpty())
+                return QStringLiteral("cannot copy the sound %1 into %2 (%3)")
+                    .arg(sound, QDir::toNativeSeparators(directory), failure);
+            copied.append(sound);
+        }
     }
+
+    // mkdtemp made the folder for its owner alone; the bank is as any new folder.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(staging.path()).constData(), 0777 & ~mask);
+    const QByteArray from = QFile::encodeName(staging.path());
+    const QByteArray to = QFile::encodeName(outInfo.absoluteFilePath());
+    // rename() replaces only an empty folder and never follows a link put in
+    // --out's place since it was checked.
+    if (::rename(from.constData(), to.constData()) != 0)
+        return QStringLiteral("cannot move the bank into %1: %2")
+            .arg(QDir::toNativeSeparators(directory), QString::fromLocal8Bit(std::strerror(errno)));
+    staging.setAutoRemove(false);
+    const int folder = ::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    if (soundsCopied)
+        soundsCopied->append(copied);
     return {};
 }
 

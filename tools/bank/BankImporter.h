@@ -81,14 +81,20 @@ QString decodeHtmlEntities(const QString& text);
 void readSource(ImportFormat format, const QString& name, const QByteArray& bytes,
                 ImportResult& result);
 
-// Assigns ids and writes the nine bank files into `directory`, which must not
-// hold a bank yet; copies the sound files (*.wav, *.mp3) of `soundDirectory`
-// beside them. Ids go by category, science 10000001 and up, sports 20000001
+// Assigns ids and writes the nine bank files into `directory`, which must be
+// a new name or an empty folder (not a link); copies the sound files (*.wav,
+// *.mp3) of `soundDirectory` beside them. Everything is written into a
+// temporary folder beside `directory` and renamed into place at the end: on
+// failure nothing is left. Ids go by category, science 10000001 and up, sports 20000001
 // and up, and so on (the category's position in the load order times ten
 // million), far from the shipped bank's ids so that progress kept for one
 // never counts for the other. Returns an empty string, or why it failed.
 QString writeBank(ImportResult& result, const QString& directory, const QString& soundDirectory,
                   QStringList* soundsCopied = nullptr);
+
+// Makes the write of the bank's file number `afterFiles` (0: the first) fail
+// as on a full disk; -1 writes normally again. For tests.
+void failImportWritesForTesting(int afterFiles);
 
 // The whole command: reads every file, writes the bank.
 ImportResult importFiles(ImportFormat format, const QStringList& files, const QString& directory,

@@ -20,7 +20,7 @@ int usage()
                "DIR is a resource directory holding questions.json and the eight category files\n"
                "(default: resources). check exits 0 when the bank is clean, 1 when it has errors;\n"
                "with --strict, warnings count as errors.\n"
-               "import writes a new bank into the --out folder (which must not hold one yet) and\n"
+               "import writes a new bank into the --out folder (a new name or an empty folder) and\n"
                "copies the sounds of --sounds (default: the game's own resources) beside it; it\n"
                "exits 1 when a file cannot be read or the bank cannot be written.\n",
                stderr);
