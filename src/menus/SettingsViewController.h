@@ -20,6 +20,8 @@ class SettingsViewController : public ViewController
     // choice is shown but cannot be changed, and `appearanceNote` says why.
     Q_PROPERTY(bool appearanceLocked READ appearanceLocked CONSTANT)
     Q_PROPERTY(QString appearanceNote READ appearanceNote CONSTANT)
+    // Said under Reset Progress once a reset is done; empty before.
+    Q_PROPERTY(QString resetNote READ resetNote NOTIFY progressReset)
 
 public:
     explicit SettingsViewController(QObject* parent = nullptr);
@@ -40,6 +42,7 @@ public:
     void setAppearance(int choice);
     bool appearanceLocked() const;
     QString appearanceNote() const;
+    QString resetNote() const { return m_resetNote; }
 
     // Asks first; "Reset" then forgets every category's progress, the
     // player's records and review list and the completion count, and fills
@@ -61,4 +64,7 @@ Q_SIGNALS:
 
 protected:
     QUrl viewSource() const override;
+
+private:
+    QString m_resetNote;
 };
