@@ -197,7 +197,19 @@ class TestLifelines : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        preparePlayBank();
+        BankFixture& bank = preparePlayBank();
+        // History's options are long enough to wrap, and wrap further
+        // beside a mark's symbol.
+        QJsonArray history;
+        for (qint64 id = 100; id < 103; ++id) {
+            QJsonObject q = BankFixture::question(id, QStringLiteral("history"));
+            QJsonArray options;
+            for (int i = 1; i <= 4; ++i)
+                options.append(QStringLiteral("Option %1, the long-named treaty that ended a war between three kingdoms").arg(i));
+            q.insert(QStringLiteral("options"), options);
+            history.append(q);
+        }
+        bank.writeFile(QStringLiteral("history"), history);
         Theme::instance()->setAppearance(Theme::Appearance::light);
     }
     void init()
@@ -232,6 +244,74 @@ private Q_SLOTS:
         QVERIFY(round.tapNext());
         QTRY_COMPARE(round.play->questionCountText(), QStringLiteral("2/25"));
         QCOMPARE(QuestionManager::shared().categoryProgress().value(QStringLiteral("science")).attemptedQuestions.size(), 1);
+    }
+
+    // A player who Tabbed to a lifeline and answers with a number key finds
+    // the keyboard on Next: Enter (or Space) shows the next question, at
+    // once or after the bar has faded, and spends nothing. The faded bar
+    // holds no focus and Tab never reaches it while the answer is shown.
+    void theKeyboardMovesOnToNextAfterAnAnswer_data()
+    {
+        QTest::addColumn<QString>("lifeline");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("waitForTheFade");
+        QTest::newRow("expert opinion, Enter at once") << expertOpinion << int(Qt::Key_Enter) << false;
+        QTest::newRow("expert opinion, Return after the fade") << expertOpinion << int(Qt::Key_Return) << true;
+        QTest::newRow("fifty-fifty, Space at once") << fiftyFifty << int(Qt::Key_Space) << false;
+        QTest::newRow("double dip, Return after the fade") << doubleDip << int(Qt::Key_Return) << true;
+    }
+    void theKeyboardMovesOnToNextAfterAnAnswer()
+    {
+        QFETCH(QString, lifeline);
+        QFETCH(int, key);
+        QFETCH(bool, waitForTheFade);
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        ClassicRound round(ui);
+        QQuickItem* button = round.find(lifeline);
+        for (int i = 0; i < 12 && ui.quickWindow()->activeFocusItem() != button; ++i)
+            ui.key(Qt::Key_Tab);
+        QCOMPARE(ui.quickWindow()->activeFocusItem(), button);
+
+        ui.key(Qt::Key_1);
+        QTRY_VERIFY(round.nextShown());
+        QQuickItem* next = round.find(QStringLiteral("nextButton"));
+        QCOMPARE(ui.quickWindow()->activeFocusItem(), next);
+        QVERIFY(next->property("focusRingShown").toBool()); // the keyboard brought it there
+        if (waitForTheFade) {
+            QTRY_VERIFY(!round.find(QStringLiteral("lifelinesStackView"))->isVisible());
+            // Tab goes round what is shown (the close button, Next): never to the bar.
+            for (int i = 0; i < 6; ++i) {
+                ui.key(Qt::Key_Tab);
+                QQuickItem* focused = ui.quickWindow()->activeFocusItem();
+                QVERIFY(focused);
+                QVERIFY2(focused->isVisible() && !bar.contains(focused->objectName()),
+                         qPrintable(focused->objectName()));
+            }
+            while (ui.quickWindow()->activeFocusItem() != next)
+                ui.key(Qt::Key_Tab);
+        }
+
+        ui.key(Qt::Key(key));
+        QTRY_COMPARE(round.textOf(QStringLiteral("questionCountText")), QStringLiteral("2/25"));
+        QCOMPARE(round.textOf(QStringLiteral("questionLabel")), QStringLiteral("Question 2?"));
+        QVERIFY(!round.panelShown());
+        QVERIFY(!round.alertShown());
+        QCOMPARE(storedCounts(), (Counts{5, 5, 5}));
+        QCOMPARE(audio.journal->count(hintSound), 0);
+        QCOMPARE(QuestionManager::shared().categoryProgress().value(QStringLiteral("science")).attemptedQuestions.size(), 1);
+
+        // The new question is open: Next is gone and holds no key, so a
+        // second press skips nothing.
+        QTRY_VERIFY(!round.nextShown());
+        QVERIFY(ui.quickWindow()->activeFocusItem() != next);
+        ui.key(Qt::Key(key));
+        QCoreApplication::processEvents();
+        QCOMPARE(round.textOf(QStringLiteral("questionCountText")), QStringLiteral("2/25"));
+        QCOMPARE(QuestionManager::shared().categoryProgress().value(QStringLiteral("science")).attemptedQuestions.size(), 1);
+        QTRY_COMPARE(round.barLooks(), (QStringList{bright(5), bright(5), bright(5)}));
     }
 
     void theBarShowsTheStoredUses_data()
@@ -441,6 +521,78 @@ private Q_SLOTS:
         QVERIFY(doubleDip);
         QCOMPARE(doubleDip->property("badgeText").toString(), QStringLiteral("4"));
         QCOMPARE(storedCounts(), (Counts{5, 4, 5}));
+    }
+
+    // Between the two tries of a Double Dip nothing the player can still
+    // choose moves: the crossed-out option keeps its size (its marking fits
+    // in it), so a second click lands on the option it was aimed at.
+    void nothingMovesBetweenTheTwoTries_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<int>("first");
+        QTest::newRow("short options, the second one first") << QStringLiteral("science") << 1;
+        QTest::newRow("short options, the last one first") << QStringLiteral("science") << 3;
+        QTest::newRow("options that wrap, the second one first") << QStringLiteral("history") << 1;
+    }
+    void nothingMovesBetweenTheTwoTries()
+    {
+        QFETCH(QString, category);
+        QFETCH(int, first);
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        ClassicRound round(ui, category);
+        QVERIFY(round.tapLifeline(doubleDip));
+        QVERIFY(round.closeAlert());
+
+        const auto places = [&] {
+            QList<QRectF> rects;
+            for (int i = 0; i < 4; ++i) {
+                QQuickItem* option = round.find(QStringLiteral("option_%1").arg(i));
+                rects.append(option ? option->mapRectToScene(QRectF(0, 0, option->width(), option->height())) : QRectF());
+            }
+            QQuickItem* lifelines = round.find(QStringLiteral("lifelinesStackView"));
+            rects.append(lifelines->mapRectToScene(lifelines->boundingRect()));
+            return rects;
+        };
+        const auto steadyPlaces = [&] {
+            QList<QRectF> last;
+            int same = 0;
+            (void)QTest::qWaitFor([&] {
+                const QList<QRectF> now = places();
+                same = now == last ? same + 1 : 0;
+                last = now;
+                return same >= 5;
+            }, 3000);
+            return last;
+        };
+        const QList<QRectF> before = steadyPlaces();
+        QVERIFY(before.at(3).height() > 0);
+
+        QVERIFY(tapOption(ui, first));
+        QTRY_COMPARE(round.optionLook(first), QStringLiteral("red ✗, untouchable"));
+        QQuickItem* cue = ui.find(QStringLiteral("optionMarkLabel"), round.find(QStringLiteral("option_%1").arg(first)));
+        QTRY_VERIFY(cue->isVisible());
+        QCOMPARE(cue->property("text").toString(), QStringLiteral("Wrong, your answer"));
+        QVERIFY(!round.nextShown());
+        QTRY_COMPARE(round.find(QStringLiteral("option_%1").arg(first))->scale(), 1.0); // the press has sprung back
+        const QList<QRectF> between = steadyPlaces();
+        for (int i = 0; i < before.size(); ++i)
+            QVERIFY2(between.at(i) == before.at(i),
+                     qPrintable(QStringLiteral("%1 moved from %2,%3 %4x%5 to %6,%7 %8x%9")
+                                    .arg(i < 4 ? QStringLiteral("option %1").arg(i) : QStringLiteral("the lifeline bar"))
+                                    .arg(before.at(i).x()).arg(before.at(i).y()).arg(before.at(i).width()).arg(before.at(i).height())
+                                    .arg(between.at(i).x()).arg(between.at(i).y()).arg(between.at(i).width()).arg(between.at(i).height())));
+        // The marking lies inside its option, clear of the others.
+        QQuickItem* marked = round.find(QStringLiteral("option_%1").arg(first));
+        const QRectF cueRect = cue->mapRectToScene(QRectF(0, 0, cue->width(), cue->height()));
+        QVERIFY(marked->mapRectToScene(QRectF(0, 0, marked->width(), marked->height())).contains(cueRect));
+
+        // A click aimed at the right option where it was shown answers it.
+        QTest::mouseClick(ui.quickWindow(), Qt::LeftButton, {}, before.at(0).center().toPoint());
+        QTRY_COMPARE(round.optionLook(0), QStringLiteral("green ✓"));
+        QCOMPARE(round.textOf(QStringLiteral("scoreLabel")), QStringLiteral("Score: 10"));
     }
 
     void aDoubleDipRoundAsksForItsQuestionOncePerTry()

@@ -82,6 +82,7 @@ Item {
                 width: options.width
                 height: options.buttonHeight
                 isIPad: view.isIPad
+                reservedMarkLabel: view.card.reservedMarkLabel
                 onNaturalHeightChanged: refitLater.restart()
                 onPressed: view.card.buttonTouchDown(tag)
                 onReleased: view.card.buttonTouchUp(tag)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Trivora.Platform
 import Trivora.Views
 import Trivora.Play
@@ -16,6 +17,24 @@ FocusScope {
 
     objectName: "questionsScreen"
     focus: true
+
+    // Whether the keyboard moved the focus last (Tab, or a number key that
+    // answered): Next, which takes the focus after an answer, then shows
+    // its ring as any control reached by the keyboard does.
+    property bool keyboardFocus: false
+    // Next is there once the question is answered, and takes the keyboard
+    // from whatever had it (the lifeline bar fades out under it): Enter
+    // presses what the player sees. Gone again, it gives the keyboard back.
+    readonly property bool nextShown: !controller.nextButtonHidden
+    onNextShownChanged: {
+        if (nextShown) {
+            if (screen.enabled && screen.visible)
+                nextButton.forceActiveFocus(screen.keyboardFocus ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        } else if (nextButton.activeFocus) {
+            nextButton.focus = false // else the screen would hand it straight back
+            screen.forceActiveFocus()
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -235,7 +254,9 @@ FocusScope {
                 readonly property real fitScale: Math.max(0.1, Math.min(1, (contentView.width - 24) / Math.max(1, implicitWidth + 16)))
                 readonly property real buttonHeight: Math.max(fiftyFiftyButton.naturalHeight, doubleDipButton.naturalHeight,
                                                               expertOpinionButton.naturalHeight)
-                // Fades out (and shrinks a little) once the question is answered.
+                // Fades out (and shrinks a little) once the question is answered;
+                // fading, it takes no touch, no key and no keyboard focus.
+                enabled: !screen.controller.lifelinesFaded
                 opacity: screen.controller.lifelinesFaded ? 0 : 1
                 scale: fitScale * (screen.controller.lifelinesFaded ? 0.9 : 1)
                 visible: !screen.controller.lifelinesHidden && opacity > 0
@@ -309,9 +330,11 @@ FocusScope {
     // round.
     Keys.onPressed: (event) => {
         if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9) {
+            screen.keyboardFocus = true
             screen.controller.questionView.optionTapped(event.key - Qt.Key_1)
             event.accepted = true
         } else if (event.key === Qt.Key_0) {
+            screen.keyboardFocus = true
             screen.controller.questionView.optionTapped(9)
             event.accepted = true
         } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
@@ -329,13 +352,18 @@ FocusScope {
     Connections {
         target: screen.Window.window
         function onActiveFocusItemChanged() {
-            if (screen.Window.window && !screen.Window.window.activeFocusItem && screen.visible && screen.enabled)
+            const focused = screen.Window.window ? screen.Window.window.activeFocusItem : null
+            // Controls tell by their visualFocus whether the keyboard brought it.
+            const control = focused as T.Control
+            if (control)
+                screen.keyboardFocus = control.visualFocus
+            if (screen.Window.window && !focused && screen.visible && screen.enabled)
                 refocus.restart()
         }
     }
     Timer {
         id: refocus
         interval: 0
-        onTriggered: if (screen.visible && screen.enabled) screen.forceActiveFocus()
+        onTriggered: if (screen.visible && screen.enabled && !screen.Window.activeFocusItem) screen.forceActiveFocus()
     }
 }
