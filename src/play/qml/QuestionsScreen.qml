@@ -30,6 +30,7 @@ FocusScope {
         if (nextShown) {
             if (screen.enabled && screen.visible)
                 nextButton.forceActiveFocus(screen.keyboardFocus ? Qt.TabFocusReason : Qt.OtherFocusReason)
+            scrollView.revealAnswer()
         } else if (nextButton.activeFocus) {
             nextButton.focus = false // else the screen would hand it straight back
             screen.forceActiveFocus()
@@ -64,6 +65,67 @@ FocusScope {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // After an answer the content scrolls as far as it must (and the
+        // window allows) to show, below the close button's bar, the
+        // player's answer, then the right option, the explanation's start
+        // and Next: each as long as everything before it still fits. It
+        // follows the card while that grows, until the player scrolls.
+        property bool revealing: false
+        property real revealFrom: 0
+        readonly property real answerY: {
+            if (!revealing)
+                return contentY
+            const places = questionView.answerPlaces
+            if (!places.chosen)
+                return revealFrom
+            // The card grows to its full height; what lies under it moves down as much.
+            const growth = questionView.fullHeight - questionView.height
+            const margin = 12
+            const spans = [places.chosen, places.right, places.explanation].filter(p => p !== null)
+                .map(p => ({ top: questionView.y + p.top - margin, bottom: questionView.y + p.bottom + margin }))
+            spans.push({ top: nextButton.y + growth - margin, bottom: nextButton.y + growth + nextButton.height + margin })
+            const shown = height - closeBar.height
+            let top = spans[0].top
+            let bottom = spans[0].bottom
+            for (let i = 1; i < spans.length; ++i) {
+                const t = Math.min(top, spans[i].top)
+                const b = Math.max(bottom, spans[i].bottom)
+                if (b - t > shown)
+                    break
+                top = t
+                bottom = b
+            }
+            let y = revealFrom
+            if (top < y + closeBar.height)
+                y = top - closeBar.height
+            else if (bottom > y + height)
+                y = Math.min(bottom - height, top - closeBar.height)
+            return Math.max(0, Math.min(y, contentView.height + growth - height))
+        }
+        function revealAnswer() {
+            revealFrom = contentY
+            revealing = true
+            toAnswer.follow()
+        }
+        onAnswerYChanged: if (revealing) toAnswer.follow()
+        onMovementStarted: {
+            revealing = false
+            toAnswer.stop()
+        }
+        NumberAnimation {
+            id: toAnswer
+            target: scrollView
+            property: "contentY"
+            duration: 300 * Motion.timeScale
+            easing.type: Easing.OutCubic
+            // Set here, not bound: the animation starts from a handler of
+            // the very change that moves its end.
+            function follow() {
+                to = scrollView.answerY
+                restart()
+            }
+        }
+
         NumberAnimation {
             id: scrollToTop
             target: scrollView
@@ -74,7 +136,11 @@ FocusScope {
         }
         Connections {
             target: screen.controller
-            function onScrolledToTop() { scrollToTop.restart() }
+            function onScrolledToTop() {
+                scrollView.revealing = false
+                toAnswer.stop()
+                scrollToTop.restart()
+            }
         }
 
         Item {
@@ -312,6 +378,42 @@ FocusScope {
                 visible: !screen.controller.nextButtonHidden
                 onClicked: screen.controller.nextButtonTapped()
             }
+        }
+    }
+
+    // The close button's own bar, once the content has scrolled: what
+    // scrolls up passes behind it (drawn as the screen's background, with
+    // a line at its foot), never under the ✕ alone.
+    Item {
+        id: closeBar
+        objectName: "closeBar"
+        // It hides what scrolls behind it (the screen tests read this too).
+        readonly property bool coversContent: true
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: closeButton.y + closeButton.height + (screen.isIPad ? 16 : 10)
+        visible: scrollView.contentY > 0.5
+        clip: true
+        Rectangle {
+            width: screen.width
+            height: screen.height
+            color: Theme.systemBackground
+        }
+        DiagonalGradient {
+            width: screen.width
+            height: screen.height
+            readonly property var names: screen.controller.gradientColorNames
+            startColor: names.length === 2 ? Theme[names[0]] : "transparent"
+            endColor: names.length === 2 ? Theme[names[1]] : "transparent"
+        }
+        Rectangle {
+            width: screen.width
+            height: screen.height
+            color: Theme.playScrim
+        }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 1
+            color: Theme.separator
         }
     }
 
