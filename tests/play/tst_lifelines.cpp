@@ -35,6 +35,11 @@ QString bright(int uses)
     return QStringLiteral("bright, badge %1, touchable").arg(uses);
 }
 const QString grey = QStringLiteral("grey, no badge, untouchable");
+// Spent on the question on screen: dimmed, a check mark for its symbol, its uses left.
+QString used(int uses)
+{
+    return QStringLiteral("used, badge %1, untouchable").arg(uses);
+}
 
 Counts storedCounts(const UserDefaults& store = UserDefaults::standard())
 {
@@ -99,8 +104,12 @@ struct ClassicRound
         const qreal opacity = button->opacity();
         const QColor background = colourOf(ui.find(QStringLiteral("lifelineBackground"), button));
         QString tone;
-        if (qFuzzyCompare(opacity, 1.0) && background == Theme::instance()->lifelineFill())
+        const QString symbol = ui.find(QStringLiteral("lifelineSymbol"), button)->property("name").toString();
+        const bool checked = symbol == QLatin1String("checkmark.circle.fill");
+        if (qFuzzyCompare(opacity, 1.0) && background == Theme::instance()->lifelineFill() && !checked)
             tone = QStringLiteral("bright");
+        else if (qFuzzyCompare(opacity, 0.6) && background == Theme::instance()->lifelineFill() && checked)
+            tone = QStringLiteral("used");
         else if (qFuzzyCompare(opacity, 0.3) && background == QColor::fromRgbF(0.5, 0.5, 0.5, 0.1f))
             tone = QStringLiteral("grey");
         else
@@ -366,21 +375,17 @@ private Q_SLOTS:
             QVERIFY(round.closeAlert());
         }
         QStringList looks = {grey, grey, grey};
-        looks[spent] = bright(4);
+        looks[spent] = used(4);
         QTRY_COMPARE(round.barLooks(), looks);
         Counts counts = {5, 5, 5};
         counts[spent] = 4;
         QCOMPARE(storedCounts(), counts);
         QCOMPARE(audio.take(), QStringList{hintSound});
 
-        // The grey ones take no tap. The spent one springs back and sounds,
-        // but spends nothing more; its sound comes after any of theirs.
-        for (int other = 0; other < 3; ++other)
-            if (other != spent)
-                QVERIFY(round.tapLifeline(bar[other]));
-        QVERIFY(round.tapLifeline(bar[spent]));
-        QTRY_VERIFY(!audio.journal->isEmpty());
-        QCOMPARE(audio.take(), QStringList{hintSound});
+        // Neither the grey ones nor the used one take a tap: nothing is
+        // spent, nothing opens, no sound comes.
+        for (int each = 0; each < 3; ++each)
+            QVERIFY(round.tapLifeline(bar[each]));
         QCOMPARE(storedCounts(), counts);
         QVERIFY(!round.alertShown());
         QVERIFY(!round.panelShown());
@@ -394,6 +399,8 @@ private Q_SLOTS:
         QStringList nextLooks = {bright(5), bright(5), bright(5)};
         nextLooks[spent] = bright(4);
         QTRY_COMPARE(round.barLooks(), nextLooks);
+        // By now a release of any of those taps would have sounded.
+        QCOMPARE(audio.journal->count(hintSound), 0);
         QVERIFY(round.find(QStringLiteral("lifelinesStackView"))->isVisible());
     }
 
@@ -422,7 +429,7 @@ private Q_SLOTS:
         QCOMPARE(round.optionLook(removed), gone);
     }
 
-    void theLastUseStaysBrightUntilTheNextQuestion()
+    void theLastUseShowsAsUsedUntilTheNextQuestion()
     {
         storeCounts({1, 5, 5});
         FakeAds ads;
@@ -433,7 +440,7 @@ private Q_SLOTS:
         QTRY_COMPARE(round.barLooks(), (QStringList{bright(1), bright(5), bright(5)}));
 
         QVERIFY(round.tapLifeline(fiftyFifty));
-        QTRY_COMPARE(round.barLooks(), (QStringList{bright(0), grey, grey}));
+        QTRY_COMPARE(round.barLooks(), (QStringList{used(0), grey, grey}));
         QCOMPARE(storedCounts(), (Counts{0, 5, 5}));
 
         QVERIFY(tapOption(ui, 0));
@@ -491,7 +498,7 @@ private Q_SLOTS:
         QVERIFY(!round.find(QStringLiteral("secondaryButton"))->isVisible());
         QCOMPARE(audio.take(), QStringList{hintSound});
         QVERIFY(round.closeAlert());
-        QTRY_COMPARE(round.barLooks(), (QStringList{grey, bright(4), grey}));
+        QTRY_COMPARE(round.barLooks(), (QStringList{grey, used(4), grey}));
 
         QVERIFY(tapOption(ui, first));
         if (second >= 0) {
@@ -643,7 +650,7 @@ private Q_SLOTS:
         // The expert favours the question's answer, its first option.
         QCOMPARE(ui.find(QStringLiteral("optionLabel"), round.find(QStringLiteral("chartRow_0")))->property("text").toString(),
                  QStringLiteral("Option 1"));
-        QTRY_COMPARE(round.barLooks(), (QStringList{grey, grey, bright(4)}));
+        QTRY_COMPARE(round.barLooks(), (QStringList{grey, grey, used(4)}));
 
         if (key)
             ui.key(Qt::Key(key));
@@ -656,7 +663,7 @@ private Q_SLOTS:
 
         QVERIFY(round.tapLifeline(bar[then]));
         QStringList looks = {grey, grey, grey};
-        looks[then] = bright(int(counts[then]));
+        looks[then] = used(int(counts[then]));
         QTRY_COMPARE(round.barLooks(), looks);
         QCOMPARE(storedCounts(), counts);
         QCOMPARE(audio.take(), (QStringList{hintSound, hintSound}));
@@ -682,7 +689,7 @@ private Q_SLOTS:
         QTest::mouseMove(ui.quickWindow(), outside);
         QTest::mouseRelease(ui.quickWindow(), Qt::LeftButton, {}, outside);
 
-        QTRY_COMPARE(round.barLooks(), (QStringList{bright(4), grey, grey}));
+        QTRY_COMPARE(round.barLooks(), (QStringList{used(4), grey, grey}));
         QCOMPARE(storedCounts(), (Counts{4, 5, 5}));
         QCOMPARE(audio.take(), QStringList{hintSound});
         QCOMPARE(button->scale(), 1.0);
@@ -751,7 +758,7 @@ private Q_SLOTS:
         QTRY_COMPARE(storedCounts(), counts);
         QCOMPARE(audio.take(), QStringList{hintSound});
         QStringList looks = {grey, grey, grey};
-        looks[lifeline] = bright(4);
+        looks[lifeline] = used(4);
         QTRY_COMPARE(round.barLooks(), looks);
         QCOMPARE(round.alertShown(), lifeline == 1);
         QCOMPARE(round.panelShown(), lifeline == 2);
@@ -777,9 +784,7 @@ private Q_SLOTS:
                 ui.key(Qt::Key_Tab);
             QCOMPARE(ui.quickWindow()->activeFocusItem(), button);
         } else {
-            QVERIFY(tapWhenSteady(ui, [&] { return button; })); // a first tap, to know it is laid out
-            QTRY_COMPARE(storedCounts(), (Counts{4, 5, 5}));
-            QTRY_VERIFY(!audio.journal->isEmpty());
+            QVERIFY(waitUntilSteady(ui, [&] { return button; }));
         }
         audio.take();
 
@@ -792,7 +797,7 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(audio.journal->count(hintSound), 2);
         QCOMPARE(storedCounts(), (Counts{4, 5, 5})); // one use, whatever the releases
-        QTRY_COMPARE(round.barLooks(), (QStringList{bright(4), grey, grey}));
+        QTRY_COMPARE(round.barLooks(), (QStringList{used(4), grey, grey}));
         QTRY_COMPARE(button->scale(), 1.0);
         QCOMPARE(audio.take(), (QStringList{hintSound, hintSound}));
     }
@@ -809,16 +814,12 @@ private Q_SLOTS:
             ui.key(Qt::Key_Tab);
         QCOMPARE(ui.quickWindow()->activeFocusItem(), button);
         QVERIFY(round.tapLifeline(fiftyFifty));
-        QTRY_COMPARE(round.barLooks(), (QStringList{bright(4), grey, grey}));
+        QTRY_COMPARE(round.barLooks(), (QStringList{used(4), grey, grey}));
         audio.take();
 
-        // Double dip, grey now, has let go of the keyboard and ignores the
-        // key; fifty-fifty, tapped after it, gives the only sound.
+        // Double dip, grey now, has let go of the keyboard and ignores the key.
         QVERIFY(ui.quickWindow()->activeFocusItem() != button);
         ui.key(Qt::Key_Space);
-        QVERIFY(round.tapLifeline(fiftyFifty));
-        QTRY_VERIFY(!audio.journal->isEmpty());
-        QCOMPARE(audio.take(), QStringList{hintSound});
         QCOMPARE(button->scale(), 0.95);
         QCOMPARE(storedCounts(), (Counts{4, 5, 5}));
         QVERIFY(!round.alertShown());
