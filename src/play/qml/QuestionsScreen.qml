@@ -78,8 +78,9 @@ FocusScope {
             const places = questionView.answerPlaces
             if (!places.chosen)
                 return revealFrom
-            // The card grows to its full height; what lies under it moves down as much.
-            const growth = questionView.fullHeight - questionView.height
+            // The card grows to its full height; what lies under it moves
+            // down where the card pushes it.
+            const growth = lifelinesStackView.topUnder(questionView.fullHeight) - lifelinesStackView.y
             const margin = 12
             const spans = [places.chosen, places.right, places.explanation].filter(p => p !== null)
                 .map(p => ({ top: questionView.y + p.top - margin, bottom: questionView.y + p.bottom + margin }))
@@ -311,7 +312,16 @@ FocusScope {
             Row {
                 id: lifelinesStackView
                 objectName: "lifelinesStackView"
-                anchors { top: questionView.bottom; topMargin: screen.isIPad ? 40 : 20; horizontalCenter: parent.horizontalCenter }
+                // Under the card, but never higher than where it stands over
+                // the banner at the foot of the window: short and long
+                // questions leave it (and Next in its place) in one place
+                // wherever the content fits the window.
+                readonly property real lowest: scrollView.height - height - 10 - banner.height - 20
+                function topUnder(cardHeight: real): real {
+                    return Math.max(questionView.y + cardHeight + (screen.isIPad ? 40 : 20), lowest)
+                }
+                y: topUnder(questionView.height)
+                anchors.horizontalCenter: parent.horizontalCenter
                 spacing: screen.isIPad ? 32 : 16
                 // Drawn smaller where the window is too narrow for it (the
                 // badges stand 8 points past the last button). Kept positive:
