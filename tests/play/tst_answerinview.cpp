@@ -211,8 +211,8 @@ private Q_SLOTS:
         QVERIFY(!ui.findVisible(QStringLiteral("closeBar")));
     }
 
-    // The player who scrolls while the answer comes into view keeps the
-    // scrolling: the screen does not pull the content back.
+    // The player who scrolls after an answer keeps the scrolling: the
+    // screen does not pull the content back to the answer.
     void thePlayersOwnScrollingWins()
     {
         FakeAds ads;
@@ -239,7 +239,11 @@ private Q_SLOTS:
         QVERIFY(still(ui));
         const qreal dragged = scroll->property("contentY").toReal();
         QVERIFY2(dragged < revealed - 50, qPrintable(QStringLiteral("%1 then %2").arg(revealed).arg(dragged)));
-        QTest::qWait(400); // the length of a scroll: none comes
+        // A window made smaller moves the answer's place in view: the screen
+        // leaves the player's scrolling alone all the same.
+        ui.quickWindow()->resize(320, 430);
+        QTRY_COMPARE(scroll->height(), 430.0);
+        QVERIFY(still(ui));
         QCOMPARE(scroll->property("contentY").toReal(), dragged);
     }
 };
