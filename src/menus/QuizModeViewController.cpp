@@ -39,6 +39,11 @@ void QuizModeViewController::viewDidLoad()
 void QuizModeViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
+    refreshReviewRow();
+}
+
+void QuizModeViewController::refreshReviewRow()
+{
     // Only the review row changes; the rows and the keyboard focus stay.
     const qint64 count = reviewCount();
     if (count == m_shownReviewCount)
@@ -116,7 +121,10 @@ void QuizModeViewController::closeButtonTapped()
 
 void QuizModeViewController::openSettings()
 {
-    auto* navigation = new NavigationController(new SettingsViewController);
+    auto* settings = new SettingsViewController;
+    // The sheet leaves this screen in view: a reset there shows here at once.
+    connect(settings, &SettingsViewController::progressReset, this, &QuizModeViewController::refreshReviewRow);
+    auto* navigation = new NavigationController(settings);
     navigation->setModalPresentationStyle(PresentationStyle::formSheet);
     present(navigation, true);
 }

@@ -57,6 +57,9 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
+    // Shows the review row anew where its count has changed.
+    void refreshReviewRow();
+
     QString m_category;
     QList<QuizMode> m_modes;
     AppConstants m_appConstant;

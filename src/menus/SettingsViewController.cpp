@@ -195,6 +195,8 @@ void SettingsViewController::eraseProgress()
     store.removeObjectForKey(QuestionsViewController::completedCategoriesKey());
     StoredLifelines(store).refill();
     store.synchronize(); // one write with the progress
+    m_resetNote = QStringLiteral("Progress reset: every category starts again from its first question, "
+                                 "and each lifeline has 5 uses.");
     Q_EMIT progressReset();
 }
 

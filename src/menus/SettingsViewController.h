@@ -23,6 +23,8 @@ class SettingsViewController : public ViewController
     // choice is shown but cannot be changed, and `appearanceNote` says why.
     Q_PROPERTY(bool appearanceLocked READ appearanceLocked CONSTANT)
     Q_PROPERTY(QString appearanceNote READ appearanceNote CONSTANT)
+    // Said under Reset Progress once a reset is done; empty before.
+    Q_PROPERTY(QString resetNote READ resetNote NOTIFY progressReset)
 
 public:
     explicit SettingsViewController(QObject* parent = nullptr);
@@ -44,6 +46,7 @@ public:
     void setAppearance(int choice);
     bool appearanceLocked() const;
     QString appearanceNote() const;
+    QString resetNote() const { return m_resetNote; }
 
     // Asks first; "Reset" then forgets every category's progress, the
     // player's records and review list and the completion count, and fills
@@ -66,4 +69,7 @@ Q_SIGNALS:
 
 protected:
     QUrl viewSource() const override;
+
+private:
+    QString m_resetNote;
 };

@@ -90,7 +90,8 @@ struct Figures
     }
     QString answeredSpoken() const
     {
-        return QStringLiteral("%1 of %2 answered").arg(answeredQuestions).arg(totalQuestions);
+        // Every mode's answers count, where a category card counts Classic's alone.
+        return QStringLiteral("%1 of %2 answered in any mode").arg(answeredQuestions).arg(totalQuestions);
     }
 };
 
@@ -180,6 +181,8 @@ QVariantMap StatisticsViewController::chart(QuizMode mode, const ModeRecord& rec
         {QStringLiteral("scores"), scores},
         {QStringLiteral("heights"), heights},
         {QStringLiteral("slots"), int(chartLength)},
+        // The scale beside the bars: the highest score at the top line, 0 at the baseline.
+        {QStringLiteral("axisTop"), QString::number(std::max<qint64>(0, highest))},
         {QStringLiteral("detail"), detail},
         {QStringLiteral("accessibleName"), QStringLiteral("%1 scores").arg(title)},
         {QStringLiteral("accessibleDescription"), description},
@@ -241,7 +244,7 @@ void StatisticsViewController::loadStatistics()
             {QStringLiteral("tiles"),
              QVariantList{tile(QStringLiteral("accuracy"), QStringLiteral("Accuracy"),
                                accuracyText(figures.right, figures.right + figures.wrong)),
-                          tile(QStringLiteral("answered"), QStringLiteral("Answered"), figures.answeredText()),
+                          tile(QStringLiteral("answered"), QStringLiteral("Answered in any mode"), figures.answeredText()),
                           tile(QStringLiteral("bestRun"), QStringLiteral("Best Survival score"), figures.bestRunText()),
                           tile(QStringLiteral("bestRapidFire"), QStringLiteral("Best Rapid Fire score"),
                                figures.bestRapidFireText())}},
@@ -255,7 +258,7 @@ void StatisticsViewController::loadStatistics()
     m_hasRecords = !all.isEmpty();
     m_totalTiles = {
         tile(QStringLiteral("accuracy"), QStringLiteral("Accuracy"), accuracyText(all.right, all.right + all.wrong)),
-        tile(QStringLiteral("answered"), QStringLiteral("Answered"), all.answeredText()),
+        tile(QStringLiteral("answered"), QStringLiteral("Answered in any mode"), all.answeredText()),
         tile(QStringLiteral("rounds"), QStringLiteral("Rounds played"), QString::number(all.rounds)),
         tile(QStringLiteral("bestRun"), QStringLiteral("Best Survival score"), all.bestRunText()),
         tile(QStringLiteral("bestRapidFire"), QStringLiteral("Best Rapid Fire score"), all.bestRapidFireText()),

@@ -42,7 +42,8 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
     // Qt's own options are single-dash words (-platform offscreen).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Trivora: an offline trivia quiz in eight categories and three modes."));
+        QStringLiteral("Trivora: an offline trivia quiz in eight categories and four modes "
+                       "(Classic, Survival, Rapid Fire, Review Mistakes)."));
     parser.addHelpOption();
     parser.addVersionOption();
 

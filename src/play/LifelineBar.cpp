@@ -45,12 +45,11 @@ void LifelineBar::showFresh(const Round& round)
 
 void LifelineBar::showSpent(const Round& round, Lifeline lifeline)
 {
-    const qint64 left = round.lifelinesLeft(lifeline);
-    button(lifeline)->setAppearance(left > 0, left);
-    button(lifeline)->setEnabled(left > 0);
+    // Until the next question the spent one shows as used, with its uses
+    // left, and the others grey; none can be pressed.
     for (const Lifeline each : allLifelines) {
         button(each)->setSpentOnThisQuestion(each == lifeline);
         button(each)->setAppearance(each == lifeline, round.lifelinesLeft(each));
-        button(each)->setEnabled(each == lifeline);
+        button(each)->setEnabled(false);
     }
 }

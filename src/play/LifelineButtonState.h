@@ -19,6 +19,9 @@ class LifelineButtonState : public QObject
     Q_PROPERTY(QString badgeText READ badgeText NOTIFY appearanceChanged)
     Q_PROPERTY(bool bright READ isBright NOTIFY appearanceChanged)
     Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged)
+    // Spent on the question on screen: it shows as used (a check mark
+    // for its symbol, dimmed) and takes no touch until the next question.
+    Q_PROPERTY(bool used READ isSpentOnThisQuestion NOTIFY appearanceChanged)
     // The title on one line, as a screen reader says it ("Double Dip").
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
     // What a screen reader says beside the title: "4 left", "used" (spent

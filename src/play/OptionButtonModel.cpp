@@ -16,6 +16,11 @@ QString OptionButtonModel::Button::accessibleDescription() const
 
 QString OptionButtonModel::Button::markLabel() const
 {
+    return OptionButtonModel::markLabel(tint);
+}
+
+QString OptionButtonModel::markLabel(Tint tint)
+{
     switch (tint) {
     case Tint::Green:
         return QStringLiteral("Correct");

@@ -49,6 +49,8 @@ public:
         // "Correct", "Wrong, your answer", or nothing.
         QString markLabel() const;
     };
+    // The words of one marking; the longest is the red one.
+    static QString markLabel(Tint tint);
 
     using QAbstractListModel::QAbstractListModel;
 

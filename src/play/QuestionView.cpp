@@ -4,6 +4,8 @@
 #include "ExpertSuggestions.h"
 #include "RandomSource.h"
 
+#include <utility>
+
 using Background = OptionButtonModel::Background;
 using Tint = OptionButtonModel::Tint;
 using Icon = OptionButtonModel::Icon;
@@ -41,6 +43,8 @@ void QuestionView::configure(const Question& question)
     for (const QString& option : question.options)
         options.append(shownText(option, longestOption));
     m_options.reset(options);
+    if (std::exchange(m_markRoomReserved, false))
+        Q_EMIT markRoomChanged();
     setExplanationShown(false);
     Q_EMIT questionChanged();
 }
@@ -126,6 +130,18 @@ void QuestionView::markWrongAttempt(qint64 index)
     m_options.update(index, [](auto& b) { b.enabled = false; });
     mark(index, false);
     m_options.update(index, [](auto& b) { b.icon = Icon::Cross; });
+}
+
+void QuestionView::reserveMarkRoom()
+{
+    if (std::exchange(m_markRoomReserved, true))
+        return;
+    Q_EMIT markRoomChanged();
+}
+
+QString QuestionView::reservedMarkLabel() const
+{
+    return m_markRoomReserved ? OptionButtonModel::markLabel(OptionButtonModel::Tint::Red) : QString();
 }
 
 void QuestionView::setExplanationShown(bool shown)

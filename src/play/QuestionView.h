@@ -25,6 +25,11 @@ class QuestionView : public QObject
     // Shown and with something to read: an empty explanation takes no room.
     Q_PROPERTY(bool explanationVisible READ isExplanationVisible NOTIFY explanationShownChanged)
     Q_PROPERTY(bool isIPad READ isIPad CONSTANT)
+    // While a second try may follow a first, every option keeps room for a
+    // marking (these words under its title, a symbol beside it), so that
+    // marking the first try moves nothing the player can still choose.
+    // Empty when no room is kept.
+    Q_PROPERTY(QString reservedMarkLabel READ reservedMarkLabel NOTIFY markRoomChanged)
     Q_PROPERTY(OptionButtonModel* options READ options CONSTANT)
 
 public:
@@ -52,6 +57,7 @@ public:
         return m_explanationShown && m_question && !m_question->explanation.trimmed().isEmpty();
     }
     bool isIPad() const { return m_isIPad; }
+    QString reservedMarkLabel() const;
     OptionButtonModel* options() { return &m_options; }
 
     void configure(const Question& question);
@@ -61,6 +67,9 @@ public:
     void disableWrongOptions(qint64 correctIndex, qint64 numberOfOptions);
     void eliminateOptions(const QList<qint64>& options);
     void markWrongAttempt(qint64 index);
+    // Room for a marking on every option until the next question: a Double
+    // Dip was taken, and a first try will be marked with a second to come.
+    void reserveMarkRoom();
 
     Q_INVOKABLE void optionTapped(int tag);
     Q_INVOKABLE void buttonTouchDown(int tag);
@@ -69,6 +78,7 @@ public:
 Q_SIGNALS:
     void questionChanged();
     void explanationShownChanged();
+    void markRoomChanged();
 
 private:
     void mark(qint64 index, bool green);
@@ -82,5 +92,6 @@ private:
     bool m_hasAnswered = false;
     bool m_isIPad;
     bool m_explanationShown = false;
+    bool m_markRoomReserved = false;
     OptionButtonModel m_options;
 };

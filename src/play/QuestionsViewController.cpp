@@ -430,6 +430,9 @@ void QuestionsViewController::lifelineButtonTouchUp(int lifeline)
 
 void QuestionsViewController::showDoubleDip(qint64 remaining)
 {
+    // The options make room for the first try's marking now, under the
+    // message, so that nothing moves between the two tries.
+    m_questionView->reserveMarkRoom();
     const RoundMessage text = RoundMessages::doubleDipActivated(remaining);
     showInfoAlert(new InfoAlertView(text.title, text.message, text.primary));
 }

@@ -437,6 +437,55 @@ private Q_SLOTS:
         QVERIFY(!row->isEnabled());
     }
 
+    // A reset in the settings this picker opened shows on the picker the
+    // moment they close: no mistakes wait, and the review row cannot be
+    // chosen. The settings say that the reset is done, to a screen reader too.
+    void aResetShowsOnThePickerUnderTheSettings()
+    {
+        PlayerRecords::shared().recordAnswer(QStringLiteral("science"), QuizMode::survival, 1, false, 1);
+        FakeServices services;
+        UiHarness ui;
+        auto* picker = openPicker(ui, QStringLiteral("science"));
+        QVERIFY(ui.settle());
+        QCOMPARE(ui.find(QStringLiteral("modeDescription"), ui.findVisible(QStringLiteral("mode_3")))->property("text").toString(),
+                 QStringLiteral("1 question waiting to be answered right"));
+        SettingsViewController* settings = openSettings(ui, picker);
+        QVERIFY(settings);
+        QVERIFY(!ui.findVisible(QStringLiteral("resetNote")));
+
+        ui.tap(ui.findVisible(QStringLiteral("resetProgressButton")));
+        QVERIFY(ui.settle());
+        ui.tap(ui.findVisible(QStringLiteral("alertAction_1"))); // Reset
+        QVERIFY(ui.settle());
+        QVERIFY(!settings->presentedViewController());
+        QQuickItem* note = ui.findVisible(QStringLiteral("resetNote"));
+        QVERIFY(note);
+        const QString done = QStringLiteral("Progress reset: every category starts again from its first question, "
+                                            "and each lifeline has 5 uses.");
+        QCOMPARE(note->property("text").toString(), done);
+        QAccessibleInterface* spoken = AccessibilityTree::find(ui.quickWindow(), QAccessible::AlertMessage, done);
+        QVERIFY(spoken);
+
+        ui.tap(ui.findVisible(QStringLiteral("leftBarButton"))); // Close
+        QVERIFY(ui.settle());
+        QCOMPARE(ui.window().topViewController(), picker);
+        QQuickItem* row = ui.findVisible(QStringLiteral("mode_3"));
+        QCOMPARE(ui.find(QStringLiteral("modeDescription"), row)->property("text").toString(),
+                 QStringLiteral("No mistakes to review"));
+        QVERIFY(!row->isEnabled());
+        QAccessibleInterface* button =
+            AccessibilityTree::find(ui.quickWindow(), QAccessible::Button, QStringLiteral("Review Mistakes"));
+        QVERIFY(button);
+        QCOMPARE(button->text(QAccessible::Description), QStringLiteral("No mistakes to review, not available now"));
+        ui.tap(row);
+        QVERIFY(ui.settle());
+        QVERIFY(!picker->presentedViewController());
+
+        // Settings opened again start without the note.
+        QVERIFY(openSettings(ui, picker));
+        QVERIFY(!ui.findVisible(QStringLiteral("resetNote")));
+    }
+
     void keyboardWalksThePicker()
     {
         UiHarness ui;

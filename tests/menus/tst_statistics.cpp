@@ -176,13 +176,13 @@ private Q_SLOTS:
         // A screen reader reads every figure in the block's name.
         QQuickWindow* quick = ui.quickWindow();
         QVERIFY(AccessibilityTree::find(quick, QAccessible::Grouping,
-                                        QStringLiteral("Science & Technology: accuracy 75 percent, 4 of 10 answered, "
+                                        QStringLiteral("Science & Technology: accuracy 75 percent, 4 of 10 answered in any mode, "
                                                        "best Survival score 7, best Rapid Fire score 250")));
         QVERIFY(AccessibilityTree::find(quick, QAccessible::Grouping,
-                                        QStringLiteral("History: no answers yet, 0 of 3 answered, no Survival round yet, "
+                                        QStringLiteral("History: no answers yet, 0 of 3 answered in any mode, no Survival round yet, "
                                                        "no Rapid Fire round yet")));
         QVERIFY(AccessibilityTree::find(quick, QAccessible::Grouping,
-                                        QStringLiteral("All categories: accuracy 75 percent, 4 of 13 answered, 30 rounds "
+                                        QStringLiteral("All categories: accuracy 75 percent, 4 of 13 answered in any mode, 30 rounds "
                                                        "played, best Survival score 7, best Rapid Fire score 250")));
     }
 
@@ -218,6 +218,24 @@ private Q_SLOTS:
         QCOMPARE(textOf(ui, classic, "chartDetail"), QStringLiteral("No rounds yet"));
         QCOMPARE(textOf(ui, survival, "chartDetail"), QStringLiteral("5 rounds · best 7"));
         QCOMPARE(textOf(ui, rapidFire, "chartDetail"), QStringLiteral("25 rounds · best 250"));
+
+        // Beside the bars, their scale: the highest of them at the top line
+        // (the tallest bar reaches it), 0 at the baseline.
+        for (const auto& [chartItem, top] : {std::pair{survival, QStringLiteral("7")}, std::pair{rapidFire, QStringLiteral("250")}}) {
+            QQuickItem* plot = ui.find(QStringLiteral("chartPlot"), chartItem);
+            QQuickItem* axisTop = ui.find(QStringLiteral("chartAxisTop"), chartItem);
+            QQuickItem* axisZero = ui.find(QStringLiteral("chartAxisZero"), chartItem);
+            QVERIFY(axisTop && axisTop->isVisible() && axisZero && axisZero->isVisible());
+            QCOMPARE(axisTop->property("text").toString(), top);
+            QCOMPARE(axisZero->property("text").toString(), QStringLiteral("0"));
+            const QRectF plotRect = plot->mapRectToScene(plot->boundingRect());
+            const QRectF barsRect = ui.find(QStringLiteral("chartBars"), chartItem)->mapRectToScene(QRectF(0, 0, 1, 1));
+            QCOMPARE(axisTop->mapRectToScene(axisTop->boundingRect()).center().y(), plotRect.top());
+            QCOMPARE(axisZero->mapRectToScene(axisZero->boundingRect()).center().y(), plotRect.bottom());
+            QVERIFY(axisTop->mapRectToScene(axisTop->boundingRect()).right() < barsRect.left());
+            QVERIFY(chartItem->mapRectToScene(chartItem->boundingRect()).contains(axisTop->mapRectToScene(axisTop->boundingRect())));
+            QVERIFY(chartItem->mapRectToScene(chartItem->boundingRect()).contains(axisZero->mapRectToScene(axisZero->boundingRect())));
+        }
 
         // The chart reads its scores, oldest first.
         QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(survival);

@@ -35,6 +35,11 @@ QString bright(int uses)
     return QStringLiteral("bright, badge %1, touchable").arg(uses);
 }
 const QString grey = QStringLiteral("grey, no badge, untouchable");
+// Spent on the question on screen: dimmed, a check mark for its symbol, its uses left.
+QString used(int uses)
+{
+    return QStringLiteral("used, badge %1, untouchable").arg(uses);
+}
 
 Counts storedCounts(const UserDefaults& store = UserDefaults::standard())
 {
@@ -99,8 +104,12 @@ struct ClassicRound
         const qreal opacity = button->opacity();
         const QColor background = colourOf(ui.find(QStringLiteral("lifelineBackground"), button));
         QString tone;
-        if (qFuzzyCompare(opacity, 1.0) && background == Theme::instance()->lifelineFill())
+        const QString symbol = ui.find(QStringLiteral("lifelineSymbol"), button)->property("name").toString();
+        const bool checked = symbol == QLatin1String("checkmark.circle.fill");
+        if (qFuzzyCompare(opacity, 1.0) && background == Theme::instance()->lifelineFill() && !checked)
             tone = QStringLiteral("bright");
+        else if (qFuzzyCompare(opacity, 0.6) && background == Theme::instance()->lifelineFill() && checked)
+            tone = QStringLiteral("used");
         else if (qFuzzyCompare(opacity, 0.3) && background == QColor::fromRgbF(0.5, 0.5, 0.5, 0.1f))
             tone = QStringLiteral("grey");
         else
@@ -197,7 +206,19 @@ class TestLifelines : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        preparePlayBank();
+        BankFixture& bank = preparePlayBank();
+        // History's options are long enough to wrap, and wrap further
+        // beside a mark's symbol.
+        QJsonArray history;
+        for (qint64 id = 100; id < 103; ++id) {
+            QJsonObject q = BankFixture::question(id, QStringLiteral("history"));
+            QJsonArray options;
+            for (int i = 1; i <= 4; ++i)
+                options.append(QStringLiteral("Option %1, the long-named treaty that ended a war between three kingdoms").arg(i));
+            q.insert(QStringLiteral("options"), options);
+            history.append(q);
+        }
+        bank.writeFile(QStringLiteral("history"), history);
         Theme::instance()->setAppearance(Theme::Appearance::light);
     }
     void init()
@@ -232,6 +253,74 @@ private Q_SLOTS:
         QVERIFY(round.tapNext());
         QTRY_COMPARE(round.play->questionCountText(), QStringLiteral("2/25"));
         QCOMPARE(QuestionManager::shared().categoryProgress().value(QStringLiteral("science")).attemptedQuestions.size(), 1);
+    }
+
+    // A player who Tabbed to a lifeline and answers with a number key finds
+    // the keyboard on Next: Enter (or Space) shows the next question, at
+    // once or after the bar has faded, and spends nothing. The faded bar
+    // holds no focus and Tab never reaches it while the answer is shown.
+    void theKeyboardMovesOnToNextAfterAnAnswer_data()
+    {
+        QTest::addColumn<QString>("lifeline");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("waitForTheFade");
+        QTest::newRow("expert opinion, Enter at once") << expertOpinion << int(Qt::Key_Enter) << false;
+        QTest::newRow("expert opinion, Return after the fade") << expertOpinion << int(Qt::Key_Return) << true;
+        QTest::newRow("fifty-fifty, Space at once") << fiftyFifty << int(Qt::Key_Space) << false;
+        QTest::newRow("double dip, Return after the fade") << doubleDip << int(Qt::Key_Return) << true;
+    }
+    void theKeyboardMovesOnToNextAfterAnAnswer()
+    {
+        QFETCH(QString, lifeline);
+        QFETCH(int, key);
+        QFETCH(bool, waitForTheFade);
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        ClassicRound round(ui);
+        QQuickItem* button = round.find(lifeline);
+        for (int i = 0; i < 12 && ui.quickWindow()->activeFocusItem() != button; ++i)
+            ui.key(Qt::Key_Tab);
+        QCOMPARE(ui.quickWindow()->activeFocusItem(), button);
+
+        ui.key(Qt::Key_1);
+        QTRY_VERIFY(round.nextShown());
+        QQuickItem* next = round.find(QStringLiteral("nextButton"));
+        QCOMPARE(ui.quickWindow()->activeFocusItem(), next);
+        QVERIFY(next->property("focusRingShown").toBool()); // the keyboard brought it there
+        if (waitForTheFade) {
+            QTRY_VERIFY(!round.find(QStringLiteral("lifelinesStackView"))->isVisible());
+            // Tab goes round what is shown (the close button, Next): never to the bar.
+            for (int i = 0; i < 6; ++i) {
+                ui.key(Qt::Key_Tab);
+                QQuickItem* focused = ui.quickWindow()->activeFocusItem();
+                QVERIFY(focused);
+                QVERIFY2(focused->isVisible() && !bar.contains(focused->objectName()),
+                         qPrintable(focused->objectName()));
+            }
+            while (ui.quickWindow()->activeFocusItem() != next)
+                ui.key(Qt::Key_Tab);
+        }
+
+        ui.key(Qt::Key(key));
+        QTRY_COMPARE(round.textOf(QStringLiteral("questionCountText")), QStringLiteral("2/25"));
+        QCOMPARE(round.textOf(QStringLiteral("questionLabel")), QStringLiteral("Question 2?"));
+        QVERIFY(!round.panelShown());
+        QVERIFY(!round.alertShown());
+        QCOMPARE(storedCounts(), (Counts{5, 5, 5}));
+        QCOMPARE(audio.journal->count(hintSound), 0);
+        QCOMPARE(QuestionManager::shared().categoryProgress().value(QStringLiteral("science")).attemptedQuestions.size(), 1);
+
+        // The new question is open: Next is gone and holds no key, so a
+        // second press skips nothing.
+        QTRY_VERIFY(!round.nextShown());
+        QVERIFY(ui.quickWindow()->activeFocusItem() != next);
+        ui.key(Qt::Key(key));
+        QCoreApplication::processEvents();
+        QCOMPARE(round.textOf(QStringLiteral("questionCountText")), QStringLiteral("2/25"));
+        QCOMPARE(QuestionManager::shared().categoryProgress().value(QStringLiteral("science")).attemptedQuestions.size(), 1);
+        QTRY_COMPARE(round.barLooks(), (QStringList{bright(5), bright(5), bright(5)}));
     }
 
     void theBarShowsTheStoredUses_data()
@@ -286,21 +375,17 @@ private Q_SLOTS:
             QVERIFY(round.closeAlert());
         }
         QStringList looks = {grey, grey, grey};
-        looks[spent] = bright(4);
+        looks[spent] = used(4);
         QTRY_COMPARE(round.barLooks(), looks);
         Counts counts = {5, 5, 5};
         counts[spent] = 4;
         QCOMPARE(storedCounts(), counts);
         QCOMPARE(audio.take(), QStringList{hintSound});
 
-        // The grey ones take no tap. The spent one springs back and sounds,
-        // but spends nothing more; its sound comes after any of theirs.
-        for (int other = 0; other < 3; ++other)
-            if (other != spent)
-                QVERIFY(round.tapLifeline(bar[other]));
-        QVERIFY(round.tapLifeline(bar[spent]));
-        QTRY_VERIFY(!audio.journal->isEmpty());
-        QCOMPARE(audio.take(), QStringList{hintSound});
+        // Neither the grey ones nor the used one take a tap: nothing is
+        // spent, nothing opens, no sound comes.
+        for (int each = 0; each < 3; ++each)
+            QVERIFY(round.tapLifeline(bar[each]));
         QCOMPARE(storedCounts(), counts);
         QVERIFY(!round.alertShown());
         QVERIFY(!round.panelShown());
@@ -314,6 +399,8 @@ private Q_SLOTS:
         QStringList nextLooks = {bright(5), bright(5), bright(5)};
         nextLooks[spent] = bright(4);
         QTRY_COMPARE(round.barLooks(), nextLooks);
+        // By now a release of any of those taps would have sounded.
+        QCOMPARE(audio.journal->count(hintSound), 0);
         QVERIFY(round.find(QStringLiteral("lifelinesStackView"))->isVisible());
     }
 
@@ -342,7 +429,7 @@ private Q_SLOTS:
         QCOMPARE(round.optionLook(removed), gone);
     }
 
-    void theLastUseStaysBrightUntilTheNextQuestion()
+    void theLastUseShowsAsUsedUntilTheNextQuestion()
     {
         storeCounts({1, 5, 5});
         FakeAds ads;
@@ -353,7 +440,7 @@ private Q_SLOTS:
         QTRY_COMPARE(round.barLooks(), (QStringList{bright(1), bright(5), bright(5)}));
 
         QVERIFY(round.tapLifeline(fiftyFifty));
-        QTRY_COMPARE(round.barLooks(), (QStringList{bright(0), grey, grey}));
+        QTRY_COMPARE(round.barLooks(), (QStringList{used(0), grey, grey}));
         QCOMPARE(storedCounts(), (Counts{0, 5, 5}));
 
         QVERIFY(tapOption(ui, 0));
@@ -411,7 +498,7 @@ private Q_SLOTS:
         QVERIFY(!round.find(QStringLiteral("secondaryButton"))->isVisible());
         QCOMPARE(audio.take(), QStringList{hintSound});
         QVERIFY(round.closeAlert());
-        QTRY_COMPARE(round.barLooks(), (QStringList{grey, bright(4), grey}));
+        QTRY_COMPARE(round.barLooks(), (QStringList{grey, used(4), grey}));
 
         QVERIFY(tapOption(ui, first));
         if (second >= 0) {
@@ -441,6 +528,78 @@ private Q_SLOTS:
         QVERIFY(doubleDip);
         QCOMPARE(doubleDip->property("badgeText").toString(), QStringLiteral("4"));
         QCOMPARE(storedCounts(), (Counts{5, 4, 5}));
+    }
+
+    // Between the two tries of a Double Dip nothing the player can still
+    // choose moves: the crossed-out option keeps its size (its marking fits
+    // in it), so a second click lands on the option it was aimed at.
+    void nothingMovesBetweenTheTwoTries_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<int>("first");
+        QTest::newRow("short options, the second one first") << QStringLiteral("science") << 1;
+        QTest::newRow("short options, the last one first") << QStringLiteral("science") << 3;
+        QTest::newRow("options that wrap, the second one first") << QStringLiteral("history") << 1;
+    }
+    void nothingMovesBetweenTheTwoTries()
+    {
+        QFETCH(QString, category);
+        QFETCH(int, first);
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        ClassicRound round(ui, category);
+        QVERIFY(round.tapLifeline(doubleDip));
+        QVERIFY(round.closeAlert());
+
+        const auto places = [&] {
+            QList<QRectF> rects;
+            for (int i = 0; i < 4; ++i) {
+                QQuickItem* option = round.find(QStringLiteral("option_%1").arg(i));
+                rects.append(option ? option->mapRectToScene(QRectF(0, 0, option->width(), option->height())) : QRectF());
+            }
+            QQuickItem* lifelines = round.find(QStringLiteral("lifelinesStackView"));
+            rects.append(lifelines->mapRectToScene(lifelines->boundingRect()));
+            return rects;
+        };
+        const auto steadyPlaces = [&] {
+            QList<QRectF> last;
+            int same = 0;
+            (void)QTest::qWaitFor([&] {
+                const QList<QRectF> now = places();
+                same = now == last ? same + 1 : 0;
+                last = now;
+                return same >= 5;
+            }, 3000);
+            return last;
+        };
+        const QList<QRectF> before = steadyPlaces();
+        QVERIFY(before.at(3).height() > 0);
+
+        QVERIFY(tapOption(ui, first));
+        QTRY_COMPARE(round.optionLook(first), QStringLiteral("red ✗, untouchable"));
+        QQuickItem* cue = ui.find(QStringLiteral("optionMarkLabel"), round.find(QStringLiteral("option_%1").arg(first)));
+        QTRY_VERIFY(cue->isVisible());
+        QCOMPARE(cue->property("text").toString(), QStringLiteral("Wrong, your answer"));
+        QVERIFY(!round.nextShown());
+        QTRY_COMPARE(round.find(QStringLiteral("option_%1").arg(first))->scale(), 1.0); // the press has sprung back
+        const QList<QRectF> between = steadyPlaces();
+        for (int i = 0; i < before.size(); ++i)
+            QVERIFY2(between.at(i) == before.at(i),
+                     qPrintable(QStringLiteral("%1 moved from %2,%3 %4x%5 to %6,%7 %8x%9")
+                                    .arg(i < 4 ? QStringLiteral("option %1").arg(i) : QStringLiteral("the lifeline bar"))
+                                    .arg(before.at(i).x()).arg(before.at(i).y()).arg(before.at(i).width()).arg(before.at(i).height())
+                                    .arg(between.at(i).x()).arg(between.at(i).y()).arg(between.at(i).width()).arg(between.at(i).height())));
+        // The marking lies inside its option, clear of the others.
+        QQuickItem* marked = round.find(QStringLiteral("option_%1").arg(first));
+        const QRectF cueRect = cue->mapRectToScene(QRectF(0, 0, cue->width(), cue->height()));
+        QVERIFY(marked->mapRectToScene(QRectF(0, 0, marked->width(), marked->height())).contains(cueRect));
+
+        // A click aimed at the right option where it was shown answers it.
+        QTest::mouseClick(ui.quickWindow(), Qt::LeftButton, {}, before.at(0).center().toPoint());
+        QTRY_COMPARE(round.optionLook(0), QStringLiteral("green ✓"));
+        QCOMPARE(round.textOf(QStringLiteral("scoreLabel")), QStringLiteral("Score: 10"));
     }
 
     void aDoubleDipRoundAsksForItsQuestionOncePerTry()
@@ -491,7 +650,7 @@ private Q_SLOTS:
         // The expert favours the question's answer, its first option.
         QCOMPARE(ui.find(QStringLiteral("optionLabel"), round.find(QStringLiteral("chartRow_0")))->property("text").toString(),
                  QStringLiteral("Option 1"));
-        QTRY_COMPARE(round.barLooks(), (QStringList{grey, grey, bright(4)}));
+        QTRY_COMPARE(round.barLooks(), (QStringList{grey, grey, used(4)}));
 
         if (key)
             ui.key(Qt::Key(key));
@@ -504,7 +663,7 @@ private Q_SLOTS:
 
         QVERIFY(round.tapLifeline(bar[then]));
         QStringList looks = {grey, grey, grey};
-        looks[then] = bright(int(counts[then]));
+        looks[then] = used(int(counts[then]));
         QTRY_COMPARE(round.barLooks(), looks);
         QCOMPARE(storedCounts(), counts);
         QCOMPARE(audio.take(), (QStringList{hintSound, hintSound}));
@@ -530,7 +689,7 @@ private Q_SLOTS:
         QTest::mouseMove(ui.quickWindow(), outside);
         QTest::mouseRelease(ui.quickWindow(), Qt::LeftButton, {}, outside);
 
-        QTRY_COMPARE(round.barLooks(), (QStringList{bright(4), grey, grey}));
+        QTRY_COMPARE(round.barLooks(), (QStringList{used(4), grey, grey}));
         QCOMPARE(storedCounts(), (Counts{4, 5, 5}));
         QCOMPARE(audio.take(), QStringList{hintSound});
         QCOMPARE(button->scale(), 1.0);
@@ -599,7 +758,7 @@ private Q_SLOTS:
         QTRY_COMPARE(storedCounts(), counts);
         QCOMPARE(audio.take(), QStringList{hintSound});
         QStringList looks = {grey, grey, grey};
-        looks[lifeline] = bright(4);
+        looks[lifeline] = used(4);
         QTRY_COMPARE(round.barLooks(), looks);
         QCOMPARE(round.alertShown(), lifeline == 1);
         QCOMPARE(round.panelShown(), lifeline == 2);
@@ -625,9 +784,7 @@ private Q_SLOTS:
                 ui.key(Qt::Key_Tab);
             QCOMPARE(ui.quickWindow()->activeFocusItem(), button);
         } else {
-            QVERIFY(tapWhenSteady(ui, [&] { return button; })); // a first tap, to know it is laid out
-            QTRY_COMPARE(storedCounts(), (Counts{4, 5, 5}));
-            QTRY_VERIFY(!audio.journal->isEmpty());
+            QVERIFY(waitUntilSteady(ui, [&] { return button; }));
         }
         audio.take();
 
@@ -640,7 +797,7 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(audio.journal->count(hintSound), 2);
         QCOMPARE(storedCounts(), (Counts{4, 5, 5})); // one use, whatever the releases
-        QTRY_COMPARE(round.barLooks(), (QStringList{bright(4), grey, grey}));
+        QTRY_COMPARE(round.barLooks(), (QStringList{used(4), grey, grey}));
         QTRY_COMPARE(button->scale(), 1.0);
         QCOMPARE(audio.take(), (QStringList{hintSound, hintSound}));
     }
@@ -657,16 +814,12 @@ private Q_SLOTS:
             ui.key(Qt::Key_Tab);
         QCOMPARE(ui.quickWindow()->activeFocusItem(), button);
         QVERIFY(round.tapLifeline(fiftyFifty));
-        QTRY_COMPARE(round.barLooks(), (QStringList{bright(4), grey, grey}));
+        QTRY_COMPARE(round.barLooks(), (QStringList{used(4), grey, grey}));
         audio.take();
 
-        // Double dip, grey now, has let go of the keyboard and ignores the
-        // key; fifty-fifty, tapped after it, gives the only sound.
+        // Double dip, grey now, has let go of the keyboard and ignores the key.
         QVERIFY(ui.quickWindow()->activeFocusItem() != button);
         ui.key(Qt::Key_Space);
-        QVERIFY(round.tapLifeline(fiftyFifty));
-        QTRY_VERIFY(!audio.journal->isEmpty());
-        QCOMPARE(audio.take(), QStringList{hintSound});
         QCOMPARE(button->scale(), 0.95);
         QCOMPARE(storedCounts(), (Counts{4, 5, 5}));
         QVERIFY(!round.alertShown());

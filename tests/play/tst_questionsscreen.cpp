@@ -62,7 +62,27 @@ class TestQuestionsScreen : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { preparePlayBank(); }
+    void initTestCase()
+    {
+        BankFixture& bank = preparePlayBank();
+        // Music: questions of one, two and four lines, and options of one
+        // and of two lines, each answered card still within a phone's window.
+        const QStringList texts = {QStringLiteral("Who?"),
+                                   QStringLiteral("Which composer wrote the opera that opens with a storm at sea?"),
+                                   QStringLiteral("Which of these instruments, first built in Italy around the year 1700, "
+                                                  "lets its player play both softly and loudly by touch alone?")};
+        QJsonArray music;
+        for (int i = 0; i < texts.size(); ++i) {
+            QJsonObject q = BankFixture::question(300 + i, QStringLiteral("music"));
+            q.insert(QStringLiteral("questionText"), texts.at(i));
+            if (i == 1)
+                q.insert(QStringLiteral("options"), QJsonArray{QStringLiteral("Richard Wagner, in Dresden"),
+                                                                QStringLiteral("Giuseppe Verdi, for the opera house in Cairo"),
+                                                                QStringLiteral("Benjamin Britten"), QStringLiteral("Henry Purcell")});
+            music.append(q);
+        }
+        bank.writeFile(QStringLiteral("music"), music);
+    }
     void init()
     {
         Device::setIdiom(Device::Idiom::phone);
@@ -523,6 +543,34 @@ private Q_SLOTS:
         QQuickItem* bar = ui.find(QStringLiteral("lifelinesStackView"));
         QCOMPARE(nextButton->y() + nextButton->height() / 2, bar->y() + bar->height() / 2 - 20);
         QTRY_VERIFY(!bar->isVisible());
+    }
+
+    // Questions short and long leave the lifeline bar where it was: the
+    // player finds it in one place every time the content fits the window.
+    void theLifelineBarStaysInPlace()
+    {
+        FakeAds ads;
+        FakeServices services;
+        FakeAudio audio;
+        UiHarness ui;
+        QuestionManager::shared().setCategory(QStringLiteral("music"), QuizMode::normal);
+        QuestionManager::shared().resetProgress(QStringLiteral("music"));
+        auto* play = openRound(ui, QStringLiteral("music"), QuizMode::normal);
+        QList<qreal> barTops;
+        for (int question = 1; question <= 3; ++question) {
+            QTRY_COMPARE(play->questionCountText(), QStringLiteral("%1/3").arg(question));
+            QTRY_VERIFY(ui.findVisible(QStringLiteral("lifelinesStackView")));
+            QQuickItem* bar = ui.findVisible(QStringLiteral("lifelinesStackView"));
+            QTRY_COMPARE(bar->opacity(), 1.0);
+            QVERIFY(waitUntilSteady(ui, [&] { return bar; }));
+            QVERIFY(waitUntilSteady(ui, [&] { return optionButton(ui, 3); }));
+            barTops.append(bar->mapToScene({0, 0}).y());
+            QVERIFY(answer(ui, right));
+            if (question < 3)
+                QVERIFY(next(ui, play, QStringLiteral("%1/3").arg(question + 1)));
+        }
+        QCOMPARE(barTops.at(1), barTops.at(0));
+        QCOMPARE(barTops.at(2), barTops.at(0));
     }
 
     void theBackgroundAndLabelsFollowTheCategoryAndAppearance_data()

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +50,34 @@ class TestCommandLine : public QObject
     }
 
 private Q_SLOTS:
+    // What the game says of itself (--help, the menu entry, the software
+    // centre's page) names the four modes the mode picker offers.
+    void theGameDescribesItsFourModes_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("--help") << QString();
+        QTest::newRow("desktop file") << QStringLiteral(TRIVORA_DESKTOP_FILE);
+        QTest::newRow("metainfo") << QStringLiteral(TRIVORA_METAINFO_FILE);
+    }
+    void theGameDescribesItsFourModes()
+    {
+        QFETCH(QString, source);
+        QByteArray text;
+        if (source.isEmpty()) {
+            const Run result = run({QStringLiteral("--help")}, noDisplay());
+            QCOMPARE(result.exitCode, 0);
+            text = result.out;
+        } else {
+            QFile file(source);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(source));
+            text = file.readAll();
+        }
+        QVERIFY2(!text.contains("three modes") && !text.contains("Three ways"), text.constData());
+        QVERIFY2(text.contains("four modes") || text.contains("Four ways"), text.constData());
+        for (const char* mode : {"Classic", "Survival", "Rapid Fire", "Review"})
+            QVERIFY2(text.contains(mode), mode);
+    }
+
     void badOptionsExitWithTwoBeforeAnyDisplay_data()
     {
         QTest::addColumn<QStringList>("arguments");

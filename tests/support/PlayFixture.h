@@ -135,20 +135,25 @@ inline QQuickItem* optionButton(UiHarness& ui, int i)
     return ui.findVisible(QStringLiteral("option_%1").arg(i));
 }
 
-// Taps the item `find` gives once it has stayed in one place for a few
+// Waits until the item `find` gives has stayed in one place for a few
 // polls: new option buttons and messages settle over a few frames.
-inline bool tapWhenSteady(UiHarness& ui, const std::function<QQuickItem*()>& find)
+inline bool waitUntilSteady(UiHarness&, const std::function<QQuickItem*()>& find)
 {
     QRectF last;
     int steady = 0;
-    const bool laidOut = QTest::qWaitFor([&] {
+    return QTest::qWaitFor([&] {
         QQuickItem* item = find();
         const QRectF now = item && item->height() > 0 ? item->mapRectToScene(item->boundingRect()) : QRectF();
         steady = !now.isEmpty() && now == last ? steady + 1 : 0;
         last = now;
         return steady >= 3;
     }, 3000);
-    if (!laidOut)
+}
+
+// Taps that item once it is steady.
+inline bool tapWhenSteady(UiHarness& ui, const std::function<QQuickItem*()>& find)
+{
+    if (!waitUntilSteady(ui, find))
         return false;
     ui.tap(find());
     return true;

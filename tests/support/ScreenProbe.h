@@ -96,6 +96,50 @@ inline QList<QQuickItem*> visibleItems(QQuickItem* root, const std::function<boo
     return found;
 }
 
+// The bars drawn over a scrolling view (the play screen's close bar, shown
+// once its content has scrolled): each hides whatever part of that view's
+// content lies behind it. A bar says so with `coversContent: true`.
+struct Cover
+{
+    const QQuickItem* view; // the scrolling view it is drawn over
+    QRectF rect;
+};
+
+inline QList<Cover> coversOf(const QQuickItem* item)
+{
+    QList<Cover> covers;
+    for (const QQuickItem* a = item; a; a = a->parentItem()) {
+        const QQuickItem* parent = a->parentItem();
+        if (!parent || !a->inherits("QQuickFlickable"))
+            continue;
+        const QList<QQuickItem*> siblings = parent->childItems();
+        for (qsizetype i = siblings.indexOf(const_cast<QQuickItem*>(a)) + 1; i < siblings.size(); ++i) {
+            const QQuickItem* bar = siblings.at(i);
+            if (bar->isVisible() && bar->opacity() > 0.95 && bar->property("coversContent").toBool())
+                covers.append({a, bar->mapRectToScene(bar->boundingRect())});
+        }
+    }
+    return covers;
+}
+
+// What a player sees of `rect`, drawn by `item`, with the bars over its
+// scrolling view taken off (a bar spans the view's width at its top or
+// bottom): empty when it lies wholly behind one.
+inline QRectF uncovered(const QQuickItem* item, QRectF rect)
+{
+    for (const Cover& cover : coversOf(item)) {
+        if (!cover.rect.intersects(rect))
+            continue;
+        if (cover.rect.contains(rect))
+            return {};
+        if (cover.rect.top() <= rect.top())
+            rect.setTop(cover.rect.bottom());
+        else
+            rect.setBottom(cover.rect.top());
+    }
+    return rect.isValid() ? rect : QRectF();
+}
+
 // Waits until two drawings in a row are the same: every fade, slide and
 // colour change has ended.
 inline bool waitUntilStill(QQuickWindow* window, int timeout = 5000)
@@ -151,7 +195,7 @@ inline QList<TextReading> readTexts(QQuickWindow* window, QQuickItem* root)
         const double opacity = effectiveOpacity(item);
         if (text.trimmed().isEmpty() || opacity < 0.05 || !item->isEnabled())
             continue;
-        const QRect area = glyphRect(item).toAlignedRect() & screen;
+        const QRect area = uncovered(item, glyphRect(item)).toAlignedRect() & screen;
         if (area.width() < 2 || area.height() < 2)
             continue;
         TextReading reading;
@@ -290,7 +334,7 @@ inline QStringList overlappingTexts(QQuickItem* root)
     QStringList found;
     for (qsizetype i = 0; i < texts.size(); ++i)
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
-            const QRectF overlap = glyphRect(texts.at(i)) & glyphRect(texts.at(j));
+            const QRectF overlap = uncovered(texts.at(i), glyphRect(texts.at(i))) & uncovered(texts.at(j), glyphRect(texts.at(j)));
             if (overlap.width() > 1 && overlap.height() > 1)
                 found.append(QStringLiteral("%1 and %2 overlap by %3 x %4")
                                  .arg(pathOf(texts.at(i), root), pathOf(texts.at(j), root))
@@ -313,7 +357,8 @@ inline QStringList overlappingControls(QQuickItem* root)
             QQuickItem* b = controls.at(j);
             if (a->isAncestorOf(b) || b->isAncestorOf(a))
                 continue;
-            const QRectF overlap = a->mapRectToScene(a->boundingRect()) & b->mapRectToScene(b->boundingRect());
+            const QRectF overlap = uncovered(a, a->mapRectToScene(a->boundingRect()))
+                                   & uncovered(b, b->mapRectToScene(b->boundingRect()));
             if (overlap.width() > 1 && overlap.height() > 1)
                 found.append(QStringLiteral("%1 and %2 overlap by %3 x %4")
                                  .arg(pathOf(a, root), pathOf(b, root)).arg(overlap.width()).arg(overlap.height()));

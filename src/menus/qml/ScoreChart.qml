@@ -12,7 +12,8 @@ Item {
     required property bool isIPad
 
     objectName: "chart_" + info.mode
-    implicitHeight: caption.height + (plot.visible ? plot.anchors.topMargin + plot.height : 0)
+    // Room over and under the plot for the halves of the scale's labels.
+    implicitHeight: caption.height + (plot.visible ? plot.anchors.topMargin + plot.height + plot.axisSize / 2 + 2 : 0)
     Accessible.role: Accessible.Chart
     Accessible.name: info.accessibleName
     Accessible.description: info.accessibleDescription
@@ -45,14 +46,44 @@ Item {
     Item {
         id: plot
         objectName: "chartPlot"
-        anchors { top: caption.bottom; topMargin: 6 }
+        anchors { top: caption.bottom; topMargin: 6 + axisSize / 2 + 2 }
         width: parent.width
         height: chart.isIPad ? 72 : 48
         visible: chart.info.scores.length > 0
 
-        // The baseline every bar stands on.
+        // The scale: the highest of these scores at the top line, 0 at the
+        // baseline (the chart's description reads every score).
+        readonly property int axisSize: Math.round((chart.isIPad ? 15 : 11) * Theme.fontScale)
+        readonly property real gutter: Math.max(axisTop.implicitWidth, axisZero.implicitWidth) + 6
+        Text {
+            id: axisTop
+            objectName: "chartAxisTop"
+            Accessible.ignored: true
+            anchors { right: bars.left; rightMargin: 6; verticalCenter: parent.top }
+            text: chart.info.axisTop
+            font.pixelSize: plot.axisSize
+            color: Theme.secondaryText
+            textFormat: Text.PlainText
+        }
+        Text {
+            id: axisZero
+            objectName: "chartAxisZero"
+            Accessible.ignored: true
+            anchors { right: bars.left; rightMargin: 6; verticalCenter: parent.bottom }
+            text: "0"
+            font.pixelSize: plot.axisSize
+            color: Theme.secondaryText
+            textFormat: Text.PlainText
+        }
+        // The top line, faint, and the baseline every bar stands on.
         Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            anchors { left: bars.left; right: parent.right; top: parent.top }
+            height: 1
+            color: Theme.separator
+            opacity: 0.5
+        }
+        Rectangle {
+            anchors { left: bars.left; right: parent.right; bottom: parent.bottom }
             height: 1
             color: Theme.separator
         }
@@ -60,7 +91,7 @@ Item {
         Shape {
             id: bars
             objectName: "chartBars"
-            anchors.fill: parent
+            anchors { fill: parent; leftMargin: plot.gutter }
             // Room for the last 20 rounds, whatever their number yet.
             readonly property real slot: width / Math.max(1, chart.info.slots)
             readonly property int count: chart.info.heights.length

@@ -254,6 +254,21 @@ FocusScope {
                 onActiveFocusChanged: if (activeFocus) scrollView.reveal(resetButton)
             }
 
+            // That the reset is done: shown, and announced to a screen reader.
+            Text {
+                objectName: "resetNote"
+                width: content.width
+                visible: text !== ""
+                text: screen.controller.resetNote
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+                font.pixelSize: screen.noteSize
+                color: Theme.secondaryText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+            }
+
             Column {
                 id: stack
                 objectName: "buttonStack"

@@ -15,12 +15,14 @@ GameButton {
     signal releaseFinished()
 
     readonly property bool bright: button.bright
+    // Spent on this question: dimmed, with a check mark for its symbol.
+    readonly property bool used: button.used
     readonly property color foreground: bright ? "white" : "grey"
     // The press scale and fade, on top of the bright or grey look.
     property real pressScale: 1
     property real pressOpacity: 1
     property real lookScale: bright ? 1 : 0.95
-    property real lookOpacity: bright ? 1 : 0.3
+    property real lookOpacity: used ? 0.6 : bright ? 1 : 0.3
     Behavior on lookScale { NumberAnimation { duration: 300 * Motion.timeScale } }
     Behavior on lookOpacity { NumberAnimation { duration: 300 * Motion.timeScale } }
 
@@ -63,7 +65,7 @@ GameButton {
             anchors.horizontalCenter: parent.horizontalCenter
             width: lifelineButton.isIPad ? 70 : 40
             height: width
-            name: lifelineButton.button.symbolName
+            name: lifelineButton.used ? "checkmark.circle.fill" : lifelineButton.button.symbolName
             pointSize: lifelineButton.isIPad ? 70 : 40
             weight: Font.Bold
             tint: lifelineButton.foreground
@@ -129,6 +131,10 @@ GameButton {
             release.stop()
             lifelineButton.releaseFinished()
         }
+        if (!lifelineButton.enabled) {
+            lift() // that release spent it: it springs back rather than down
+            return
+        }
         pressDown.restart()
         pressFade.restart()
     }
@@ -146,6 +152,9 @@ GameButton {
     onPressed: { touchedDown = true; press() }
     onReleased: lift()
     onCanceled: { touchedDown = false; lift() }
+    // Made untouchable while held down (a quick second tap spent it): it
+    // takes no lift-off any more, so it springs back now.
+    onEnabledChanged: if (!enabled && touchedDown) { touchedDown = false; lift() }
     onClicked: {
         if (touchedDown) {
             touchedDown = false

@@ -19,12 +19,17 @@ GameButton {
     // The marking in words, under the title: "Correct", "Wrong, your answer".
     required property string markLabel
     required property bool isIPad
+    // The longest marking this option keeps room for while unmarked, so
+    // that being marked changes none of its size; empty: no room kept.
+    property string reservedMarkLabel: ""
     // How tall the text is when set at the screen's width less 88 points.
     readonly property real measuredTextHeight: measure.implicitHeight
 
     objectName: "option_" + tag
     readonly property real minimumHeight: measuredTextHeight + (isIPad ? 50 : 35)
-    readonly property real cueSpace: markLabel !== "" ? cue.implicitHeight + 2 : 0
+    readonly property bool roomKept: reservedMarkLabel !== ""
+    readonly property real cueSpace: Math.max(markLabel !== "" ? cue.implicitHeight + 2 : 0,
+                                              roomKept ? cueRoom.implicitHeight + 2 : 0)
     readonly property real naturalHeight: Math.max(minimumHeight, label.implicitHeight + 20) + cueSpace
     opacity: optionEnabled || look !== OptionButtonModel.Eliminated ? 1 : 0.3
     scale: touching && optionEnabled ? 0.98 : 1
@@ -88,9 +93,11 @@ GameButton {
     Text {
         id: label
         objectName: "optionTitle"
-        // Clear of the ✓ or ✗ at the right, and centred still.
-        readonly property real sideMargin: button.mark !== OptionButtonModel.NoIcon ? 16 + icon.width + 8 : 24
-        anchors { fill: parent; leftMargin: sideMargin; rightMargin: sideMargin; topMargin: 10; bottomMargin: 10 + button.cueSpace }
+        // Clear of the ✓ or ✗ at the right (or of the room kept for it), and
+        // centred still; above the marking's words once they are shown.
+        readonly property real sideMargin: button.mark !== OptionButtonModel.NoIcon || button.roomKept ? 16 + icon.width + 8 : 24
+        anchors { fill: parent; leftMargin: sideMargin; rightMargin: sideMargin; topMargin: 10
+                  bottomMargin: 10 + (button.markLabel !== "" ? button.cueSpace : 0) }
         text: button.text
         font.pixelSize: Math.round((button.isIPad ? 30 : 17) * Theme.fontScale)
         font.weight: Font.Medium
@@ -117,6 +124,17 @@ GameButton {
         font.bold: true
         color: button.titleColor
         horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
+    }
+
+    // How tall the longest marking's words are under the title.
+    Text {
+        id: cueRoom
+        visible: false
+        width: cue.width
+        text: button.reservedMarkLabel
+        font: cue.font
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
     }

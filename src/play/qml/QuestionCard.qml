@@ -12,8 +12,34 @@ Item {
     readonly property bool isIPad: card.isIPad
 
     objectName: "questionCard"
-    implicitHeight: 24 + questionLabel.implicitHeight + 30 + options.height + 20
-                    + (card.explanationVisible ? explanationLabel.implicitHeight + 20 : 0)
+    // The height the card grows to (it grows over 0.3 s once answered).
+    readonly property real fullHeight: 24 + questionLabel.implicitHeight + 30 + options.height + 20
+                                       + (card.explanationVisible ? explanationLabel.implicitHeight + 20 : 0)
+    // Where, in the card at its full height, the player's answer, the right
+    // option and the start of the explanation lie, top and bottom: what the
+    // play screen brings into view once the question is answered. The
+    // answer is the option marked red, else the one marked green.
+    readonly property var answerPlaces: {
+        let chosen = null
+        let right = null
+        for (let i = 0; i < repeater.count; ++i) {
+            const item = repeater.itemAt(i) as OptionButton
+            if (!item)
+                continue
+            const place = { top: options.y + item.y, bottom: options.y + item.y + item.height }
+            if (item.tint === OptionButtonModel.Red) // both tries of a Double Dip, where both were wrong
+                chosen = chosen ? { top: Math.min(chosen.top, place.top), bottom: place.bottom } : place
+            else if (item.tint === OptionButtonModel.Green)
+                right = place
+        }
+        const explanationTop = fullHeight - 20 - explanationLabel.implicitHeight
+        const start = card.explanationVisible
+            ? { top: explanationTop,
+                bottom: explanationTop + Math.min(explanationLabel.implicitHeight, 2 * explanationLabel.font.pixelSize) }
+            : null
+        return { chosen: chosen ? chosen : right, right: right, explanation: start }
+    }
+    implicitHeight: fullHeight
     Behavior on implicitHeight { enabled: view.card.explanationVisible; NumberAnimation { duration: 300 * Motion.timeScale } }
 
     Rectangle {
@@ -82,6 +108,7 @@ Item {
                 width: options.width
                 height: options.buttonHeight
                 isIPad: view.isIPad
+                reservedMarkLabel: view.card.reservedMarkLabel
                 onNaturalHeightChanged: refitLater.restart()
                 onPressed: view.card.buttonTouchDown(tag)
                 onReleased: view.card.buttonTouchUp(tag)

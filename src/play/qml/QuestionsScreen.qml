@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Trivora.Platform
 import Trivora.Views
 import Trivora.Play
@@ -16,6 +17,25 @@ FocusScope {
 
     objectName: "questionsScreen"
     focus: true
+
+    // Whether the keyboard moved the focus last (Tab, or a number key that
+    // answered): Next, which takes the focus after an answer, then shows
+    // its ring as any control reached by the keyboard does.
+    property bool keyboardFocus: false
+    // Next is there once the question is answered, and takes the keyboard
+    // from whatever had it (the lifeline bar fades out under it): Enter
+    // presses what the player sees. Gone again, it gives the keyboard back.
+    readonly property bool nextShown: !controller.nextButtonHidden
+    onNextShownChanged: {
+        if (nextShown) {
+            if (screen.enabled && screen.visible)
+                nextButton.forceActiveFocus(screen.keyboardFocus ? Qt.TabFocusReason : Qt.OtherFocusReason)
+            scrollView.revealAnswer()
+        } else if (nextButton.activeFocus) {
+            nextButton.focus = false // else the screen would hand it straight back
+            screen.forceActiveFocus()
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -45,6 +65,68 @@ FocusScope {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // After an answer the content scrolls as far as it must (and the
+        // window allows) to show, below the close button's bar, the
+        // player's answer, then the right option, the explanation's start
+        // and Next: each as long as everything before it still fits. It
+        // follows the card while that grows, until the player scrolls.
+        property bool revealing: false
+        property real revealFrom: 0
+        readonly property real answerY: {
+            if (!revealing)
+                return contentY
+            const places = questionView.answerPlaces
+            if (!places.chosen)
+                return revealFrom
+            // The card grows to its full height; what lies under it moves
+            // down where the card pushes it.
+            const growth = lifelinesStackView.topUnder(questionView.fullHeight) - lifelinesStackView.y
+            const margin = 12
+            const spans = [places.chosen, places.right, places.explanation].filter(p => p !== null)
+                .map(p => ({ top: questionView.y + p.top - margin, bottom: questionView.y + p.bottom + margin }))
+            spans.push({ top: nextButton.y + growth - margin, bottom: nextButton.y + growth + nextButton.height + margin })
+            const shown = height - closeBar.height
+            let top = spans[0].top
+            let bottom = spans[0].bottom
+            for (let i = 1; i < spans.length; ++i) {
+                const t = Math.min(top, spans[i].top)
+                const b = Math.max(bottom, spans[i].bottom)
+                if (b - t > shown)
+                    break
+                top = t
+                bottom = b
+            }
+            let y = revealFrom
+            if (top < y + closeBar.height)
+                y = top - closeBar.height
+            else if (bottom > y + height)
+                y = Math.min(bottom - height, top - closeBar.height)
+            return Math.max(0, Math.min(y, contentView.height + growth - height))
+        }
+        function revealAnswer() {
+            revealFrom = contentY
+            revealing = true
+            toAnswer.follow()
+        }
+        onAnswerYChanged: if (revealing) toAnswer.follow()
+        onMovementStarted: {
+            revealing = false
+            toAnswer.stop()
+        }
+        NumberAnimation {
+            id: toAnswer
+            target: scrollView
+            property: "contentY"
+            duration: 300 * Motion.timeScale
+            easing.type: Easing.OutCubic
+            // Set here, not bound: the animation starts from a handler of
+            // the very change that moves its end.
+            function follow() {
+                to = scrollView.answerY
+                restart()
+            }
+        }
+
         NumberAnimation {
             id: scrollToTop
             target: scrollView
@@ -55,7 +137,11 @@ FocusScope {
         }
         Connections {
             target: screen.controller
-            function onScrolledToTop() { scrollToTop.restart() }
+            function onScrolledToTop() {
+                scrollView.revealing = false
+                toAnswer.stop()
+                scrollToTop.restart()
+            }
         }
 
         // At most a readable width, centred in a wide window: on a phone
@@ -230,7 +316,16 @@ FocusScope {
             Row {
                 id: lifelinesStackView
                 objectName: "lifelinesStackView"
-                anchors { top: questionView.bottom; topMargin: screen.isIPad ? 40 : 20; horizontalCenter: parent.horizontalCenter }
+                // Under the card, but never higher than where it stands over
+                // the banner at the foot of the window: short and long
+                // questions leave it (and Next in its place) in one place
+                // wherever the content fits the window.
+                readonly property real lowest: scrollView.height - height - 10 - banner.height - 20
+                function topUnder(cardHeight: real): real {
+                    return Math.max(questionView.y + cardHeight + (screen.isIPad ? 40 : 20), lowest)
+                }
+                y: topUnder(questionView.height)
+                anchors.horizontalCenter: parent.horizontalCenter
                 spacing: screen.isIPad ? 32 : 16
                 // Drawn smaller where the window is too narrow for it (the
                 // badges stand 8 points past the last button). Kept positive:
@@ -239,7 +334,9 @@ FocusScope {
                 readonly property real fitScale: Math.max(0.1, Math.min(1, (contentView.width - 24) / Math.max(1, implicitWidth + 16)))
                 readonly property real buttonHeight: Math.max(fiftyFiftyButton.naturalHeight, doubleDipButton.naturalHeight,
                                                               expertOpinionButton.naturalHeight)
-                // Fades out (and shrinks a little) once the question is answered.
+                // Fades out (and shrinks a little) once the question is answered;
+                // fading, it takes no touch, no key and no keyboard focus.
+                enabled: !screen.controller.lifelinesFaded
                 opacity: screen.controller.lifelinesFaded ? 0 : 1
                 scale: fitScale * (screen.controller.lifelinesFaded ? 0.9 : 1)
                 visible: !screen.controller.lifelinesHidden && opacity > 0
@@ -298,6 +395,42 @@ FocusScope {
         }
     }
 
+    // The close button's own bar, once the content has scrolled: what
+    // scrolls up passes behind it (drawn as the screen's background, with
+    // a line at its foot), never under the ✕ alone.
+    Item {
+        id: closeBar
+        objectName: "closeBar"
+        // It hides what scrolls behind it (the screen tests read this too).
+        readonly property bool coversContent: true
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: closeButton.y + closeButton.height + (screen.isIPad ? 16 : 10)
+        visible: scrollView.contentY > 0.5
+        clip: true
+        Rectangle {
+            width: screen.width
+            height: screen.height
+            color: Theme.systemBackground
+        }
+        DiagonalGradient {
+            width: screen.width
+            height: screen.height
+            readonly property var names: screen.controller.gradientColorNames
+            startColor: names.length === 2 ? Theme[names[0]] : "transparent"
+            endColor: names.length === 2 ? Theme[names[1]] : "transparent"
+        }
+        Rectangle {
+            width: screen.width
+            height: screen.height
+            color: Theme.playScrim
+        }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 1
+            color: Theme.separator
+        }
+    }
+
     CloseButton {
         id: closeButton
         objectName: "closeButton"
@@ -313,9 +446,11 @@ FocusScope {
     // round.
     Keys.onPressed: (event) => {
         if (event.key >= Qt.Key_1 && event.key <= Qt.Key_9) {
+            screen.keyboardFocus = true
             screen.controller.questionView.optionTapped(event.key - Qt.Key_1)
             event.accepted = true
         } else if (event.key === Qt.Key_0) {
+            screen.keyboardFocus = true
             screen.controller.questionView.optionTapped(9)
             event.accepted = true
         } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
@@ -333,13 +468,18 @@ FocusScope {
     Connections {
         target: screen.Window.window
         function onActiveFocusItemChanged() {
-            if (screen.Window.window && !screen.Window.window.activeFocusItem && screen.visible && screen.enabled)
+            const focused = screen.Window.window ? screen.Window.window.activeFocusItem : null
+            // Controls tell by their visualFocus whether the keyboard brought it.
+            const control = focused as T.Control
+            if (control)
+                screen.keyboardFocus = control.visualFocus
+            if (screen.Window.window && !focused && screen.visible && screen.enabled)
                 refocus.restart()
         }
     }
     Timer {
         id: refocus
         interval: 0
-        onTriggered: if (screen.visible && screen.enabled) screen.forceActiveFocus()
+        onTriggered: if (screen.visible && screen.enabled && !screen.Window.activeFocusItem) screen.forceActiveFocus()
     }
 }
