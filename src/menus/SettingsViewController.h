@@ -2,7 +2,7 @@
 
 #include "ViewController.h"
 
-// The sound, the appearance and a fresh start; feedback mail, the rating
+// The sound, the appearance, extra time and a fresh start; feedback mail, the rating
 // prompt and the maker's page in the store.
 class SettingsViewController : public ViewController
 {
@@ -20,6 +20,8 @@ class SettingsViewController : public ViewController
     // choice is shown but cannot be changed, and `appearanceNote` says why.
     Q_PROPERTY(bool appearanceLocked READ appearanceLocked CONSTANT)
     Q_PROPERTY(QString appearanceNote READ appearanceNote CONSTANT)
+    // Every countdown of a round runs twice as long.
+    Q_PROPERTY(bool extraTime READ extraTime WRITE setExtraTime NOTIFY extraTimeChanged)
 
 public:
     explicit SettingsViewController(QObject* parent = nullptr);
@@ -40,6 +42,8 @@ public:
     void setAppearance(int choice);
     bool appearanceLocked() const;
     QString appearanceNote() const;
+    bool extraTime() const;
+    void setExtraTime(bool on);
 
     // Asks first; "Reset" then forgets every category's progress, the
     // player's records and review list and the completion count, and fills
@@ -56,6 +60,7 @@ public:
 Q_SIGNALS:
     void soundChanged();
     void appearanceChanged();
+    void extraTimeChanged();
     // Everything the player did is forgotten.
     void progressReset();
 

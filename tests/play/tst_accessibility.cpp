@@ -5,6 +5,8 @@
 #include "Theme.h"
 
 #include <QAccessibleActionInterface>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
@@ -145,7 +147,8 @@ private Q_SLOTS:
              {{Role::StaticText, QStringLiteral("Score: 0"), {}},
               {Role::StaticText, QStringLiteral("Category: History"), {}},
               {Role::StaticText, QStringLiteral("Question 1 of 3"), {}},
-              {Role::StaticText, QStringLiteral("Question 100?"), {}},
+              // The question as a screen reader meets it, after the category on the first.
+              {Role::StaticText, QStringLiteral("Category: History. Question 1 of 3: Question 100?"), {}},
               {Role::Button, QStringLiteral("Option 1"), {}},
               {Role::Button, QStringLiteral("Option 4"), {}},
               {Role::Button, QStringLiteral("50:50"), QStringLiteral("5 left")},
@@ -163,11 +166,11 @@ private Q_SLOTS:
              {{Role::Button, QStringLiteral("Option 1"), QStringLiteral("correct")},
               {Role::StaticText, QStringLiteral("Because 100."), {}},
               {Role::StaticText, QStringLiteral("Score: 10"), {}},
-              {Role::Button, QStringLiteral("Next Question"), {}}},
+              {Role::Button, QStringLiteral("Next Question"), QStringLiteral("Correct! Score: 10. Because 100.")}},
              QStringLiteral("Next Question")},
             {"question 2",
              {{Role::StaticText, QStringLiteral("Question 2 of 3"), {}},
-              {Role::StaticText, QStringLiteral("Question 101?"), {}},
+              {Role::StaticText, QStringLiteral("Question 2 of 3: Question 101?"), {}},
               {Role::Button, QStringLiteral("Option 2"), {}},
               {Role::Button, QStringLiteral("50:50"), QStringLiteral("4 left")}},
              QStringLiteral("Option 3")},
@@ -176,16 +179,19 @@ private Q_SLOTS:
               {Role::Button, QStringLiteral("Option 1"), QStringLiteral("correct")},
               {Role::Button, QStringLiteral("Option 2"), {}},
               {Role::StaticText, QStringLiteral("Because 101."), {}},
-              {Role::StaticText, QStringLiteral("Score: 10"), {}}},
+              {Role::StaticText, QStringLiteral("Score: 10"), {}},
+              {Role::Button, QStringLiteral("Next Question"),
+               QStringLiteral("Wrong, the answer is Option 1. Score: 10. Because 101.")}},
              QStringLiteral("Next Question")},
             {"question 3",
              {{Role::StaticText, QStringLiteral("Question 3 of 3"), {}},
-              {Role::StaticText, QStringLiteral("Question 102?"), {}}},
+              {Role::StaticText, QStringLiteral("Question 3 of 3: Question 102?"), {}}},
              QStringLiteral("Expert Opinion")},
             {"expert panel",
              {{Role::Dialog, QStringLiteral("\U0001F468\u200D\U0001F393 Expert Analysis"),
-               QStringLiteral("Considering historical records and documented evidence")},
-              {Role::StaticText, QStringLiteral("Option 1: *"), {}},
+               QStringLiteral("The expert suggests Option 1. Considering historical records and documented evidence")},
+              {Role::StaticText, QStringLiteral("The expert suggests Option 1."), {}},
+              {Role::StaticText, QStringLiteral("Option 1, Option 1: *"), {}},
               {Role::Button, QStringLiteral("Got it!"), {}}},
              QStringLiteral("Got it!")},
             {"panel closed",
@@ -256,7 +262,7 @@ private Q_SLOTS:
         QVERIFY(press(ui, Role::Button, QStringLiteral("Review Mistakes")));
         QVERIFY(ui.settle());
         QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question 1 of 1"), {}},
-                           {Role::StaticText, QStringLiteral("Question 100?"), {}}}));
+                           {Role::StaticText, QStringLiteral("Category: History. Question 1 of 1: Question 100?"), {}}}));
         QVERIFY(absent(ui, Role::Button, QStringLiteral("50:50")));
         QVERIFY(press(ui, Role::Button, QStringLiteral("Option 1")));
         QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Option 1"), QStringLiteral("correct")}}));
@@ -285,10 +291,10 @@ private Q_SLOTS:
             ui.window().rootViewController()->presentedViewController()->presentedViewController());
         QVERIFY(play);
         QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("60 seconds left"), {}},
-                           {Role::StaticText, QStringLiteral("Question 100?"), {}}}));
+                           {Role::StaticText, QStringLiteral("Category: History. Question 1 of 3: Question 100?"), {}}}));
         QVERIFY(press(ui, Role::Button, QStringLiteral("Option 1")));
         QVERIFY(press(ui, Role::Button, QStringLiteral("Next Question")));
-        QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question 101?"), {}}}));
+        QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question 2 of 3: Question 101?"), {}}}));
 
         struct Moment
         {
@@ -302,22 +308,36 @@ private Q_SLOTS:
             {6, {}},
             {5, QStringLiteral("5 seconds left")},
             {4, QStringLiteral("4 seconds left")},
+            {3, QStringLiteral("3 seconds left")},
             {2, QStringLiteral("2 seconds left")},
             {1, QStringLiteral("1 second left")},
         };
+        // What a screen reader is told: a notification that shows itself,
+        // named by the line, at each announcement and at no other moment.
+        QSignalSpy announcements(play, &QuestionsViewController::announced);
+        // From here time passes only as the test says.
+        QVERIFY(play->isTimerRunning());
+        for (QTimer* second : play->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+            second->stop();
         for (const Moment& moment : moments) {
+            announcements.clear();
             while (play->remainingTime() > moment.secondsLeft)
                 play->countdownTick(); // time passing, not the player
             const QString left = moment.secondsLeft == 1 ? QStringLiteral("1 second left")
                                                          : QStringLiteral("%1 seconds left").arg(moment.secondsLeft);
             QVERIFY2(shows(ui, {{Role::StaticText, left, {}}}), qPrintable(left));
-            bool announced = false;
-            for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
-                if (entry.object->role() == Role::AlertMessage) {
-                    QCOMPARE(entry.object->text(QAccessible::Name), moment.announcement);
-                    announced = true;
-                }
-            QCOMPARE(announced, !moment.announcement.isEmpty());
+            QCOMPARE(announcements.size(), moment.announcement.isEmpty() ? 0 : 1);
+            if (moment.announcement.isEmpty())
+                continue;
+            QCOMPARE(announcements.first().first().toString(), moment.announcement);
+            const auto notifications = [&] {
+                QStringList names;
+                for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
+                    if (entry.object->role() == Role::Notification)
+                        names.append(entry.object->text(QAccessible::Name));
+                return names;
+            };
+            QTRY_COMPARE(notifications(), QStringList{moment.announcement});
         }
         play->countdownTick();
         QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("🎮 Game Over!"),

@@ -9,6 +9,9 @@ import Trivora.Play
 Item {
     id: view
     required property QuestionView card
+    // The question as a screen reader meets it: with its number, and the
+    // category before the round's first.
+    property string questionAccessibleName: card.questionText
     readonly property bool isIPad: card.isIPad
 
     objectName: "questionCard"
@@ -38,13 +41,18 @@ Item {
         anchors { top: parent.top; topMargin: 24; left: parent.left; leftMargin: 24; right: parent.right; rightMargin: 24 }
         text: view.card.questionText
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        Accessible.name: view.questionAccessibleName
+        activeFocusOnTab: true
         font.pixelSize: Math.round((view.isIPad ? 35 : 22) * Theme.fontScale)
         font.bold: true
         color: "black"
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
+    }
+
+    function focusQuestion() {
+        questionLabel.forceActiveFocus()
     }
 
     Column {
@@ -102,6 +110,7 @@ Item {
         visible: view.card.explanationVisible
         Accessible.role: Accessible.StaticText
         Accessible.name: text
+        activeFocusOnTab: true
         opacity: view.card.explanationVisible ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 300 * Motion.timeScale } }
         font.pixelSize: Math.round((view.isIPad ? 25 : 16) * Theme.fontScale)

@@ -126,16 +126,6 @@ FocusScope {
                 }
             }
 
-            // What the countdown announces at ten seconds and in the last
-            // five: an alert that shows (and renames itself) at those moments.
-            Item {
-                objectName: "countdownAnnouncement"
-                anchors.centerIn: timerContainerView
-                visible: screen.controller.timerAnnouncement !== ""
-                Accessible.role: Accessible.AlertMessage
-                Accessible.name: screen.controller.timerAnnouncement
-            }
-
             Text {
                 id: scoreLabel
                 objectName: "scoreLabel"
@@ -144,6 +134,7 @@ FocusScope {
                 text: screen.controller.scoreText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+                activeFocusOnTab: true
                 font.pixelSize: Math.round((screen.isIPad ? 35 : 24) * Theme.fontScale)
                 font.bold: true
                 color: Theme.label
@@ -167,6 +158,7 @@ FocusScope {
                 clip: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: screen.controller.categoryAccessibleName
+                activeFocusOnTab: true
 
                 FittingText {
                     id: categoryText
@@ -198,6 +190,7 @@ FocusScope {
                 clip: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: screen.controller.questionCountAccessibleName
+                activeFocusOnTab: true
 
                 PaddedLabel {
                     id: countText
@@ -217,6 +210,7 @@ FocusScope {
                 id: questionView
                 objectName: "questionView"
                 card: screen.controller.questionView
+                questionAccessibleName: screen.controller.questionAccessibleName
                 visible: screen.controller.questionShown
                 anchors { top: categoryLabel.bottom; topMargin: screen.isIPad ? 80 : 20
                           left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20 }
@@ -289,9 +283,33 @@ FocusScope {
                           horizontalCenter: parent.horizontalCenter }
                 isIPad: screen.isIPad
                 visible: !screen.controller.nextButtonHidden
+                // What came of the answer, read after the button's name.
+                Accessible.description: screen.controller.answerAccessibleText
                 onClicked: screen.controller.nextButtonTapped()
             }
         }
+    }
+
+    // Says what happens without moving the focus: the countdown's last
+    // seconds, the options a 50:50 removed, a double dip's miss.
+    Announcer {
+        id: announcer
+    }
+
+    // A question that opens takes the focus, so that a screen reader reads it
+    // (the screen's first one after the category); an answer moves it to
+    // Next, which is read with what came of the answer.
+    Connections {
+        target: screen.controller
+        function onQuestionOpened() { focusQuestion.restart() }
+        function onAnswerShown() { if (nextButton.visible) nextButton.forceActiveFocus() }
+        function onAnnounced(text) { announcer.say(text) }
+    }
+    // At the end of the turn: the card is laid out and Next has gone by then.
+    Timer {
+        id: focusQuestion
+        interval: 0
+        onTriggered: if (screen.controller.questionShown) questionView.focusQuestion()
     }
 
     CloseButton {
@@ -329,13 +347,27 @@ FocusScope {
     Connections {
         target: screen.Window.window
         function onActiveFocusItemChanged() {
-            if (screen.Window.window && !screen.Window.window.activeFocusItem && screen.visible && screen.enabled)
+            const window = screen.Window.window
+            // The focus left nowhere, or on the screen itself (what a panel
+            // over it leaves behind).
+            if (window && (!window.activeFocusItem || window.activeFocusItem === screen) && screen.visible && screen.enabled)
                 refocus.restart()
         }
     }
+    // It goes where the player can carry on: Next once the question is
+    // answered, else the question (read again after a panel or message).
     Timer {
         id: refocus
         interval: 0
-        onTriggered: if (screen.visible && screen.enabled) screen.forceActiveFocus()
+        onTriggered: {
+            if (!screen.visible || !screen.enabled)
+                return
+            if (nextButton.visible)
+                nextButton.forceActiveFocus()
+            else if (questionView.visible && screen.controller.questionShown)
+                questionView.focusQuestion()
+            else if (!screen.activeFocus)
+                screen.forceActiveFocus()
+        }
     }
 }
