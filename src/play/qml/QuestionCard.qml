@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Trivora.Platform
+import Trivora.Views
 import Trivora.Play
 
 // The question card: a white rounded card with the question, the options
@@ -49,10 +50,16 @@ Item {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
+        // Given by the game as the question opens, the focus shows no ring
+        // (as on a button); reached by Tab, it does.
+        property bool givenFocus: false
+        onActiveFocusChanged: if (!activeFocus) givenFocus = false
+        FocusFrame { anchors.fill: parent; border.color: Theme.systemBlue; halo: "transparent"; visible: questionLabel.activeFocus && !questionLabel.givenFocus }
     }
 
     function focusQuestion() {
         questionLabel.forceActiveFocus()
+        questionLabel.givenFocus = true
     }
 
     Column {
@@ -117,5 +124,6 @@ Item {
         color: Theme.cardSecondaryText
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
+        FocusFrame { anchors.fill: parent; border.color: Theme.systemBlue; halo: "transparent"; visible: explanationLabel.activeFocus }
     }
 }

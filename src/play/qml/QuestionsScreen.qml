@@ -139,6 +139,7 @@ FocusScope {
                 font.bold: true
                 color: Theme.label
                 textFormat: Text.PlainText
+                FocusFrame { anchors.fill: parent; border.color: Theme.label; halo: Theme.systemBackground; visible: scoreLabel.activeFocus }
             }
 
             Rectangle {
@@ -160,6 +161,7 @@ FocusScope {
                 Accessible.name: screen.controller.categoryAccessibleName
                 activeFocusOnTab: true
 
+                FocusFrame { anchors.fill: parent; border.color: Theme.label; halo: Theme.systemBackground; visible: categoryLabel.activeFocus }
                 FittingText {
                     id: categoryText
                     objectName: "categoryText"
@@ -192,6 +194,7 @@ FocusScope {
                 Accessible.name: screen.controller.questionCountAccessibleName
                 activeFocusOnTab: true
 
+                FocusFrame { anchors.fill: parent; border.color: Theme.label; halo: Theme.systemBackground; visible: questionCountLabel.activeFocus }
                 PaddedLabel {
                     id: countText
                     objectName: "questionCountText"
