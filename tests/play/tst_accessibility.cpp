@@ -5,6 +5,7 @@
 #include "Theme.h"
 
 #include <QAccessibleActionInterface>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -277,6 +278,53 @@ private Q_SLOTS:
         QVERIFY(ui.settle());
         QVERIFY(!ui.window().topViewController()->presentedViewController());
         QVERIFY(qobject_cast<QuizModeViewController*>(ui.window().topViewController()));
+    }
+
+    // What happens without a focus move is said as a notification: the
+    // options a 50:50 removed, in their order on the card, and a double
+    // dip's first miss. The focus stays where the player can carry on.
+    void lifelinesAreAnnouncedAsNotifications_data()
+    {
+        QTest::addColumn<QString>("lifeline");
+        QTest::newRow("50:50") << QStringLiteral("50:50");
+        QTest::newRow("double dip") << QStringLiteral("Double Dip");
+    }
+    void lifelinesAreAnnouncedAsNotifications()
+    {
+        QFETCH(QString, lifeline);
+        FakeAds ads;
+        FakeAudio audio;
+        UiHarness ui;
+        QVERIFY(openHistory(ui, QStringLiteral("Classic Mode")));
+        auto* play = qobject_cast<QuestionsViewController*>(
+            ui.window().rootViewController()->presentedViewController()->presentedViewController());
+        QVERIFY(play);
+        QSignalSpy announcements(play, &QuestionsViewController::announced);
+        const auto notification = [&] {
+            for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
+                if (entry.object->role() == Role::Notification)
+                    return entry.object->text(QAccessible::Name);
+            return QString();
+        };
+        QVERIFY(press(ui, Role::Button, lifeline));
+        QString expected;
+        if (lifeline == u"50:50") {
+            QTRY_COMPARE(announcements.size(), 1);
+            expected = announcements.first().first().toString();
+            const QRegularExpression removed(QStringLiteral("^50:50 removed Option ([234]) and Option ([234])\\.$"));
+            const QRegularExpressionMatch m = removed.match(expected);
+            QVERIFY2(m.hasMatch(), qPrintable(expected));
+            QVERIFY(m.captured(1) < m.captured(2));
+        } else {
+            QVERIFY(press(ui, Role::Button, QStringLiteral("Got it!")));
+            QVERIFY(ui.settle());
+            QVERIFY(press(ui, Role::Button, QStringLiteral("Option 2"))); // wrong: one more try
+            expected = QStringLiteral("Wrong. One more try.");
+            QTRY_COMPARE(announcements.size(), 1);
+            QCOMPARE(announcements.first().first().toString(), expected);
+        }
+        QTRY_COMPARE(notification(), expected);
+        QVERIFY(ui.quickWindow()->activeFocusItem());
     }
 
     // The countdown is read as the time left and announces itself at ten
