@@ -2,7 +2,7 @@
 
 #include "ViewController.h"
 
-// The sound, the appearance and a fresh start; feedback mail, the rating
+// The sound, the appearance, extra time and a fresh start; feedback mail, the rating
 // prompt and the maker's page in the store.
 class SettingsViewController : public ViewController
 {
@@ -25,6 +25,8 @@ class SettingsViewController : public ViewController
     Q_PROPERTY(QString appearanceNote READ appearanceNote CONSTANT)
     // Said under Reset Progress once a reset is done; empty before.
     Q_PROPERTY(QString resetNote READ resetNote NOTIFY progressReset)
+    // Every countdown of a round runs twice as long.
+    Q_PROPERTY(bool extraTime READ extraTime WRITE setExtraTime NOTIFY extraTimeChanged)
 
 public:
     explicit SettingsViewController(QObject* parent = nullptr);
@@ -47,6 +49,8 @@ public:
     bool appearanceLocked() const;
     QString appearanceNote() const;
     QString resetNote() const { return m_resetNote; }
+    bool extraTime() const;
+    void setExtraTime(bool on);
 
     // Asks first; "Reset" then forgets every category's progress, the
     // player's records and review list and the completion count, and fills
@@ -64,6 +68,7 @@ Q_SIGNALS:
     void soundChanged();
     void soundDeviceChanged();
     void appearanceChanged();
+    void extraTimeChanged();
     // Everything the player did is forgotten.
     void progressReset();
 

@@ -1,6 +1,7 @@
 #include "ExpertAnalysisView.h"
 
 #include "Device.h"
+#include "QuestionView.h"
 #include "ViewController.h"
 
 #include <QQuickItem>
@@ -69,11 +70,32 @@ QVariantList ExpertAnalysisView::rows() const
             {QStringLiteral("optionText"), optionText},
             {QStringLiteral("percentage"), int(suggestion.percentage)},
             {QStringLiteral("percentageText"), percentageText},
-            // One line for a screen reader: "Option 2: 45%".
-            {QStringLiteral("accessibleName"), optionText + QStringLiteral(": ") + percentageText},
+            // One line for a screen reader: "Option 2, Paris: 45%".
+            {QStringLiteral("accessibleName"),
+             optionText + QStringLiteral(", ") + optionTitle(suggestion.index) + QStringLiteral(": ") + percentageText},
         });
     }
     return rows;
+}
+
+QString ExpertAnalysisView::optionTitle(qint64 index) const
+{
+    if (index < 0 || index >= m_question.options.size())
+        return QStringLiteral("Option ") + optionNumber(index);
+    return QuestionView::shownText(m_question.options.at(index), QuestionView::longestOption);
+}
+
+QString ExpertAnalysisView::recommendation() const
+{
+    if (m_suggestions.isEmpty())
+        return {};
+    return QStringLiteral("The expert suggests %1.").arg(optionTitle(m_suggestions.first().index));
+}
+
+QString ExpertAnalysisView::accessibleDescription() const
+{
+    const QString choice = recommendation();
+    return (choice.isEmpty() ? QString() : choice + QLatin1Char(' ')) + analysisText();
 }
 
 void ExpertAnalysisView::showOver(QQuickItem* rootView)

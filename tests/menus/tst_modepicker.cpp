@@ -491,8 +491,8 @@ private Q_SLOTS:
         UiHarness ui;
         auto* picker = openPicker(ui, QStringLiteral("science"));
         QSignalSpy chosen(picker, &QuizModeViewController::modeChosen);
-        ui.key(Qt::Key_Tab); // close button
-        ui.key(Qt::Key_Tab); // Classic
+        // The picker opens with the focus on its first mode.
+        QTRY_COMPARE(ui.quickWindow()->activeFocusItem()->objectName(), QStringLiteral("mode_0"));
         ui.key(Qt::Key_Tab); // Survival
         ui.key(Qt::Key_Tab); // Rapid Fire
         ui.key(Qt::Key_Space);
