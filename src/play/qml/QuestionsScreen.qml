@@ -512,6 +512,12 @@ FocusScope {
         onTriggered: {
             if (!screen.visible || !screen.enabled)
                 return
+            // Something took the focus meanwhile (a panel that opened as a
+            // spent lifeline gave it up): it keeps it.
+            const window = screen.Window.window
+            const focused = window ? window.activeFocusItem : null
+            if (focused && focused !== screen)
+                return
             if (nextButton.visible)
                 nextButton.forceActiveFocus(screen.keyboardFocus ? Qt.TabFocusReason : Qt.OtherFocusReason)
             else if (questionView.visible && screen.controller.questionShown)
