@@ -55,7 +55,7 @@ test-asan: deps
 fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
 		-DCMAKE_CXX_COMPILER=clang++-14 -DTRIVORA_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target trivora-fuzz-questions trivora-fuzz-progress trivora-fuzz-store
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target trivora-fuzz-questions trivora-fuzz-progress trivora-fuzz-store trivora-fuzz-party
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
@@ -63,6 +63,7 @@ bench: build
 	$(BUILD)/bench/trivora-play-bench $(ARGS)
 	$(BUILD)/bench/trivora-startup-bench
 	$(BUILD)/bench/trivora-import-bench $(ARGS)
+	$(BUILD)/bench/trivora-party-bench
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/trivora-screenshots screenshots

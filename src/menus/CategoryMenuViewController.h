@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE void categoryTapped(int tag);
     // Opens the statistics over the menu.
     Q_INVOKABLE void openStatistics();
+    // A party on this computer, players joining from their phones.
+    Q_INVOKABLE void hostParty();
 
 Q_SIGNALS:
     void cardsChanged();

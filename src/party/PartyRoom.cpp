@@ -272,11 +272,21 @@ void PartyRoom::disconnected(const QString& token)
 
 // --- The host's operations -----------------------------------------------------
 
+void PartyRoom::setRules(int questions, int seconds)
+{
+    if (m_phase != Phase::lobby)
+        return;
+    if (PartySettings::isQuestionCount(questions))
+        m_settings.questions = questions;
+    if (PartySettings::isSeconds(seconds))
+        m_settings.seconds = seconds;
+}
+
 bool PartyRoom::start()
 {
     if (m_phase != Phase::lobby)
         return false;
-    auto round = std::make_unique<Round>(std::make_unique<PartyMode>(m_settings.questions), m_makeSource(),
+    auto round = std::make_unique<Round>(std::make_unique<PartyMode>(m_settings.questions), m_makeSource(m_settings.questions),
                                          RoundServices{nullptr, nullptr, nullptr, {}, m_settings.capacity});
     connect(round.get(), &Round::questionShown, this, [this](const Question& question, qint64 position, qint64 total) {
         m_question = question;

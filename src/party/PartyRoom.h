@@ -61,7 +61,8 @@ class PartyRoom : public QObject
 public:
     enum class Phase { lobby, question, reveal, over, closed };
 
-    using SourceFactory = std::function<std::unique_ptr<QuestionSource>()>;
+    // Makes the source of a party of `questions` questions.
+    using SourceFactory = std::function<std::unique_ptr<QuestionSource>(int questions)>;
     // `now` is the host's clock in milliseconds; none: the room keeps its
     // own time and closes each question when its time is up. With a clock
     // of its own the caller calls checkTime().
@@ -97,6 +98,9 @@ public:
     void disconnected(const QString& token);
 
     // The host's operations.
+    // In the lobby: the party's length and time per question (values
+    // outside the host's choices are ignored).
+    void setRules(int questions, int seconds);
     bool start();
     // Ends the question's countdown now.
     void skip();

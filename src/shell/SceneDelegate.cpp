@@ -4,6 +4,7 @@
 #include "DebugLog.h"
 #include "Device.h"
 #include "InfoAlertView.h"
+#include "PartyHostViewController.h"
 #include "PlatformServices.h"
 #include "QuestionManager.h"
 #include "QuestionsViewController.h"
@@ -42,6 +43,11 @@ void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
     m_window = std::make_unique<Window>(engine, Device::screenSize());
     m_window->setRootViewController(menu);
     m_window->makeKeyAndVisible();
+    if (m_openParty) {
+        auto* party = new PartyHostViewController(QString(), m_partyPort);
+        party->setModalPresentationStyle(ViewController::PresentationStyle::fullScreen);
+        menu->present(party, false);
+    }
     m_lifecycle = std::make_unique<SceneLifecycle>(*m_window->quickWindow(), *this);
 
     // The bank's reader and the sound output start once the menu is on
@@ -60,6 +66,12 @@ void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
     UserDefaults::standard().setNoticeHandler([this](const QString& message) { showStoreNotice(message); });
 
     QTimer::singleShot(2000, this, &SceneDelegate::requestTrackingAuthorization);
+}
+
+void SceneDelegate::openPartyOnConnect(quint16 port)
+{
+    m_openParty = true;
+    m_partyPort = port;
 }
 
 void SceneDelegate::requestTrackingAuthorization()

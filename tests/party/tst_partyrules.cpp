@@ -36,7 +36,7 @@ struct Party
     QString lastSeated;
 
     explicit Party(PartySettings settings = {}, int questionCount = 3)
-        : room(settings, [questionCount] { return std::make_unique<PartyQuestions>(questions(questionCount), questionCount, nullptr); },
+        : room(settings, [questionCount](int count) { return std::make_unique<PartyQuestions>(questions(questionCount), count, nullptr); },
                [this] { return clock; })
     {
         QObject::connect(&room, &PartyRoom::deliver, &room,

@@ -141,7 +141,7 @@ HttpReply http(quint16 port, const QByteArray& requestLine, const QByteArray& ex
 struct Host
 {
     explicit Host(PartySettings settings = {}, int questionCount = 3)
-        : room(settings, [questionCount] { return std::make_unique<PartyQuestions>(questions(questionCount), questionCount, nullptr); })
+        : room(settings, [questionCount](int count) { return std::make_unique<PartyQuestions>(questions(questionCount), count, nullptr); })
         , server(room)
     {
         server.listen(QHostAddress::LocalHost, 0);

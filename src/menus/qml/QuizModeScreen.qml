@@ -141,7 +141,8 @@ FocusScope {
             id: footer
             objectName: "footerButtons"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
-            columns: statisticsButton.width + settingsButton.width + spacing <= scrollView.width - 40 ? 2 : 1
+            columns: statisticsButton.width + settingsButton.width + partyButton.width + 2 * spacing <= scrollView.width - 40 ? 3
+                     : statisticsButton.width + settingsButton.width + spacing <= scrollView.width - 40 ? 2 : 1
             spacing: 20
             horizontalItemAlignment: Grid.AlignHCenter
 
@@ -153,6 +154,15 @@ FocusScope {
                 isIPad: screen.isIPad
                 onActiveFocusChanged: if (activeFocus) scrollView.reveal(statisticsButton)
                 onClicked: screen.controller.openStatistics()
+            }
+            FooterButton {
+                id: partyButton
+                objectName: "hostPartyButton"
+                text: "Host a Party"
+                symbol: "person.3.fill"
+                isIPad: screen.isIPad
+                onActiveFocusChanged: if (activeFocus) scrollView.reveal(partyButton)
+                onClicked: screen.controller.hostParty()
             }
             FooterButton {
                 id: settingsButton
