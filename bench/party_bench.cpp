@@ -1,8 +1,9 @@
 // A party of 100 simulated players on loopback, 20 questions: how long a
 // question takes from the host to the last page, how many answers the host
 // handles a second, the host's main-thread stalls while the answers arrive,
-// and the host's memory per connected player. The players run in a child
-// process of this program, so the host's figures are its own.
+// and the host's memory per connected player. The players run in four child
+// processes of this program (25 each), so the host's figures are its own and
+// one busy client thread does not stand in the way of the others.
 //   trivora-party-bench [--players N] [--questions N]
 #include "PartyMode.h"
 #include "PartyRoom.h"
@@ -66,11 +67,11 @@ double percentile(QList<double> values, double p)
 
 // The child: N pages that join, answer each question at once, and print
 // when each question reached them ("got NUMBER NANOSECONDS").
-int runPlayers(quint16 port, const QString& room, int players)
+int runPlayers(quint16 port, const QString& room, int first, int players)
 {
     std::vector<std::unique_ptr<QWebSocket>> sockets;
     int finals = 0;
-    for (int i = 0; i < players; ++i) {
+    for (int i = first; i < first + players; ++i) {
         auto socket = std::make_unique<QWebSocket>(QStringLiteral("http://127.0.0.1:%1").arg(port));
         QWebSocket* raw = socket.get();
         auto token = std::make_shared<QString>();
@@ -89,7 +90,7 @@ int runPlayers(quint16 port, const QString& room, int players)
                 raw->sendTextMessage(QStringLiteral(R"({"type":"answer","token":"%1","question":%2,"option":%3})")
                                          .arg(*token).arg(number).arg((i + number) % 4));
             } else if (type == QLatin1String("final")) {
-                if (++finals == players) {
+                if (++finals == players) { // this process's players
                     std::fflush(stdout);
                     QCoreApplication::quit();
                 }
@@ -106,8 +107,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() >= 5 && args.at(1) == QLatin1String("--as-players"))
-        return runPlayers(quint16(args.at(2).toUInt()), args.at(3), args.at(4).toInt());
+    if (args.size() >= 6 && args.at(1) == QLatin1String("--as-players"))
+        return runPlayers(quint16(args.at(2).toUInt()), args.at(3), args.at(4).toInt(), args.at(5).toInt());
 
     int players = 100;
     int questionCount = 20;
@@ -191,11 +192,24 @@ int main(int argc, char* argv[])
         }
     });
 
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QObject::connect(&child, &QProcess::finished, &app, &QCoreApplication::quit);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--as-players"), QString::number(server.port()), room.code(), QString::number(players)});
+    constexpr int processes = 4;
+    std::vector<std::unique_ptr<QProcess>> children;
+    int running = 0;
+    for (int c = 0; c < processes; ++c) {
+        const int first = players * c / processes;
+        const int count = players * (c + 1) / processes - first;
+        auto child = std::make_unique<QProcess>();
+        child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(child.get(), &QProcess::finished, &app, [&running] {
+            if (--running == 0)
+                QCoreApplication::quit();
+        });
+        child->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--as-players"), QString::number(server.port()), room.code(), QString::number(first),
+                      QString::number(count)});
+        ++running;
+        children.push_back(std::move(child));
+    }
     QTimer::singleShot(120000, &app, [] {
         std::fprintf(stderr, "party bench: the party did not finish in two minutes\n");
         QCoreApplication::exit(1);
@@ -208,7 +222,10 @@ int main(int argc, char* argv[])
     QList<double> latencies;
     QList<double> lastArrivals;
     QHash<int, qint64> latest;
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+    QByteArray output;
+    for (const auto& child : children)
+        output += child->readAllStandardOutput();
+    for (const QByteArray& line : output.split('\n')) {
         const QList<QByteArray> parts = line.split(' ');
         if (parts.size() != 3 || parts.at(0) != "got")
             continue;

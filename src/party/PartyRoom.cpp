@@ -78,33 +78,33 @@ qint64 PartyRoom::score(const QString& token) const
     return p && m_round ? m_round->score(p->seat) : 0;
 }
 
-int PartyRoom::placeOf(qint64 score) const
+PartyRoom::Ranking PartyRoom::ranking() const
 {
-    int higher = 0;
+    struct Entry
+    {
+        const PartyPlayer* player;
+        qint64 score;
+    };
+    QList<Entry> order;
+    order.reserve(m_players.size());
     for (const PartyPlayer& p : m_players)
-        if (this->score(p.token) > score)
-            ++higher;
-    return higher + 1;
+        order.append({&p, m_round ? m_round->score(p.seat) : 0});
+    std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.score > b.score; });
+    Ranking ranking;
+    ranking.all.reserve(order.size());
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const qint64 s = order.at(i).score;
+        const int place = i > 0 && ranking.all.last().score == s ? ranking.all.last().place : int(i) + 1;
+        ranking.all.append({order.at(i).player->name, s, place});
+        ranking.byToken.insert(order.at(i).player->token, ranking.all.last());
+    }
+    ranking.counts = optionCounts();
+    return ranking;
 }
 
 QList<PartyStanding> PartyRoom::standings() const
 {
-    QList<const PartyPlayer*> order;
-    for (const PartyPlayer& p : m_players)
-        order.append(&p);
-    QHash<QString, qint64> scores;
-    for (const PartyPlayer* p : order)
-        scores.insert(p->token, score(p->token));
-    std::stable_sort(order.begin(), order.end(), [&](const PartyPlayer* a, const PartyPlayer* b) {
-        return scores.value(a->token) > scores.value(b->token);
-    });
-    QList<PartyStanding> list;
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        const qint64 s = scores.value(order.at(i)->token);
-        const int place = i > 0 && list.last().score == s ? list.last().place : int(i) + 1;
-        list.append({order.at(i)->name, s, place});
-    }
-    return list;
+    return ranking().all;
 }
 
 // --- Messages from the pages -------------------------------------------------
@@ -357,9 +357,10 @@ void PartyRoom::reveal()
     m_deadlineTimer.stop();
     m_round->close();
     setPhase(Phase::reveal);
+    const Ranking now = ranking();
     for (const PartyPlayer& p : std::as_const(m_players))
         if (p.connected)
-            Q_EMIT deliver(p.token, revealMessage(p));
+            Q_EMIT deliver(p.token, revealMessage(p, now));
     Q_EMIT answersChanged();
 }
 
@@ -379,14 +380,14 @@ void PartyRoom::next()
 void PartyRoom::finishParty()
 {
     setPhase(Phase::over);
+    const Ranking now = ranking();
     for (const PartyPlayer& p : std::as_const(m_players))
         if (p.connected)
-            Q_EMIT deliver(p.token, finalMessage(p));
+            Q_EMIT deliver(p.token, finalMessage(p, now));
     PartySummary summary;
     summary.questions = m_total;
     summary.players = int(m_players.size());
-    const QList<PartyStanding> ranking = standings();
-    for (const PartyStanding& standing : ranking)
+    for (const PartyStanding& standing : now.all)
         if (standing.place == 1) {
             summary.winners.append(standing.name);
             summary.winningScore = standing.score;
@@ -489,10 +490,10 @@ void PartyRoom::sendState(const PartyPlayer& player)
         }
         return;
     case Phase::reveal:
-        Q_EMIT deliver(player.token, revealMessage(player));
+        Q_EMIT deliver(player.token, revealMessage(player, ranking()));
         return;
     case Phase::over:
-        Q_EMIT deliver(player.token, finalMessage(player));
+        Q_EMIT deliver(player.token, finalMessage(player, ranking()));
         return;
     }
 }
@@ -513,7 +514,7 @@ PartyMessage PartyRoom::questionMessage(const PartyPlayer& player) const
     return m;
 }
 
-PartyMessage PartyRoom::revealMessage(const PartyPlayer& player) const
+PartyMessage PartyRoom::revealMessage(const PartyPlayer& player, const Ranking& ranking) const
 {
     PartyMessage m;
     m.kind = PartyMessage::Kind::reveal;
@@ -523,26 +524,30 @@ PartyMessage PartyRoom::revealMessage(const PartyPlayer& player) const
         m.correct = int(m_question->correctAnswerIndex);
         m.explanation = m_question->explanation;
     }
-    m.counts = optionCounts();
+    m.counts = ranking.counts;
     m.option = player.option;
     m.right = m_question && player.option == m_question->correctAnswerIndex;
     m.points = player.points;
-    m.score = score(player.token);
-    m.place = placeOf(m.score);
+    const PartyStanding own = ranking.byToken.value(player.token);
+    m.score = own.score;
+    m.place = own.place;
     m.playerCount = int(m_players.size());
-    m.standings = standings().mid(0, topFive);
+    m.standings = ranking.all.mid(0, topFive);
     return m;
 }
 
-PartyMessage PartyRoom::finalMessage(const PartyPlayer& player) const
+PartyMessage PartyRoom::finalMessage(const PartyPlayer& player, const Ranking& ranking) const
 {
     PartyMessage m;
     m.kind = PartyMessage::Kind::final;
-    m.score = score(player.token);
-    m.place = placeOf(m.score);
+    const PartyStanding own = ranking.byToken.value(player.token);
+    m.score = own.score;
+    m.place = own.place;
     m.playerCount = int(m_players.size());
-    for (const PartyStanding& standing : standings())
-        if (standing.place <= podiumPlaces)
-            m.standings.append(standing);
+    for (const PartyStanding& standing : ranking.all) {
+        if (standing.place > podiumPlaces)
+            break;
+        m.standings.append(standing);
+    }
     return m;
 }

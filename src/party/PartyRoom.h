@@ -138,9 +138,16 @@ private:
     void sendLobby();
     void sendState(const PartyPlayer& player);
     PartyMessage questionMessage(const PartyPlayer& player) const;
-    PartyMessage revealMessage(const PartyPlayer& player) const;
-    PartyMessage finalMessage(const PartyPlayer& player) const;
-    int placeOf(qint64 score) const;
+    // Everyone's place and score, worked out once for all the messages of a moment.
+    struct Ranking
+    {
+        QList<PartyStanding> all;
+        QHash<QString, PartyStanding> byToken;
+        QList<int> counts;
+    };
+    Ranking ranking() const;
+    PartyMessage revealMessage(const PartyPlayer& player, const Ranking& ranking) const;
+    PartyMessage finalMessage(const PartyPlayer& player, const Ranking& ranking) const;
     int freeSeat() const;
 
     PartySettings m_settings;
