@@ -17,6 +17,8 @@ FocusScope {
     readonly property bool wide: width >= 900
     readonly property real textScale: Theme.fontScale * (width >= 1400 ? 1.5 : width >= 900 ? 1.25 : 1)
     readonly property string letters: "ABCDEFGHIJ"
+    // The right answer's green, readable on the option rows in both appearances.
+    readonly property color rightInk: Theme.dark ? Theme.systemGreen : Theme.rightText
 
     // A filled button of the game's action colour with a white title.
     component HostButton: GameButton {
@@ -353,7 +355,7 @@ FocusScope {
                             radius: 12
                             color: Theme.secondarySystemBackground
                             border.width: isRight ? 4 : 0
-                            border.color: Theme.rightText
+                            border.color: screen.rightInk
                             Accessible.role: Accessible.StaticText
                             Accessible.name: screen.letters[index] + ". " + modelData
                                              + (revealed ? (isRight ? ", right answer" : "") + ", chosen by " + count : "")
@@ -369,7 +371,7 @@ FocusScope {
                                           + (optionRow.isRight ? "   ✓ Right answer" : "")
                                     size: 22
                                     font.bold: optionRow.isRight
-                                    color: optionRow.isRight ? Theme.rightText : Theme.label
+                                    color: optionRow.isRight ? screen.rightInk : Theme.label
                                 }
                                 Row {
                                     visible: optionRow.revealed
@@ -381,7 +383,7 @@ FocusScope {
                                         width: Math.max(4, (parent.width - 80) * optionRow.count / optionRow.most)
                                         height: 18
                                         radius: 4
-                                        color: optionRow.isRight ? Theme.rightText : Theme.actionFill
+                                        color: optionRow.isRight ? screen.rightInk : Theme.actionFill
                                     }
                                     Text {
                                         objectName: "optionCount"
