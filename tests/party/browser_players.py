@@ -39,6 +39,52 @@ def browser(profile):
     return webdriver.Chrome(service=Service(driver_path), options=options)
 
 
+CONTRAST_JS = """
+function lum(c) {
+  const [r, g, b] = c.match(/[0-9.]+/g).slice(0, 3).map(Number).map((v) => {
+    v /= 255; return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+function ratio(a, b) { const x = lum(a), y = lum(b); return (Math.max(x, y) + 0.05) / (Math.min(x, y) + 0.05); }
+function background(el) {
+  for (; el; el = el.parentElement) {
+    const c = getComputedStyle(el).backgroundColor;
+    if (c && !c.startsWith("rgba(0, 0, 0, 0)") && c !== "transparent") return c;
+  }
+  return getComputedStyle(document.documentElement).backgroundColor;
+}
+const worst = [];
+for (const el of document.querySelectorAll("body *")) {
+  if (!el.offsetParent || !el.childNodes.length) continue;
+  const hasText = [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
+  if (!hasText) continue;
+  const r = ratio(getComputedStyle(el).color, background(el));
+  worst.push([r, el.id || el.tagName]);
+}
+worst.sort((a, b) => a[0] - b[0]);
+return [worst.slice(0, 3), document.documentElement.scrollWidth];
+"""
+
+
+def check_page(driver, label):
+    """AA contrast of every visible text, in light and dark, and nothing wider than 320 px."""
+    driver.set_window_size(320, 640)
+    for scheme in ("light", "dark"):
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                               {"features": [{"name": "prefers-color-scheme", "value": scheme}]})
+        worst, width = driver.execute_script(CONTRAST_JS)
+        if not worst or worst[0][0] < 4.5:
+            say(f"error {label} {scheme}: contrast {worst[:1]} below 4.5")
+            return False
+        if width > 320:
+            say(f"error {label} {scheme}: the page is {width} px wide at 320")
+            return False
+        say(f"page {label} {scheme}: lowest contrast {worst[0][0]:.1f} ({worst[0][1]}), {width} px wide")
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+    driver.set_window_size(360, 740)
+    return True
+
+
 def main():
     link, address, room, questions = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
     if not shutil.which("chromium") or not (shutil.which("chromedriver") or os.path.exists("/usr/bin/chromedriver")):
@@ -77,12 +123,17 @@ def main():
                 say(f"error the page shows {who!r} after joining")
                 return 1
             say(f"ready {b} {names[b]}")
+            if b == 0 and not check_page(driver, "lobby"):
+                return 1
 
         for n in range(1, questions + 1):
             for b, driver in enumerate(drivers):
                 wait = WebDriverWait(driver, 40)
                 wait.until(lambda d: d.find_element(By.ID, "question-view").is_displayed()
                            and d.find_element(By.ID, "question-number").text.startswith(f"Question {n} of"))
+                buttons = driver.find_elements(By.CSS_SELECTOR, "#options button")
+                if n == 1 and b == 0 and not check_page(driver, "question"):
+                    return 1
                 buttons = driver.find_elements(By.CSS_SELECTOR, "#options button")
                 option = (n + b) % len(buttons)
                 buttons[option].click()
@@ -101,6 +152,8 @@ def main():
                     say("error the announcements are not a live region")
                     return 1
                 say(f"revealed {n} {b} {title}|{points}|{place}")
+                if n == 1 and b == 0 and not check_page(driver, "reveal"):
+                    return 1
         for b, driver in enumerate(drivers):
             wait = WebDriverWait(driver, 40)
             wait.until(lambda d: d.find_element(By.ID, "final-view").is_displayed())
