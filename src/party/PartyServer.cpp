@@ -242,14 +242,13 @@ void PartyServer::acceptSockets()
         if (socket->requestUrl().path() != QLatin1String(socketPath) || !isOwnOrigin(socket->origin())) {
             sendTo(raw, PartyMessage::failure(PartyError::badOrigin));
             raw->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("bad origin"));
-            raw->setParent(nullptr);
             connect(raw, &QWebSocket::disconnected, raw, &QObject::deleteLater);
             socket.release();
             continue;
         }
         if (m_peers.size() >= m_limits.sockets) {
             sendTo(raw, PartyMessage::failure(PartyError::roomFull));
-            raw->close(QWebSocketProtocol::CloseCodeAbnormalDisconnection, QStringLiteral("room full"));
+            raw->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("too many sockets"));
             connect(raw, &QWebSocket::disconnected, raw, &QObject::deleteLater);
             socket.release();
             continue;

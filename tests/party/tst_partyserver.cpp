@@ -166,6 +166,7 @@ private Q_SLOTS:
     void hugeFrameClosesOnlyThatSocket();
     void rateLimitDropsThenCloses();
     void roomLimitOverTheNetwork();
+    void socketLimit();
     void foreignOriginRefused_data();
     void foreignOriginRefused();
     void answerForAnotherSocketRefused();
@@ -442,6 +443,24 @@ void PartyServerTest::roomLimitOverTheNetwork()
     QTRY_COMPARE(c.lastError(), QStringLiteral("room-full"));
     QCOMPARE(host.room.players().size(), 2);
     QTRY_COMPARE(a.last(QStringLiteral("lobby")).value(QStringLiteral("players")).toArray().size(), 2);
+}
+
+void PartyServerTest::socketLimit()
+{
+    Host host;
+    PartyServer::Limits limits;
+    limits.sockets = 2;
+    host.server.setLimits(limits);
+    Client a(host.port()), b(host.port());
+    QVERIFY(a.waitOpen() && b.waitOpen());
+    QTRY_COMPARE(host.server.socketCount(), 2);
+    // One socket too many is told and closed; those open stay.
+    Client c(host.port());
+    QTRY_VERIFY_WITH_TIMEOUT(c.closed, 5000);
+    QCOMPARE(c.lastError(), QStringLiteral("room-full"));
+    QCOMPARE(host.server.socketCount(), 2);
+    a.join(host.room.code(), QStringLiteral("A"));
+    QTRY_VERIFY(!a.token().isEmpty());
 }
 
 void PartyServerTest::foreignOriginRefused_data()
