@@ -75,6 +75,14 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
         QStringLiteral("quiet"),
         QStringLiteral("Print no debug lines (QT_LOGGING_RULES=\"trivora.game=false\" does the "
                        "same)."));
+    const QCommandLineOption partyOption(
+        QStringLiteral("party"),
+        QStringLiteral("Open straight into the lobby of a party of all categories (players join from "
+                       "their phones' browsers)."));
+    const QCommandLineOption partyPortOption(
+        QStringLiteral("party-port"),
+        QStringLiteral("The party's port (default: 0, the system chooses)."), QStringLiteral("N"),
+        QStringLiteral("0"));
     QCommandLineOption firstFrameOption(QStringLiteral("exit-after-first-frame"),
                                         QStringLiteral("Quit once the first frame is drawn."));
     firstFrameOption.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -85,6 +93,8 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
     parser.addOption(adsOption);
     parser.addOption(reduceMotionOption);
     parser.addOption(quietOption);
+    parser.addOption(partyOption);
+    parser.addOption(partyPortOption);
     parser.addOption(firstFrameOption);
 
     if (!parser.parse(arguments)) {
@@ -117,6 +127,12 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
         fail(QStringLiteral("--ads takes offline or demo, not \"%1\"").arg(options.ads));
     options.quiet = parser.isSet(quietOption);
     options.exitAfterFirstFrame = parser.isSet(firstFrameOption);
+    options.party = parser.isSet(partyOption);
+    bool portRead = false;
+    const int port = parser.value(partyPortOption).toInt(&portRead);
+    if (!portRead || port < 0 || port > 65535)
+        fail(QStringLiteral("--party-port takes a port from 0 to 65535, not \"%1\"").arg(parser.value(partyPortOption)));
+    options.partyPort = port;
     if (options.quiet)
         setDebugLogQuiet(true);
     if (!options.storeFile.isEmpty())

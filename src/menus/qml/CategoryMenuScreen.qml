@@ -104,6 +104,43 @@ FocusScope {
                 model: windowDrawn.drawn ? Math.max(0, screen.controller.cardCount - screen.cardsOnFirstScreen) : 0
                 delegate: Card { first: screen.cardsOnFirstScreen }
             }
+
+            // A party of all categories, the players on their phones.
+            GameButton {
+                id: partyButton
+                objectName: "hostPartyButton"
+                width: stack.width
+                height: Math.max(screen.isIPad ? 80 : 56, partyRow.implicitHeight + 20)
+                radius: 16
+                text: "Host a Party"
+                Accessible.description: "Players join from their phones' browsers"
+                opacity: touching ? 0.8 : 1
+                onClicked: screen.controller.hostParty()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 16
+                    color: Theme.actionFill
+                }
+                Row {
+                    id: partyRow
+                    anchors.centerIn: parent
+                    spacing: 10
+                    SymbolImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "person.3.fill"
+                        pointSize: screen.isIPad ? 32 : 24
+                        tint: "white"
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: partyButton.text
+                        textFormat: Text.PlainText
+                        font.pixelSize: Math.round((screen.isIPad ? 28 : 20) * Theme.fontScale)
+                        font.weight: Font.DemiBold
+                        color: "white"
+                    }
+                }
+            }
         }
 
         // Vertical scroll indicator.
