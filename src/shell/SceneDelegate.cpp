@@ -106,6 +106,8 @@ void SceneDelegate::toggleFullScreen()
         window->setWindowStates(states & ~Qt::WindowFullScreen);
     else
         window->setWindowStates(states | Qt::WindowFullScreen);
+}
+
 void SceneDelegate::openPartyOnConnect(quint16 port)
 {
     m_openParty = true;
