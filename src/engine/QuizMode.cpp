@@ -11,6 +11,8 @@ QString quizModeName(QuizMode mode)
         return QStringLiteral("rapidFire");
     case QuizMode::review:
         return QStringLiteral("review");
+    case QuizMode::daily:
+        return QStringLiteral("daily");
     }
     return QString();
 }

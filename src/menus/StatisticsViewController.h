@@ -4,6 +4,7 @@
 #include "ViewController.h"
 
 #include <QColor>
+#include <QDate>
 #include <QList>
 #include <QVariantList>
 #include <QVariantMap>
@@ -28,6 +29,11 @@ class StatisticsViewController : public ViewController
     Q_PROPERTY(QString totalsAccessibleName READ totalsAccessibleName NOTIFY statisticsChanged)
     // False until a round has been played or a question answered anywhere.
     Q_PROPERTY(bool hasRecords READ hasRecords NOTIFY statisticsChanged)
+    // The Daily Challenge: streak and best, and a calendar of the last five
+    // weeks (each day played with its score, missed, or today's waiting).
+    Q_PROPERTY(QString dailyStreakText READ dailyStreakText NOTIFY statisticsChanged)
+    Q_PROPERTY(QVariantList dailyCalendar READ dailyCalendar NOTIFY statisticsChanged)
+    Q_PROPERTY(QString dailyAccessibleName READ dailyAccessibleName NOTIFY statisticsChanged)
 
 public:
     explicit StatisticsViewController(QObject* parent = nullptr);
@@ -43,6 +49,12 @@ public:
     QVariantList totalTiles() const { return m_totalTiles; }
     QString totalsAccessibleName() const { return m_totalsAccessibleName; }
     bool hasRecords() const { return m_hasRecords; }
+    QString dailyStreakText() const { return m_dailyStreakText; }
+    QVariantList dailyCalendar() const { return m_dailyCalendar; }
+    QString dailyAccessibleName() const { return m_dailyAccessibleName; }
+    // The calendar's days, oldest first: five weeks ending on `today`.
+    static constexpr int calendarDays = 35;
+    static QVariantList dailyCalendarFor(QDate today);
 
     // Reads the records and the category totals again.
     void loadStatistics();
@@ -73,4 +85,7 @@ private:
     QVariantList m_categories;
     QVariantList m_totalTiles;
     QString m_totalsAccessibleName;
+    QString m_dailyStreakText;
+    QVariantList m_dailyCalendar;
+    QString m_dailyAccessibleName;
 };

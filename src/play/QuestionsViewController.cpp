@@ -2,6 +2,9 @@
 
 #include "AlertController.h"
 #include "ChartboostManager.h"
+#include "DailyChallenge.h"
+#include "DailyChallengeMode.h"
+#include "DailyRecords.h"
 #include "DebugLog.h"
 #include "ExpertAnalysisView.h"
 #include "InfoAlertView.h"
@@ -14,7 +17,9 @@
 #include "RoundModes.h"
 #include "UserDefaults.h"
 
+#include <QClipboard>
 #include <QDateTime>
+#include <QGuiApplication>
 
 namespace {
 QuestionManager& manager()
@@ -96,7 +101,40 @@ void QuestionsViewController::setSelectedCategory(const std::optional<QString>& 
     std::unique_ptr<RoundMode> mode = RoundModes::create(m_quizMode);
     std::unique_ptr<QuestionSource> source =
         mode->makeSource({manager(), PlayerRecords::shared(), *category});
-    m_records = std::make_unique<PlayerRoundRecords>(PlayerRecords::shared(), *category, m_quizMode);
+    beginRound(std::move(mode), std::move(source),
+               std::make_unique<PlayerRoundRecords>(PlayerRecords::shared(), *category, m_quizMode), *category);
+    m_categoryText = titleCased(*category) + QStringLiteral("   ");
+    Q_EMIT categoryTextChanged();
+}
+
+void QuestionsViewController::playDailyChallenge()
+{
+    if (m_round)
+        return;
+    m_quizMode = QuizMode::daily;
+    auto mode = std::make_unique<DailyChallengeMode>(DailyRecords::shared(), &DailyChallenge::today);
+    std::unique_ptr<QuestionSource> source = mode->makeSource({manager(), PlayerRecords::shared(), QString()});
+    const auto* attempt = static_cast<const DailyAttemptSource*>(source.get());
+    auto records = std::make_unique<DailyRoundRecords>(PlayerRecords::shared(), attempt->questions());
+    // Each question's category shows as it comes.
+    beginRound(std::move(mode), std::move(source), std::move(records), QStringLiteral("daily"));
+}
+
+bool QuestionsViewController::copyDailyResult(QDate date)
+{
+    const QString text = DailyRecords::shared().shareText(date, DailyChallenge::today());
+    if (text.isEmpty())
+        return false;
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+    debugLog(QStringLiteral("Daily Challenge result copied: ") + date.toString(Qt::ISODate));
+    return true;
+}
+
+void QuestionsViewController::beginRound(std::unique_ptr<RoundMode> mode, std::unique_ptr<QuestionSource> source,
+                                         std::unique_ptr<RoundRecords> records, const QString& background)
+{
+    m_records = std::move(records);
     m_lifelines = std::make_unique<StoredLifelines>(UserDefaults::standard());
     RoundServices services;
     services.records = m_records.get();
@@ -105,10 +143,7 @@ void QuestionsViewController::setSelectedCategory(const std::optional<QString>& 
     services.now = [] { return QDateTime::currentMSecsSinceEpoch(); };
     m_round = new Round(std::move(mode), std::move(source), std::move(services), this);
     connectRound();
-
-    applyCategoryBackground(*category); // loads the view: viewDidLoad runs to its end here
-    m_categoryText = titleCased(*category) + QStringLiteral("   ");
-    Q_EMIT categoryTextChanged();
+    applyCategoryBackground(background); // loads the view: viewDidLoad runs to its end here
 }
 
 QStringList QuestionsViewController::gradientColors(const QString& category)
@@ -121,6 +156,7 @@ QStringList QuestionsViewController::gradientColors(const QString& category)
         {QStringLiteral("music"), {QStringLiteral("systemRed"), QStringLiteral("systemGreen")}},
         {QStringLiteral("entertainment"), {QStringLiteral("systemPink"), QStringLiteral("systemRed")}},
         {QStringLiteral("general"), {QStringLiteral("systemPurple"), QStringLiteral("systemMint")}},
+        {QStringLiteral("daily"), {QStringLiteral("systemIndigo"), QStringLiteral("systemCyan")}},
     };
     return colours.value(category.toLower(), {QStringLiteral("systemGray"), QStringLiteral("systemGray2")});
 }
@@ -206,6 +242,10 @@ void QuestionsViewController::setLayout(bool timerVisible, bool scoreBelowTimer,
 void QuestionsViewController::showQuestion(const Question& question, qint64 position, qint64 total)
 {
     m_questionView->configure(question);
+    if (m_round->mode().mixesCategories()) {
+        m_categoryText = titleCased(question.category) + QStringLiteral("   ");
+        Q_EMIT categoryTextChanged();
+    }
     m_questionShown = true;
     // The layout is announced once per question: Next hidden, the lifeline
     // bar shown (faded in) where the mode has lifelines and hidden otherwise.
@@ -257,6 +297,10 @@ void QuestionsViewController::showOutcome(const AnswerOutcome& outcome)
         m_sounds.playWrong();
         m_questionView->showAnswer(outcome.option, false);
         m_questionView->highlightCorrectAnswer(outcome.correctIndex);
+        break;
+    case AnswerOutcome::Kind::noAnswer:
+        m_sounds.playWrong();
+        m_questionView->showTimeUp(outcome.correctIndex);
         break;
     }
     // Next (or, after an answer that ended the round, the way to the
@@ -408,13 +452,16 @@ void QuestionsViewController::updateTimerLabel()
 QString QuestionsViewController::timerAccessibleName() const
 {
     const int left = remainingTime();
+    if (left <= 0 && m_round && m_round->mode().timesEachQuestion())
+        return QStringLiteral("Time's up");
     return left == 1 ? QStringLiteral("1 second left") : QStringLiteral("%1 seconds left").arg(left);
 }
 
 QString QuestionsViewController::timerAnnouncement() const
 {
     const int left = remainingTime();
-    if (!m_timerStarted || !(left == 10 || (left >= 1 && left <= 5)))
+    const bool timeUp = left <= 0 && m_round && m_round->mode().timesEachQuestion();
+    if (!m_timerStarted || !(left == 10 || (left >= 1 && left <= 5) || timeUp))
         return {};
     return timerAccessibleName();
 }
@@ -487,6 +534,8 @@ void QuestionsViewController::closeRoundEnd(const RoundEnd& end, bool primary)
         m_round->restart();
         return;
     }
+    if (end.kind == RoundEnd::Kind::dailyFinished && primary)
+        copyDailyResult(DailyChallenge::today());
     m_round->finish();
     if (end.countsAsCompletion())
         recordCompletedCategory();

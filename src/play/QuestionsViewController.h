@@ -16,6 +16,7 @@
 #include "StoredLifelines.h"
 #include "ViewController.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -81,6 +82,12 @@ public:
     void setQuizMode(QuizMode mode);
     const std::optional<QString>& selectedCategory() const { return m_selectedCategory; }
     void setSelectedCategory(const std::optional<QString>& category);
+    // Makes the round today's Daily Challenge instead: begun, or resumed at
+    // the question it was left on.
+    void playDailyChallenge();
+    // Puts `date`'s Daily Challenge result on the clipboard, as "Copy Result"
+    // does; false where that date has none.
+    static bool copyDailyResult(QDate date);
 
     // The round on view; none before a category is set.
     Round* round() const { return m_round; }
@@ -167,6 +174,8 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
+    void beginRound(std::unique_ptr<RoundMode> mode, std::unique_ptr<QuestionSource> source,
+                    std::unique_ptr<RoundRecords> records, const QString& background);
     void connectRound();
     void showQuestion(const Question& question, qint64 position, qint64 total);
     void hideQuestion();
@@ -193,7 +202,7 @@ private:
     AppConstants m_appConstant;
     QPointer<QTimer> m_timer;
     RoundSounds m_sounds;
-    std::unique_ptr<PlayerRoundRecords> m_records;
+    std::unique_ptr<RoundRecords> m_records;
     std::unique_ptr<StoredLifelines> m_lifelines;
     Round* m_round = nullptr; // a child: it goes with the screen
 

@@ -1,10 +1,14 @@
 #include "AccessibilityTree.h"
+#include "DailyChallenge.h"
 #include "Device.h"
 #include "PlayFixture.h"
 #include "QuizModeViewController.h"
 #include "Theme.h"
 
 #include <QAccessibleActionInterface>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSet>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
@@ -105,6 +109,7 @@ private Q_SLOTS:
     void initTestCase() { preparePlayBank(); }
     void init()
     {
+        DailyChallenge::setClock([] { return QDate(2026, 12, 17); });
         Device::setIdiom(Device::Idiom::phone);
         Theme::instance()->setAppearance(Theme::Appearance::light);
         forgetPlayState();
@@ -324,6 +329,73 @@ private Q_SLOTS:
                             QStringLiteral("Nice try!\nYou answered 1 question\nFinal Score: 10\nNew best: 10!")}}));
         QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
         QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Rapid Fire"), QStringLiteral("*")}}));
+    }
+
+    // Today's Daily Challenge from the menu row to its result on the
+    // clipboard: one question left to run out of time, one answered wrong,
+    // the game closed half-way and resumed at the same question.
+    void aDailyChallengeIsPlayedToItsEndThroughTheAccessibilityInterface()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        UiHarness ui;
+        ui.show(new CategoryMenuViewController);
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Daily Challenge"),
+                            QStringLiteral("Thursday, December 17. Waiting: 10 questions, 20 seconds each. Streak 0, best 0")}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Daily Challenge")));
+        const auto play = [&] {
+            return qobject_cast<QuestionsViewController*>(ui.window().rootViewController()->presentedViewController());
+        };
+        QVERIFY(play());
+        QVERIFY(absent(ui, Role::Button, QStringLiteral("50:50")));
+        QSet<QString> asked;
+        for (int number = 1; number <= 10; ++number) {
+            const QString question = play()->round()->question()->questionText;
+            QVERIFY(!asked.contains(question));
+            asked.insert(question);
+            QVERIFY2(shows(ui, {{Role::StaticText, QStringLiteral("Question %1 of 10").arg(number), {}},
+                                {Role::StaticText, question, {}},
+                                {Role::StaticText, QStringLiteral("20 seconds left"), {}}}),
+                     qPrintable(question));
+            if (number == 2) {
+                for (int second = 0; second < 20; ++second)
+                    play()->countdownTick(); // time passing, not the player
+                QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Time's up"), {}},
+                                   {Role::AlertMessage, QStringLiteral("Time's up"), {}},
+                                   {Role::Button, QStringLiteral("Option 1"), QStringLiteral("correct")}}));
+            } else {
+                QVERIFY(press(ui, Role::Button, number == 3 ? QStringLiteral("Option 2") : QStringLiteral("Option 1")));
+            }
+            if (number == 4) {
+                // Closed with the answer on view; opened again, it goes on after it.
+                QVERIFY(press(ui, Role::Button, QStringLiteral("Close")));
+                QVERIFY(ui.settle());
+                QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Daily Challenge"),
+                                    QStringLiteral("Thursday, December 17. Resume at question 5 of 10. Streak 0, best 0")}}));
+                QVERIFY(press(ui, Role::Button, QStringLiteral("Daily Challenge")));
+                QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Score: 20"), {}}}));
+                continue;
+            }
+            QVERIFY(press(ui, Role::Button, QStringLiteral("Next Question")));
+        }
+        QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("📅 Daily Challenge Done!"),
+                            QStringLiteral("You got 8 of 10 right.\nA new challenge comes tomorrow.")},
+                           {Role::Button, QStringLiteral("Close"), {}}}));
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Copy Result")));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(),
+                     QStringLiteral("Trivora Daily 2026-12-17 · 8/10 · streak 1\n🟩⬜🟥🟩🟩🟩🟩🟩🟩🟩"));
+        QVERIFY(ui.settle());
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Daily Challenge"),
+                            QStringLiteral("Thursday, December 17. Done, 8 of 10 right. Streak 1, best 1, not available now")},
+                           {Role::Button, QStringLiteral("Copy Result"), QStringLiteral("*")}}));
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Copy Result")));
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Trivora Daily 2026-12-17 · 8/10")));
+        // Done: its press action opens nothing.
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Daily Challenge")));
+        QVERIFY(ui.settle());
+        QVERIFY(!ui.window().rootViewController()->presentedViewController());
     }
 };
 

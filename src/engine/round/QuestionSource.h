@@ -34,6 +34,8 @@ public:
         Q_UNUSED(right);
         Q_UNUSED(points);
     }
+    // The question on view ran out of time without an answer.
+    virtual void unanswered(const Question& question) { Q_UNUSED(question); }
     // Moves past the answered question; `right` is how it was answered.
     virtual Advance advance(bool right) = 0;
     // The player leaves before the round's end; `answeredOnView` tells

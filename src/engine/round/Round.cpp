@@ -39,11 +39,8 @@ void Round::start()
     m_scores.reset(m_source->startingScore());
     Q_EMIT scoreChanged();
     debugLog(QStringLiteral("Current Quiz Mode: ") + m_mode->name());
-    if (m_mode->timeLimitSeconds() > 0) {
-        m_remaining = m_mode->timeLimitSeconds();
-        m_clockRunning = true;
-        Q_EMIT clockStarted();
-    }
+    if (m_mode->timeLimitSeconds() > 0 && !m_mode->timesEachQuestion())
+        startClock();
     m_phase = Phase::asking;
     showCurrent();
 }
@@ -69,7 +66,17 @@ void Round::showCurrent()
     m_phase = Phase::asking;
     m_eliminated.clear();
     clearLifelines();
+    // Each question's own countdown starts as it is shown.
+    if (m_mode->timeLimitSeconds() > 0 && m_mode->timesEachQuestion())
+        startClock();
     Q_EMIT questionShown(*question, m_source->position(), m_source->total());
+}
+
+void Round::startClock()
+{
+    m_remaining = m_mode->timeLimitSeconds();
+    m_clockRunning = true;
+    Q_EMIT clockStarted();
 }
 
 void Round::answer(int player, int option)
@@ -119,6 +126,8 @@ void Round::decide(const Question& question, int player, int option)
     }
     m_source->answered(question, right, outcome.points);
     m_phase = Phase::answered;
+    if (m_mode->timesEachQuestion())
+        stopClock();
     m_endPending = outcome.endsRound;
     // The lifeline taken stays spent; a double dip is decided.
     m_doubleDipActive = false;
@@ -210,8 +219,33 @@ void Round::tick()
         return;
     --m_remaining;
     Q_EMIT timeChanged();
-    if (m_remaining <= 0)
+    if (m_remaining > 0)
+        return;
+    if (m_mode->timesEachQuestion())
+        timeRanOut();
+    else
         end();
+}
+
+void Round::timeRanOut()
+{
+    const std::optional<Question> question = m_source->current();
+    stopClock();
+    if (m_phase != Phase::asking || !question)
+        return;
+    AnswerOutcome outcome;
+    outcome.kind = AnswerOutcome::Kind::noAnswer;
+    outcome.option = -1;
+    outcome.correctIndex = question->correctAnswerIndex;
+    ++m_answered;
+    m_lastRight = false;
+    // Not answered is not right: the question's record says so, in the same write.
+    if (m_services.records)
+        m_services.records->recordAnswer(question->id, false, m_services.now ? m_services.now() : 0);
+    m_source->unanswered(*question);
+    m_phase = Phase::answered;
+    m_doubleDipActive = false;
+    Q_EMIT answerJudged(outcome);
 }
 
 void Round::stopClock()

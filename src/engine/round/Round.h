@@ -37,6 +37,8 @@ struct AnswerOutcome
         wrong,
         // A double dip's first try missed: crossed out, the question stays open.
         firstTryMissed,
+        // The question's own time ran out before any answer.
+        noAnswer,
     };
     Kind kind = Kind::wrong;
     int player = 0;
@@ -100,7 +102,9 @@ public:
     // The expert's panel was closed: the lifelines are free again for the
     // same question.
     void expertDismissed();
-    // One second of the countdown has passed.
+    // One second of the countdown has passed; at its end the round ends, or
+    // where each question has its own countdown, the question is decided
+    // with no answer.
     void tick();
     // The round ends of itself now: its time is up, or a fatal answer's
     // moment has passed.
@@ -134,7 +138,9 @@ private:
     bool canTakeLifeline(Lifeline lifeline) const;
     void spend(Lifeline lifeline);
     void clearLifelines();
+    void startClock();
     void stopClock();
+    void timeRanOut();
     void finishWith(RoundEnd end);
     // Records the round once, where the mode records it; true on a new best.
     bool recordRound();

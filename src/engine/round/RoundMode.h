@@ -44,7 +44,13 @@ public:
     virtual bool offersLifelines() const { return false; }
     // The round's countdown in seconds; 0 for none.
     virtual int timeLimitSeconds() const { return 0; }
+    // The countdown runs for each question afresh, and a question it runs
+    // out on is decided with no answer; else it runs once for the round,
+    // which ends with it.
+    virtual bool timesEachQuestion() const { return false; }
     virtual qint64 pointsForRightAnswer() const { return 10; }
+    // Questions of every category come side by side: each shows its own.
+    virtual bool mixesCategories() const { return false; }
     // A wrong answer ends the round (after a moment to see it).
     virtual bool endsOnWrongAnswer() const { return false; }
     // Advertisements around the round, and one before every tenth question.

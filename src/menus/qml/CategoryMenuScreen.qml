@@ -6,7 +6,7 @@ import Trivora.Views
 import Trivora.Menus
 
 // The category menu: title between a Settings and a Statistics button, and
-// a scrolling column of category cards.
+// a scrolling column of the Daily Challenge's row and the category cards.
 FocusScope {
     id: screen
     required property CategoryMenuViewController controller
@@ -29,7 +29,7 @@ FocusScope {
         isIPad: screen.isIPad
         onClicked: screen.controller.categoryTapped(info.tag)
         onActiveFocusChanged: if (activeFocus) scrollView.contentY = Math.max(0,
-            Math.min(y + 20 - (scrollView.height - height) / 2, scrollView.contentHeight - scrollView.height))
+            Math.min(stack.y + y + 20 - (scrollView.height - height) / 2, scrollView.contentHeight - scrollView.height))
     }
 
     WindowDrawn {
@@ -71,15 +71,31 @@ FocusScope {
         anchors { top: titleLabel.bottom; topMargin: screen.isIPad ? 40 : 0
                   left: parent.left; right: parent.right; bottom: parent.bottom }
         contentWidth: width
-        contentHeight: stack.height + 40
+        contentHeight: menuColumn.height + 40
         boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
+
+        // The rows above the cards, then the cards.
+        Column {
+            id: menuColumn
+            x: 20; y: 20
+            width: scrollView.width - 40
+            spacing: screen.isIPad ? 40 : 20
+
+            // Today's Daily Challenge, above the cards.
+            DailyChallengeRow {
+                id: dailyChallenge
+                width: menuColumn.width
+                row: screen.controller.dailyRow
+                isIPad: screen.isIPad
+                onOpened: screen.controller.dailyTapped()
+                onCopied: screen.controller.copyDailyResult()
+            }
 
         Grid {
             id: stack
             objectName: "categoryStackView"
-            x: 20; y: 20
-            width: scrollView.width - 40
+            width: menuColumn.width
             columns: screen.columns
             spacing: screen.isIPad ? 40 : 20
             readonly property real cellWidth: (width - spacing * (columns - 1)) / columns
@@ -104,6 +120,7 @@ FocusScope {
                 model: windowDrawn.drawn ? Math.max(0, screen.controller.cardCount - screen.cardsOnFirstScreen) : 0
                 delegate: Card { first: screen.cardsOnFirstScreen }
             }
+        }
         }
 
         // Vertical scroll indicator.
@@ -167,7 +184,7 @@ FocusScope {
 
     Component.onCompleted: {
         const cardPitch = isIPad ? 200 + 40 : 160 + 20
-        cardsOnFirstScreen = Math.max(1, Math.ceil(height / cardPitch)) * columns
+        cardsOnFirstScreen = Math.max(1, Math.ceil((height - dailyChallenge.height) / cardPitch)) * columns
         forceActiveFocus()
     }
 }

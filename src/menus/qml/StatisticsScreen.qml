@@ -128,6 +128,17 @@ FocusScope {
                 }
             }
 
+            DailyCalendar {
+                id: dailyBlock
+                visible: screen.controller.hasRecords
+                width: content.width
+                days: screen.controller.dailyCalendar
+                streakText: screen.controller.dailyStreakText
+                spokenSummary: screen.controller.dailyAccessibleName
+                isIPad: screen.isIPad
+                onActiveFocusChanged: if (activeFocus) scrollView.reveal(dailyBlock)
+            }
+
             Grid {
                 id: grid
                 objectName: "categoryGrid"
