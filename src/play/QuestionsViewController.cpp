@@ -100,7 +100,7 @@ void QuestionsViewController::setSelectedCategory(const std::optional<QString>& 
         return;
     std::unique_ptr<RoundMode> mode = RoundModes::create(m_quizMode);
     std::unique_ptr<QuestionSource> source =
-        mode->makeSource({manager(), PlayerRecords::shared(), *category});
+        mode->makeSource({manager(), PlayerRecords::shared(), *category, m_choices, &RandomSource::shared()});
     beginRound(std::move(mode), std::move(source),
                std::make_unique<PlayerRoundRecords>(PlayerRecords::shared(), *category, m_quizMode), *category);
     m_categoryText = titleCased(*category) + QStringLiteral("   ");

@@ -82,6 +82,8 @@ public:
     void setQuizMode(QuizMode mode);
     const std::optional<QString>& selectedCategory() const { return m_selectedCategory; }
     void setSelectedCategory(const std::optional<QString>& category);
+    // The level and order of a Survival or Rapid Fire round; set before the category.
+    void setRoundChoices(RoundChoices choices) { m_choices = choices; }
     // Makes the round today's Daily Challenge instead: begun, or resumed at
     // the question it was left on.
     void playDailyChallenge();
@@ -197,6 +199,7 @@ private:
 
     std::optional<QString> m_selectedCategory;
     QuizMode m_quizMode = QuizMode::normal;
+    RoundChoices m_choices;
     QuestionView* m_questionView; // a child, so the view that shows it goes first
     LifelineBar* m_lifelineBar;
     AppConstants m_appConstant;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuestionSource.h"
+#include "RoundChoices.h"
 #include "RoundEnd.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 
 class QuestionManager;
 class PlayerRecords;
+class RandomSource;
 
 // What a mode's source is made from: the game's bank and progress, the
 // player's records, and the category chosen.
@@ -18,6 +20,10 @@ struct RoundSetup
     QuestionManager& manager;
     const PlayerRecords& records;
     QString category;
+    // The level and order chosen, where the mode offers them; a shuffle
+    // draws from `random`.
+    RoundChoices choices = {};
+    RandomSource* random = nullptr;
 };
 
 // Where a round stands, as a mode's rules read it.
@@ -42,6 +48,10 @@ public:
     virtual std::unique_ptr<QuestionSource> makeSource(const RoundSetup& setup) const = 0;
 
     virtual bool offersLifelines() const { return false; }
+    // A choice of level and order before the round (Survival, Rapid Fire),
+    // and the fewest questions a level must have to be chosen.
+    virtual bool offersChoices() const { return false; }
+    virtual qsizetype fewestQuestions() const { return 1; }
     // The round's countdown in seconds; 0 for none.
     virtual int timeLimitSeconds() const { return 0; }
     // The countdown runs for each question afresh, and a question it runs
