@@ -39,8 +39,17 @@ class TestModePicker : public QObject
         return picker;
     }
 
+    // Scrolls the picker to its end, where Statistics and Settings are, as a player would.
+    static void scrollToTheEnd(UiHarness& ui)
+    {
+        QQuickItem* scroll = ui.findVisible(QStringLiteral("scrollView"));
+        scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
+        QCoreApplication::processEvents();
+    }
+
     SettingsViewController* openSettings(UiHarness& ui, QuizModeViewController* picker)
     {
+        scrollToTheEnd(ui);
         ui.tap(ui.findVisible(QStringLiteral("settingsButton")));
         [&] { QVERIFY(ui.settle()); }();
         auto* navigation = qobject_cast<NavigationController*>(picker->presentedViewController());
@@ -492,9 +501,15 @@ private Q_SLOTS:
         auto* picker = openPicker(ui, QStringLiteral("science"));
         QSignalSpy chosen(picker, &QuizModeViewController::modeChosen);
         ui.key(Qt::Key_Tab); // close button
-        ui.key(Qt::Key_Tab); // Classic
-        ui.key(Qt::Key_Tab); // Survival
-        ui.key(Qt::Key_Tab); // Rapid Fire
+        QCOMPARE(ui.quickWindow()->activeFocusItem(), ui.findVisible(QStringLiteral("closeButton")));
+        // The levels that can be chosen, the two orders, Classic, Survival, Rapid Fire.
+        const QStringList stops = {QStringLiteral("level_0"), QStringLiteral("level_2"), QStringLiteral("order_bank"),
+                                   QStringLiteral("order_shuffled"), QStringLiteral("mode_0"), QStringLiteral("mode_1"),
+                                   QStringLiteral("mode_2")};
+        for (const QString& stop : stops) {
+            ui.key(Qt::Key_Tab);
+            QCOMPARE(ui.quickWindow()->activeFocusItem()->objectName(), stop);
+        }
         ui.key(Qt::Key_Space);
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first().first().value<QuizMode>(), QuizMode::rapidFire);

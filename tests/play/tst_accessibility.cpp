@@ -6,6 +6,8 @@
 #include "Theme.h"
 
 #include <QAccessibleActionInterface>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSet>
@@ -106,7 +108,19 @@ class TestAccessibility : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { preparePlayBank(); }
+    void initTestCase()
+    {
+        BankFixture& bank = preparePlayBank();
+        // Geography's levels: six hard questions (200-205), two easy (206, 207), four untagged.
+        QJsonArray geography;
+        for (qint64 id = 200; id < 212; ++id) {
+            QJsonObject question = BankFixture::question(id, QStringLiteral("geography"));
+            if (id <= 207)
+                question.insert(QStringLiteral("difficulty"), id <= 205 ? QStringLiteral("hard") : QStringLiteral("easy"));
+            geography.append(question);
+        }
+        bank.writeFile(QStringLiteral("geography"), geography);
+    }
     void init()
     {
         DailyChallenge::setClock([] { return QDate(2026, 12, 17); });
@@ -329,6 +343,59 @@ private Q_SLOTS:
                             QStringLiteral("Nice try!\nYou answered 1 question\nFinal Score: 10\nNew best: 10!")}}));
         QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
         QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Rapid Fire"), QStringLiteral("*")}}));
+    }
+
+    // Geography's hard questions in a shuffled Survival round, chosen and
+    // played to the end through the accessibility interface alone.
+    void aHardShuffledSurvivalRoundIsPlayedToItsEndThroughTheAccessibilityInterface()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        UiHarness ui;
+        ui.show(new CategoryMenuViewController);
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Geography")));
+        QVERIFY(shows(ui, {{Role::RadioButton, QStringLiteral("Any"), QStringLiteral("Level, 12 questions")},
+                           {Role::RadioButton, QStringLiteral("Easy"),
+                            QStringLiteral("Level, 2 questions: too few to play, not available now")},
+                           {Role::RadioButton, QStringLiteral("Medium"),
+                            QStringLiteral("Level, 4 questions: too few to play, not available now")},
+                           {Role::RadioButton, QStringLiteral("Hard"), QStringLiteral("Level, 6 questions")},
+                           {Role::RadioButton, QStringLiteral("In Order"), QStringLiteral("Order, from question 1")},
+                           {Role::RadioButton, QStringLiteral("Shuffled"), QStringLiteral("Order, new each round")}}));
+        QVERIFY(press(ui, Role::RadioButton, QStringLiteral("Hard")));
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Rapid Fire"),
+                            QStringLiteral("Only 6 hard questions here: this mode needs 10, not available now")},
+                           {Role::Button, QStringLiteral("Survival Mode"), QStringLiteral("Continue until you get a question wrong")}}));
+        QVERIFY(AccessibilityTree::find(ui.quickWindow(), Role::RadioButton, QStringLiteral("Hard"))->state().checked);
+        // Easy cannot be chosen: its press does nothing.
+        QVERIFY(press(ui, Role::RadioButton, QStringLiteral("Easy")));
+        QVERIFY(AccessibilityTree::find(ui.quickWindow(), Role::RadioButton, QStringLiteral("Hard"))->state().checked);
+        QVERIFY(press(ui, Role::RadioButton, QStringLiteral("Shuffled")));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Survival Mode")));
+        QVERIFY(ui.settle());
+        QStringList asked;
+        for (int number = 1; number <= 6; ++number) {
+            QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question %1 of 6").arg(number), {}}}));
+            QString question;
+            for (qint64 id = 200; id <= 205; ++id)
+                if (findObject(ui, Role::StaticText, QStringLiteral("Question %1?").arg(id)))
+                    question = QStringLiteral("Question %1?").arg(id);
+            QVERIFY2(!question.isEmpty(), "a hard question is on view");
+            QVERIFY(!asked.contains(question));
+            asked.append(question);
+            QVERIFY(press(ui, Role::Button, QStringLiteral("Option 1")));
+            QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Score: %1").arg(10 * number), {}}}));
+            QVERIFY(press(ui, Role::Button, QStringLiteral("Next Question")));
+        }
+        QVERIFY(asked != (QStringList{QStringLiteral("Question 200?"), QStringLiteral("Question 201?"),
+                                      QStringLiteral("Question 202?"), QStringLiteral("Question 203?"),
+                                      QStringLiteral("Question 204?"), QStringLiteral("Question 205?")}));
+        QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("🎮 Game Over!"),
+                            QStringLiteral("You survived 6 questions!\nFinal Score: 60\nNew best: 60!")}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Survival Mode"), QStringLiteral("*")}}));
+        // Geography's stored progress is as it was.
+        QCOMPARE(manager().categoryProgress().value(QStringLiteral("geography")).attemptedQuestions.size(), 0);
     }
 
     // Today's Daily Challenge from the menu row to its result on the
