@@ -13,6 +13,8 @@ QString quizModeName(QuizMode mode)
         return QStringLiteral("review");
     case QuizMode::daily:
         return QStringLiteral("daily");
+    case QuizMode::together:
+        return QStringLiteral("together");
     }
     return QString();
 }

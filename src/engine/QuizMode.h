@@ -14,6 +14,7 @@ enum class QuizMode {
     rapidFire, // against a 60-second countdown
     review,    // the questions last answered wrong, until each is answered right
     daily,     // the Daily Challenge: ten questions of every category, once a date
+    together,  // Play Together: 2 to 6 players taking turns on one device
 };
 Q_ENUM_NS(QuizMode)
 } // namespace Quiz

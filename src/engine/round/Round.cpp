@@ -62,6 +62,25 @@ void Round::showCurrent()
             return;
         }
     }
+    if (m_mode->handsOverEachTurn()) {
+        // Hidden until its player is ready.
+        m_phase = Phase::handingOver;
+        Q_EMIT turnWaiting(m_source->player());
+        return;
+    }
+    reveal(*question);
+}
+
+void Round::ready()
+{
+    if (m_phase != Phase::handingOver)
+        return;
+    if (const std::optional<Question> question = m_source->current())
+        reveal(*question);
+}
+
+void Round::reveal(const Question& question)
+{
     m_question = question;
     m_phase = Phase::asking;
     m_eliminated.clear();
@@ -69,7 +88,7 @@ void Round::showCurrent()
     // Each question's own countdown starts as it is shown.
     if (m_mode->timeLimitSeconds() > 0 && m_mode->timesEachQuestion())
         startClock();
-    Q_EMIT questionShown(*question, m_source->position(), m_source->total());
+    Q_EMIT questionShown(question, m_source->position(), m_source->total());
 }
 
 void Round::startClock()
@@ -81,7 +100,7 @@ void Round::startClock()
 
 void Round::answer(int player, int option)
 {
-    if (m_phase != Phase::asking || player < 0 || player >= m_scores.players())
+    if (m_phase != Phase::asking || player < 0 || player >= m_scores.players() || player != m_source->player())
         return;
     // Asked again: the source is what the answer is judged against.
     const std::optional<Question> question = m_source->current();
@@ -121,6 +140,9 @@ void Round::decide(const Question& question, int player, int option)
         m_services.records->recordAnswer(question.id, right, m_services.now ? m_services.now() : 0);
     if (right) {
         ++m_right;
+        if (m_rightByPlayer.size() < m_scores.players())
+            m_rightByPlayer.resize(m_scores.players());
+        ++m_rightByPlayer[player];
         m_scores.earn(player, outcome.points);
         Q_EMIT scoreChanged();
     }
@@ -235,6 +257,7 @@ void Round::timeRanOut()
         return;
     AnswerOutcome outcome;
     outcome.kind = AnswerOutcome::Kind::noAnswer;
+    outcome.player = m_source->player();
     outcome.option = -1;
     outcome.correctIndex = question->correctAnswerIndex;
     ++m_answered;
@@ -310,6 +333,7 @@ void Round::restart()
 {
     m_answered = 0;
     m_right = 0;
+    m_rightByPlayer.clear();
     m_recorded = false;
     m_endPending = false;
     m_end.reset();

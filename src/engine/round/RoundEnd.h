@@ -11,6 +11,7 @@ struct RoundEnd
         gameOver,          // Survival, Rapid Fire: the round is over
         mistakesCleared,   // Review: every mistake answered right
         dailyFinished,     // Daily Challenge: its last question decided, or midnight passed
+        togetherFinished,  // Play Together: every player's last turn taken
     };
     // What a game-over message counts.
     enum class Tally { survived, answered, right };

@@ -58,6 +58,9 @@ public:
     // out on is decided with no answer; else it runs once for the round,
     // which ends with it.
     virtual bool timesEachQuestion() const { return false; }
+    // Each turn waits behind a hand-over until its player is ready: the
+    // question stays hidden (and its clock stopped) until then.
+    virtual bool handsOverEachTurn() const { return false; }
     virtual qint64 pointsForRightAnswer() const { return 10; }
     // Questions of every category come side by side: each shows its own.
     virtual bool mixesCategories() const { return false; }
