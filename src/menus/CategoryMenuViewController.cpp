@@ -11,6 +11,7 @@
 #include "NavigationController.h"
 #include "QuizModeViewController.h"
 #include "StatisticsViewController.h"
+#include "TogetherSetupViewController.h"
 #include "UserDefaults.h"
 
 #include <QLocale>
@@ -115,6 +116,13 @@ void CategoryMenuViewController::dailyTapped()
     play->playDailyChallenge();
     play->setModalPresentationStyle(PresentationStyle::fullScreen);
     present(play, true);
+}
+
+void CategoryMenuViewController::playTogether()
+{
+    auto* setup = new TogetherSetupViewController;
+    setup->setModalPresentationStyle(PresentationStyle::fullScreen);
+    present(setup, true);
 }
 
 void CategoryMenuViewController::copyDailyResult()

@@ -51,6 +51,8 @@ public:
     // Opens today's Daily Challenge, where it can be played; a tap while the
     // bank is still read opens it once the bank has joined.
     Q_INVOKABLE void dailyTapped();
+    // Opens Play Together's set-up over every category.
+    Q_INVOKABLE void playTogether();
     // Puts today's result on the clipboard.
     Q_INVOKABLE void copyDailyResult();
     // Reads the row again (the date may have changed).

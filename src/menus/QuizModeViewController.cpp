@@ -8,6 +8,7 @@
 #include "RoundModes.h"
 #include "SettingsViewController.h"
 #include "StatisticsViewController.h"
+#include "TogetherSetupViewController.h"
 
 #include <QColor>
 
@@ -210,6 +211,28 @@ void QuizModeViewController::modeSelected(int tag)
     play->setSelectedCategory(m_category);
     play->setModalPresentationStyle(PresentationStyle::fullScreen);
     present(play, true);
+}
+
+QVariantMap QuizModeViewController::togetherRow() const
+{
+    const QString description = QStringLiteral("2 to 6 players take turns on this device");
+    return {
+        {QStringLiteral("title"), QStringLiteral("Play Together")},
+        {QStringLiteral("description"), description},
+        {QStringLiteral("accessibleDescription"), description},
+        {QStringLiteral("count"), 0},
+        {QStringLiteral("enabled"), true},
+        {QStringLiteral("icon"), QStringLiteral("person.circle.fill")},
+        {QStringLiteral("colour"), QColor::fromRgbF(0.2f, 0.7f, 0.6f)},
+        {QStringLiteral("tag"), static_cast<int>(m_modes.size())},
+    };
+}
+
+void QuizModeViewController::playTogether()
+{
+    auto* setup = new TogetherSetupViewController(m_category);
+    setup->setModalPresentationStyle(PresentationStyle::fullScreen);
+    present(setup, true);
 }
 
 void QuizModeViewController::closeButtonTapped()

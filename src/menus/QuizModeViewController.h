@@ -29,6 +29,8 @@ class QuizModeViewController : public ViewController
     // changes how many mistakes wait. Its tag is `reviewTag`.
     Q_PROPERTY(QVariantMap reviewRow READ reviewRow NOTIFY reviewRowChanged)
     Q_PROPERTY(int reviewTag READ reviewTag CONSTANT)
+    // Play Together over this category, below the modes.
+    Q_PROPERTY(QVariantMap togetherRow READ togetherRow CONSTANT)
 
 public:
     explicit QuizModeViewController(const QString& category, QObject* parent = nullptr);
@@ -49,6 +51,9 @@ public:
     int reviewTag() const { return static_cast<int>(m_modes.indexOf(QuizMode::review)); }
 
     Q_INVOKABLE void modeSelected(int tag);
+    QVariantMap togetherRow() const;
+    // Opens Play Together's set-up for this category.
+    Q_INVOKABLE void playTogether();
     // Chooses the level (0 any … 3 hard); one with too few questions is refused.
     Q_INVOKABLE void chooseLevel(int level);
     Q_INVOKABLE void chooseShuffled(bool shuffled);

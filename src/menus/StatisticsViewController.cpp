@@ -3,6 +3,7 @@
 #include "CategoryDetails.h"
 #include "DailyChallenge.h"
 #include "DailyRecords.h"
+#include "TogetherRecords.h"
 #include "PlayerRecords.h"
 #include "QuestionManager.h"
 #include "RoundModes.h"
@@ -275,7 +276,17 @@ void StatisticsViewController::loadStatistics()
                                 .arg(played)
                                 .arg(calendarDays);
 
-    m_hasRecords = !all.isEmpty() || daily.hasAttempts();
+    m_togetherGames.clear();
+    const QList<TogetherRecords::Game> games = TogetherRecords::shared().games();
+    for (auto game = games.crbegin(); game != games.crend(); ++game) {
+        QStringList players;
+        for (const TogetherRecords::Player& player : game->standings)
+            players.append(QStringLiteral("%1. %2 %3").arg(player.place).arg(player.name).arg(player.points));
+        m_togetherGames.append(QLocale(QLocale::English).toString(game->date, QStringLiteral("MMMM d")) + QStringLiteral(": ")
+                               + players.join(QStringLiteral(" · ")));
+    }
+
+    m_hasRecords = !all.isEmpty() || daily.hasAttempts() || !games.isEmpty();
     m_totalTiles = {
         tile(QStringLiteral("accuracy"), QStringLiteral("Accuracy"), accuracyText(all.right, all.right + all.wrong)),
         tile(QStringLiteral("answered"), QStringLiteral("Answered in any mode"), all.answeredText()),

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -34,6 +35,9 @@ class StatisticsViewController : public ViewController
     Q_PROPERTY(QString dailyStreakText READ dailyStreakText NOTIFY statisticsChanged)
     Q_PROPERTY(QVariantList dailyCalendar READ dailyCalendar NOTIFY statisticsChanged)
     Q_PROPERTY(QString dailyAccessibleName READ dailyAccessibleName NOTIFY statisticsChanged)
+    // Play Together's last 20 games, latest first: one line each.
+    Q_PROPERTY(QStringList togetherGames READ togetherGames NOTIFY statisticsChanged)
+    Q_PROPERTY(QString togetherAccessibleName READ togetherAccessibleName NOTIFY statisticsChanged)
 
 public:
     explicit StatisticsViewController(QObject* parent = nullptr);
@@ -52,6 +56,11 @@ public:
     QString dailyStreakText() const { return m_dailyStreakText; }
     QVariantList dailyCalendar() const { return m_dailyCalendar; }
     QString dailyAccessibleName() const { return m_dailyAccessibleName; }
+    QStringList togetherGames() const { return m_togetherGames; }
+    QString togetherAccessibleName() const
+    {
+        return QStringLiteral("Play Together, the last games: ") + m_togetherGames.join(QStringLiteral("; "));
+    }
     // The calendar's days, oldest first: five weeks ending on `today`.
     static constexpr int calendarDays = 35;
     static QVariantList dailyCalendarFor(QDate today);
@@ -88,4 +97,5 @@ private:
     QString m_dailyStreakText;
     QVariantList m_dailyCalendar;
     QString m_dailyAccessibleName;
+    QStringList m_togetherGames;
 };

@@ -5,6 +5,7 @@
 #include "DailyChallenge.h"
 #include "DailyChallengeMode.h"
 #include "DailyRecords.h"
+#include "TogetherRecords.h"
 #include "DebugLog.h"
 #include "ExpertAnalysisView.h"
 #include "InfoAlertView.h"
@@ -84,7 +85,92 @@ QString QuestionsViewController::categoryAccessibleName() const
 
 QString QuestionsViewController::scoreText() const
 {
+    // Play Together: the score of the player whose turn it is.
+    if (m_together && m_round) {
+        const int player = m_round->currentPlayer();
+        return QStringLiteral("%1: %2").arg(m_together->players.value(player)).arg(m_round->score(player));
+    }
     return QStringLiteral("Score: %1").arg(score());
+}
+
+void QuestionsViewController::playTogether(const TogetherSetup& setup, const QString& category)
+{
+    if (m_round)
+        return;
+    m_quizMode = QuizMode::together;
+    m_together = setup;
+    m_togetherCategory = category;
+    startTogether();
+}
+
+void QuestionsViewController::startTogether()
+{
+    auto mode = std::make_unique<PassAndPlayMode>(*m_together);
+    std::unique_ptr<QuestionSource> source = mode->makeSource(
+        {manager(), PlayerRecords::shared(), m_togetherCategory, {}, &RandomSource::shared()});
+    // No records: nothing of the solo records changes.
+    beginRound(std::move(mode), std::move(source), nullptr,
+               m_togetherCategory.isEmpty() ? QStringLiteral("daily") : m_togetherCategory,
+               int(m_together->players.size()));
+}
+
+void QuestionsViewController::showHandOver(int player)
+{
+    m_questionShown = false;
+    m_nextButtonHidden = true;
+    Q_EMIT layoutChanged();
+    m_handOverShown = true;
+    m_handOverTitle = QStringLiteral("Pass to %1").arg(m_together ? m_together->players.value(player) : QString());
+    Q_EMIT handOverChanged();
+    Q_EMIT scoreChanged();
+}
+
+void QuestionsViewController::readyTapped()
+{
+    if (!m_handOverShown || !m_round)
+        return;
+    m_handOverShown = false;
+    Q_EMIT handOverChanged();
+    m_round->ready();
+}
+
+void QuestionsViewController::showTogetherResults()
+{
+    QList<qint64> right;
+    QList<qint64> points;
+    for (int player = 0; player < m_together->players.size(); ++player) {
+        right.append(m_round->rightCount(player));
+        points.append(m_round->score(player));
+    }
+    const QList<TogetherStanding> standings = PassAndPlay::ranking(m_together->players, right, points);
+    TogetherRecords::Game game;
+    game.date = DailyChallenge::today();
+    QStringList lines;
+    for (const TogetherStanding& standing : standings) {
+        game.standings.append({standing.name, standing.right, standing.points, standing.place});
+        lines.append(QStringLiteral("%1. %2: %3 right, %4 points")
+                         .arg(standing.place)
+                         .arg(standing.name)
+                         .arg(standing.right)
+                         .arg(standing.points));
+    }
+    TogetherRecords::shared().addGame(game);
+    const QPointer<QuestionsViewController> self(this);
+    showInfoAlert(new InfoAlertView(
+        QStringLiteral("🏆 Results"), lines.join(u'\n'), QStringLiteral("Play Again"), QStringLiteral("Close"),
+        [self] {
+            if (!self)
+                return;
+            // The same players, new questions.
+            self->m_round->deleteLater();
+            self->m_round = nullptr;
+            self->startTogether();
+            self->m_round->start();
+        },
+        [self] {
+            if (self)
+                self->dismiss(true);
+        }));
 }
 
 void QuestionsViewController::setQuizMode(QuizMode mode)
@@ -132,7 +218,7 @@ bool QuestionsViewController::copyDailyResult(QDate date)
 }
 
 void QuestionsViewController::beginRound(std::unique_ptr<RoundMode> mode, std::unique_ptr<QuestionSource> source,
-                                         std::unique_ptr<RoundRecords> records, const QString& background)
+                                         std::unique_ptr<RoundRecords> records, const QString& background, int players)
 {
     m_records = std::move(records);
     m_lifelines = std::make_unique<StoredLifelines>(UserDefaults::standard());
@@ -141,6 +227,7 @@ void QuestionsViewController::beginRound(std::unique_ptr<RoundMode> mode, std::u
     services.lifelines = m_lifelines.get();
     services.random = &RandomSource::shared();
     services.now = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    services.players = players;
     m_round = new Round(std::move(mode), std::move(source), std::move(services), this);
     connectRound();
     applyCategoryBackground(background); // loads the view: viewDidLoad runs to its end here
@@ -199,6 +286,7 @@ void QuestionsViewController::connectRound()
             Q_EMIT timerPulsed();
     });
     connect(m_round, &Round::questionShown, this, &QuestionsViewController::showQuestion);
+    connect(m_round, &Round::turnWaiting, this, &QuestionsViewController::showHandOver);
     connect(m_round, &Round::questionsRanOut, this, &QuestionsViewController::hideQuestion);
     connect(m_round, &Round::answerJudged, this, &QuestionsViewController::showOutcome);
     connect(m_round, &Round::lifelineSpent, this,
@@ -279,7 +367,7 @@ void QuestionsViewController::hideQuestion()
 void QuestionsViewController::didSelectOption(int index)
 {
     if (m_round)
-        m_round->answer(0, index);
+        m_round->answer(m_round->currentPlayer(), index);
 }
 
 void QuestionsViewController::showOutcome(const AnswerOutcome& outcome)
@@ -512,6 +600,10 @@ void QuestionsViewController::showRoundEnd(const RoundEnd& end)
     }
     if (end.kind == RoundEnd::Kind::categoryCompleted)
         m_sounds.playCategoryCompleted();
+    if (end.kind == RoundEnd::Kind::togetherFinished && m_together) {
+        showTogetherResults();
+        return;
+    }
     const RoundMessage text = RoundMessages::forEnd(end);
     const QPointer<QuestionsViewController> self(this);
     const auto onPrimary = [self, end] {

@@ -10,6 +10,7 @@
 #include "QuestionView.h"
 #include "QuestionViewDelegate.h"
 #include "QuizMode.h"
+#include "PassAndPlay.h"
 #include "RapidFireMode.h"
 #include "Round.h"
 #include "RoundSounds.h"
@@ -66,6 +67,10 @@ class QuestionsViewController : public ViewController, public QuestionViewDelega
     Q_PROPERTY(LifelineButtonState* doubleDipButton READ doubleDipButton CONSTANT)
     Q_PROPERTY(LifelineButtonState* expertOpinionButton READ expertOpinionButton CONSTANT)
     Q_PROPERTY(BannerView* bannerView READ bannerView CONSTANT)
+    // Play Together: before each turn the card is hidden behind "Pass to
+    // Alice" until Alice is ready.
+    Q_PROPERTY(bool handOverShown READ isHandOverShown NOTIFY handOverChanged)
+    Q_PROPERTY(QString handOverTitle READ handOverTitle NOTIFY handOverChanged)
 
 public:
     explicit QuestionsViewController(QObject* parent = nullptr);
@@ -90,6 +95,13 @@ public:
     // Puts `date`'s Daily Challenge result on the clipboard, as "Copy Result"
     // does; false where that date has none.
     static bool copyDailyResult(QDate date);
+    // Makes the round a game of Play Together over `category` (empty: every
+    // category), dealt anew.
+    void playTogether(const TogetherSetup& setup, const QString& category);
+    bool isHandOverShown() const { return m_handOverShown; }
+    QString handOverTitle() const { return m_handOverTitle; }
+    // The player the device was passed to is ready.
+    Q_INVOKABLE void readyTapped();
 
     // The round on view; none before a category is set.
     Round* round() const { return m_round; }
@@ -169,6 +181,7 @@ Q_SIGNALS:
     void timerPulsed();
     // The content scrolls back to its top.
     void scrolledToTop();
+    void handOverChanged();
 
 protected:
     QUrl viewSource() const override;
@@ -177,7 +190,10 @@ protected:
 
 private:
     void beginRound(std::unique_ptr<RoundMode> mode, std::unique_ptr<QuestionSource> source,
-                    std::unique_ptr<RoundRecords> records, const QString& background);
+                    std::unique_ptr<RoundRecords> records, const QString& background, int players = 1);
+    void showHandOver(int player);
+    void showTogetherResults();
+    void startTogether();
     void connectRound();
     void showQuestion(const Question& question, qint64 position, qint64 total);
     void hideQuestion();
@@ -200,6 +216,10 @@ private:
     std::optional<QString> m_selectedCategory;
     QuizMode m_quizMode = QuizMode::normal;
     RoundChoices m_choices;
+    std::optional<TogetherSetup> m_together;
+    QString m_togetherCategory;
+    bool m_handOverShown = false;
+    QString m_handOverTitle;
     QuestionView* m_questionView; // a child, so the view that shows it goes first
     LifelineBar* m_lifelineBar;
     AppConstants m_appConstant;

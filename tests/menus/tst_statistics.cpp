@@ -327,6 +327,12 @@ private Q_SLOTS:
         QVERIFY(ui.settle());
         QQuickItem* button = ui.findVisible(QStringLiteral("statisticsButton"));
         QVERIFY(button);
+        if (fromPicker && !byKeyboard) {
+            // Below the modes: scrolled to, as a player would.
+            QQuickItem* scroll = ui.findVisible(QStringLiteral("scrollView"));
+            scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
+            QCoreApplication::processEvents();
+        }
         QCOMPARE(button->property("text").toString(), QStringLiteral("Statistics"));
         if (byKeyboard) {
             QVERIFY(tabTo(ui, button));

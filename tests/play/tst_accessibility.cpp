@@ -1,5 +1,6 @@
 #include "AccessibilityTree.h"
 #include "DailyChallenge.h"
+#include "TogetherRecords.h"
 #include "Device.h"
 #include "PlayFixture.h"
 #include "QuizModeViewController.h"
@@ -396,6 +397,79 @@ private Q_SLOTS:
         QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Survival Mode"), QStringLiteral("*")}}));
         // Geography's stored progress is as it was.
         QCOMPARE(manager().categoryProgress().value(QStringLiteral("geography")).attemptedQuestions.size(), 0);
+    }
+
+    // Three players, three questions each, from the category menu to the
+    // ranking, through the accessibility interface (and the keyboard for
+    // the names): each turn's question hidden until its player is ready.
+    void aThreePlayerGameIsPlayedToItsEndThroughTheAccessibilityInterface()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        UserDefaults::standard().removeObjectForKey(QStringLiteral("PlayTogetherNames"));
+        UserDefaults::standard().removeObjectForKey(QStringLiteral("PlayTogetherGames"));
+        UiHarness ui;
+        ui.show(new CategoryMenuViewController);
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Play Together")));
+        QVERIFY(shows(ui, {{Role::Heading, QStringLiteral("Play Together"), {}},
+                           {Role::StaticText, QStringLiteral("Every category"), {}},
+                           {Role::EditableText, QStringLiteral("Player 1 name"), {}},
+                           {Role::EditableText, QStringLiteral("Player 2 name"), {}},
+                           {Role::RadioButton, QStringLiteral("5"), QStringLiteral("Questions each")},
+                           {Role::CheckBox, QStringLiteral("30 seconds a question"), {}}}));
+        QVERIFY(absent(ui, Role::EditableText, QStringLiteral("Player 3 name")));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Add Player")));
+        const QStringList names = {QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Chen")};
+        for (int i = 0; i < 3; ++i) {
+            QAccessibleInterface* field = waitFor(ui, Role::EditableText, QStringLiteral("Player %1 name").arg(i + 1));
+            QVERIFY(field);
+            field->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+            QTRY_VERIFY(field->state().focused);
+            for (const QChar c : names.at(i))
+                QTest::keyClick(ui.quickWindow(), c.toLatin1());
+        }
+        QVERIFY(press(ui, Role::RadioButton, QStringLiteral("3")));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Start")));
+        QVERIFY(ui.settle());
+        QSet<QString> asked;
+        for (int turn = 0; turn < 9; ++turn) {
+            const QString& name = names.at(turn % 3);
+            QVERIFY2(shows(ui, {{Role::Heading, QStringLiteral("Pass to ") + name, {}},
+                                {Role::Button, QStringLiteral("I'm Ready"), {}}}),
+                     qPrintable(name));
+            // Nothing of the question before its player is ready.
+            QVERIFY(absent(ui, Role::Button, QStringLiteral("Option 1")));
+            QVERIFY(press(ui, Role::Button, QStringLiteral("I'm Ready")));
+            QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question %1 of 3").arg(turn / 3 + 1), {}},
+                               {Role::StaticText, QStringLiteral("30 seconds left"), {}},
+                               {Role::Button, QStringLiteral("Option 1"), {}}}));
+            QVERIFY(absent(ui, Role::Heading, QStringLiteral("Pass to ") + name));
+            QString question;
+            for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
+                if (entry.object->role() == Role::StaticText && entry.object->text(QAccessible::Name).endsWith(u'?'))
+                    question = entry.object->text(QAccessible::Name);
+            QVERIFY(!question.isEmpty());
+            QVERIFY2(!asked.contains(question), qPrintable(question)); // no question twice in a game
+            asked.insert(question);
+            QVERIFY(press(ui, Role::Button, name == QLatin1String("Bob") ? QStringLiteral("Option 2") : QStringLiteral("Option 1")));
+            QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("%1: %2").arg(name).arg(name == QLatin1String("Bob") ? 0 : 10 * (turn / 3 + 1)), {}}}));
+            QVERIFY(press(ui, Role::Button, QStringLiteral("Next Question")));
+        }
+        QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("🏆 Results"),
+                            QStringLiteral("1. Alice: 3 right, 30 points\n1. Chen: 3 right, 30 points\n3. Bob: 0 right, 0 points")},
+                           {Role::Button, QStringLiteral("Play Again"), {}}}));
+        // The message's Close, over the play screen's own.
+        QAccessibleInterface* close = nullptr;
+        for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
+            if (entry.object->role() == Role::Button && entry.object->text(QAccessible::Name) == QLatin1String("Close"))
+                close = entry.object;
+        QVERIFY(close && AccessibilityTree::press(close));
+        QVERIFY(ui.settle());
+        QVERIFY(shows(ui, {{Role::Heading, QStringLiteral("Play Together"), {}}}));
+        // Kept for next time; the solo records untouched.
+        QCOMPARE(TogetherRecords::shared().names(), names);
+        QCOMPARE(TogetherRecords::shared().games().size(), 1);
+        QVERIFY(PlayerRecords::shared().recordedCategories().isEmpty());
     }
 
     // Today's Daily Challenge from the menu row to its result on the

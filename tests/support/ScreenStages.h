@@ -16,6 +16,7 @@
 #include "ScreenProbe.h"
 #include "SettingsViewController.h"
 #include "StatisticsViewController.h"
+#include "TogetherSetupViewController.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -216,6 +217,36 @@ inline QuestionsViewController* openDaily(UiHarness& ui)
     return play;
 }
 // ---- end of Daily Challenge ----------------------------------------------
+
+// ---- Play Together -------------------------------------------------------
+inline TogetherSetupViewController* togetherSetup(UiHarness& ui)
+{
+    UserDefaults::standard().removeObjectForKey(QStringLiteral("PlayTogetherNames"));
+    menu(ui);
+    auto* categories = qobject_cast<CategoryMenuViewController*>(ui.window().rootViewController());
+    categories->playTogether();
+    ui.settle();
+    auto* setup = qobject_cast<TogetherSetupViewController*>(categories->presentedViewController());
+    if (setup) {
+        setup->addPlayer();
+        setup->setName(0, QStringLiteral("Alice"));
+        setup->setName(1, QStringLiteral("Bartholomew-Maximilian"));
+        setup->setName(2, QStringLiteral("Chen"));
+    }
+    return setup;
+}
+
+inline QuestionsViewController* togetherGame(UiHarness& ui)
+{
+    TogetherSetupViewController* setup = togetherSetup(ui);
+    if (!setup)
+        return nullptr;
+    setup->chooseQuestionsEach(3);
+    setup->start();
+    ui.settle();
+    return qobject_cast<QuestionsViewController*>(setup->presentedViewController());
+}
+// ---- end of Play Together ------------------------------------------------
 
 inline QMap<QString, Stage> stages()
 {
@@ -427,6 +458,37 @@ inline QMap<QString, Stage> stages()
         return shown;
     };
     // --- end of Daily Challenge ----------------------------------------------
+    // --- Play Together ----------------------------------------------------------
+    all[QStringLiteral("play together, set-up")] = [](UiHarness& ui) {
+        togetherSetup(ui);
+        return topView(ui);
+    };
+    all[QStringLiteral("play together, hand-over")] = [](UiHarness& ui) {
+        QuestionsViewController* game = togetherGame(ui);
+        return game ? game->view() : nullptr;
+    };
+    all[QStringLiteral("play together, answered")] = [](UiHarness& ui) {
+        QuestionsViewController* game = togetherGame(ui);
+        if (!game)
+            return static_cast<QQuickItem*>(nullptr);
+        game->readyTapped();
+        holdTheCountdown(game);
+        game->didSelectOption(int(game->round()->question()->correctAnswerIndex));
+        ScreenProbe::waitUntilStill(ui.quickWindow());
+        return game->view();
+    };
+    all[QStringLiteral("play together, results")] = [](UiHarness& ui) {
+        QuestionsViewController* game = togetherGame(ui);
+        if (!game)
+            return static_cast<QQuickItem*>(nullptr);
+        for (int turn = 0; turn < 9 && game->round()->phase() != Round::Phase::over; ++turn) {
+            game->readyTapped();
+            game->didSelectOption(int(game->round()->question()->correctAnswerIndex) + (turn % 3 == 1 ? 1 : 0));
+            game->nextButtonTapped();
+        }
+        return alert(ui);
+    };
+    // --- end of Play Together ---------------------------------------------------
     return all;
 }
 

@@ -22,6 +22,7 @@
 #include "QuizModeViewController.h"
 #include "RandomSource.h"
 #include "SettingsViewController.h"
+#include "TogetherSetupViewController.h"
 #include "NavigationController.h"
 #include "Theme.h"
 #include "UserDefaults.h"
@@ -242,6 +243,41 @@ bool savePlayScreens(QQmlEngine& engine, const QString& directory, const QString
     });
     UserDefaults::standard().removeObjectForKey(DailyRecords::storeKey());
     // --- end of Daily Challenge ----------------------------------------------
+    // --- Play Together: the set-up, a hand-over, an answer, the results -----
+    const auto openTogether = [](Window& w, bool start) -> QObject* {
+        auto* menu = new CategoryMenuViewController;
+        w.setRootViewController(menu);
+        w.makeKeyAndVisible();
+        auto* setup = new TogetherSetupViewController;
+        setup->addPlayer();
+        setup->setName(0, QStringLiteral("Alice"));
+        setup->setName(1, QStringLiteral("Bob"));
+        setup->setName(2, QStringLiteral("Chen"));
+        setup->chooseQuestionsEach(3);
+        menu->present(setup, false);
+        if (!start)
+            return setup;
+        auto* play = new QuestionsViewController;
+        play->playTogether(setup->setup(), {});
+        setup->present(play, false);
+        return play;
+    };
+    shot(QStringLiteral("together-setup"), [&](Window& w) { openTogether(w, false); });
+    shot(QStringLiteral("together-hand-over"), [&](Window& w) { openTogether(w, true); });
+    shot(QStringLiteral("together-answered"), [&](Window& w) {
+        auto* play = static_cast<QuestionsViewController*>(openTogether(w, true));
+        play->readyTapped();
+        play->didSelectOption(int(play->round()->question()->correctAnswerIndex));
+    });
+    shot(QStringLiteral("together-results"), [&](Window& w) {
+        auto* play = static_cast<QuestionsViewController*>(openTogether(w, true));
+        for (int turn = 0; turn < 9 && play->round()->phase() != Round::Phase::over; ++turn) {
+            play->readyTapped();
+            play->didSelectOption(int(play->round()->question()->correctAnswerIndex) + (turn % 3 == 1 ? 1 : 0));
+            play->nextButtonTapped();
+        }
+    });
+    // --- end of Play Together ---------------------------------------------------
     playThrough(QStringLiteral("music"), 0);
     shot(QStringLiteral("play-no-more-questions"), [&](Window& w) { openRound(w, QStringLiteral("music"), QuizMode::normal); });
     playThrough(QStringLiteral("general"), 1);

@@ -92,6 +92,48 @@ FocusScope {
                 onCopied: screen.controller.copyDailyResult()
             }
 
+            // Play Together over every category.
+            GameButton {
+                id: togetherRow
+                objectName: "playTogetherRow"
+                width: menuColumn.width
+                height: Math.max(screen.isIPad ? 80 : 64, togetherTexts.implicitHeight + 24)
+                radius: 15
+                text: "Play Together"
+                Accessible.description: "2 to 6 players take turns on this device, every category"
+                opacity: touching ? 0.8 : 1
+                onClicked: screen.controller.playTogether()
+                DiagonalGradient {
+                    anchors.fill: parent
+                    radius: 15
+                    startColor: Theme.readableFill(Theme.systemMint)
+                    endColor: Theme.readableFill(Theme.systemGreen)
+                    gradientHeight: parent.height
+                }
+                Column {
+                    id: togetherTexts
+                    anchors { left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20
+                              verticalCenter: parent.verticalCenter }
+                    Text {
+                        objectName: "togetherTitle"
+                        width: parent.width
+                        text: "Play Together"
+                        font.pixelSize: Math.round((screen.isIPad ? 30 : 20) * Theme.fontScale)
+                        font.bold: true
+                        color: "white"
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        objectName: "togetherDescription"
+                        width: parent.width
+                        text: "2 to 6 players, one device, every category"
+                        font.pixelSize: Math.round((screen.isIPad ? 20 : 14) * Theme.fontScale)
+                        color: "white"
+                        wrapMode: Text.WordWrap
+                    }
+                }
+            }
+
         Grid {
             id: stack
             objectName: "categoryStackView"
@@ -184,7 +226,7 @@ FocusScope {
 
     Component.onCompleted: {
         const cardPitch = isIPad ? 200 + 40 : 160 + 20
-        cardsOnFirstScreen = Math.max(1, Math.ceil((height - dailyChallenge.height) / cardPitch)) * columns
+        cardsOnFirstScreen = Math.max(1, Math.ceil((height - dailyChallenge.height - togetherRow.height) / cardPitch)) * columns
         forceActiveFocus()
     }
 }

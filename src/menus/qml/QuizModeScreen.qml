@@ -231,6 +231,14 @@ FocusScope {
                     onActiveFocusChanged: if (activeFocus) scrollView.reveal(modeRow)
                 }
             }
+            ModeButton {
+                id: togetherRow
+                width: stackView.width
+                row: screen.controller.togetherRow
+                isIPad: screen.isIPad
+                onClicked: screen.controller.playTogether()
+                onActiveFocusChanged: if (activeFocus) scrollView.reveal(togetherRow)
+            }
         }
 
         // Statistics and Settings side by side, one above the other where
