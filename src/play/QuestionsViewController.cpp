@@ -119,6 +119,9 @@ void QuestionsViewController::showHandOver(int player)
     m_questionShown = false;
     m_nextButtonHidden = true;
     Q_EMIT layoutChanged();
+    // The game's name, not the coming question's category.
+    m_categoryText = QStringLiteral("Play Together   ");
+    Q_EMIT categoryTextChanged();
     m_handOverShown = true;
     m_handOverTitle = QStringLiteral("Pass to %1").arg(m_together ? m_together->players.value(player) : QString());
     Q_EMIT handOverChanged();

@@ -146,6 +146,7 @@ FocusScope {
                         width: playerRow.width - removeButton.width - 8
                         height: Math.max(44, implicitHeight)
                         leftPadding: 12; rightPadding: 12; topPadding: 8; bottomPadding: 8
+                        verticalAlignment: TextInput.AlignVCenter
                         text: screen.controller.names[playerRow.index] ?? ""
                         placeholderText: "Player " + (playerRow.index + 1)
                         placeholderTextColor: Theme.secondaryText
