@@ -39,6 +39,10 @@ RoundMessage forEnd(const RoundEnd& end)
                 QStringLiteral("Every question you missed in this category has been answered right."),
                 QStringLiteral("OK"),
                 {}};
+    case RoundEnd::Kind::dailyFinished:
+        return {QStringLiteral("📅 Daily Challenge Done!"),
+                QStringLiteral("You got %1 of %2 right.\nA new challenge comes tomorrow.").arg(end.count).arg(end.outOf),
+                QStringLiteral("Copy Result"), QStringLiteral("Close")};
     case RoundEnd::Kind::gameOver:
         break;
     }
