@@ -49,14 +49,19 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
     // The shown object of that role and name ("Option 1: *" matches the
-    // beginning of the name only).
+    // beginning of the name only, "*: Question 100?" its end only).
     static QAccessibleInterface* findObject(UiHarness& ui, Role role, const QString& name)
     {
-        if (!name.endsWith(u'*'))
+        const bool beginning = name.endsWith(u'*');
+        const bool end = !beginning && name.startsWith(u'*');
+        if (!beginning && !end)
             return AccessibilityTree::find(ui.quickWindow(), role, name);
-        for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
-            if (entry.object->role() == role && entry.object->text(QAccessible::Name).startsWith(name.chopped(1)))
+        for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow())) {
+            const QString shown = entry.object->text(QAccessible::Name);
+            if (entry.object->role() == role
+                && (beginning ? shown.startsWith(name.chopped(1)) : shown.endsWith(name.mid(1))))
                 return entry.object;
+        }
         return nullptr;
     }
     QAccessibleInterface* waitFor(UiHarness& ui, Role role, const QString& name)
@@ -447,7 +452,7 @@ private Q_SLOTS:
             QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question %1 of 6").arg(number), {}}}));
             QString question;
             for (qint64 id = 200; id <= 205; ++id)
-                if (findObject(ui, Role::StaticText, QStringLiteral("Question %1?").arg(id)))
+                if (findObject(ui, Role::StaticText, QStringLiteral("*: Question %1?").arg(id)))
                     question = QStringLiteral("Question %1?").arg(id);
             QVERIFY2(!question.isEmpty(), "a hard question is on view");
             QVERIFY(!asked.contains(question));
@@ -563,14 +568,14 @@ private Q_SLOTS:
             QVERIFY(!asked.contains(question));
             asked.insert(question);
             QVERIFY2(shows(ui, {{Role::StaticText, QStringLiteral("Question %1 of 10").arg(number), {}},
-                                {Role::StaticText, question, {}},
+                                {Role::StaticText, QStringLiteral("*: ") + question, {}},
                                 {Role::StaticText, QStringLiteral("20 seconds left"), {}}}),
                      qPrintable(question));
             if (number == 2) {
                 for (int second = 0; second < 20; ++second)
                     play()->countdownTick(); // time passing, not the player
                 QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Time's up"), {}},
-                                   {Role::AlertMessage, QStringLiteral("Time's up"), {}},
+                                   {Role::Notification, QStringLiteral("Time's up"), {}},
                                    {Role::Button, QStringLiteral("Option 1"), QStringLiteral("correct")}}));
             } else {
                 QVERIFY(press(ui, Role::Button, number == 3 ? QStringLiteral("Option 2") : QStringLiteral("Option 1")));

@@ -16,6 +16,18 @@
 
 using namespace ScreenStages;
 
+// Scrolls the screen on top to its end, where Host a Party is, as a player would.
+static void scrollToTheEnd(UiHarness& ui)
+{
+    QQuickItem* scroll = nullptr;
+    for (QQuickItem* item : ui.findAll(QStringLiteral("scrollView")))
+        if (item->isVisible())
+            scroll = item; // the last one made: the screen on top
+    if (scroll)
+        scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
+    QCoreApplication::processEvents();
+}
+
 namespace {
 // A phone's page, on loopback.
 struct Phone
@@ -74,6 +86,7 @@ void TestPartyHost::partyFromTheMenuToThePodium()
     UiHarness ui(QSize(393, 1800));
     ui.show(new CategoryMenuViewController);
     ui.settle();
+    scrollToTheEnd(ui);
     QQuickItem* button = ui.findVisible(QStringLiteral("hostPartyButton"));
     QVERIFY(button);
     QCOMPARE(button->property("text").toString(), QStringLiteral("Host a Party"));
@@ -245,6 +258,7 @@ void TestPartyHost::modePickerHostsItsCategory()
     UiHarness ui;
     QuizModeViewController* modes = picker(ui);
     QVERIFY(modes);
+    scrollToTheEnd(ui);
     QQuickItem* button = ui.findVisible(QStringLiteral("hostPartyButton"));
     QVERIFY(button);
     ui.tap(button);

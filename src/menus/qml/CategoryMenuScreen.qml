@@ -175,6 +175,9 @@ FocusScope {
                 Accessible.description: "Players join from their phones' browsers"
                 opacity: touching ? 0.8 : 1
                 onClicked: screen.controller.hostParty()
+                // Reached by Tab below the cards: brought into view.
+                onActiveFocusChanged: if (activeFocus) scrollView.contentY = Math.max(0,
+                    Math.min(content.y + y + height + 20 - scrollView.height, scrollView.contentHeight - scrollView.height))
                 Rectangle {
                     anchors.fill: parent
                     radius: 16
