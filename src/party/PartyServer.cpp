@@ -242,15 +242,13 @@ void PartyServer::acceptSockets()
         if (socket->requestUrl().path() != QLatin1String(socketPath) || !isOwnOrigin(socket->origin())) {
             sendTo(raw, PartyMessage::failure(PartyError::badOrigin));
             raw->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("bad origin"));
-            connect(raw, &QWebSocket::disconnected, raw, &QObject::deleteLater);
-            socket.release();
+            letGoOfRefused(std::move(socket));
             continue;
         }
         if (m_peers.size() >= m_limits.sockets) {
             sendTo(raw, PartyMessage::failure(PartyError::roomFull));
             raw->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("too many sockets"));
-            connect(raw, &QWebSocket::disconnected, raw, &QObject::deleteLater);
-            socket.release();
+            letGoOfRefused(std::move(socket));
             continue;
         }
         auto peer = std::make_shared<Peer>();
@@ -328,6 +326,15 @@ void PartyServer::dismiss(const QString& token)
     if (auto peer = m_peers.value(socket))
         peer->token.clear();
     socket->close(QWebSocketProtocol::CloseCodeNormal, QStringLiteral("goodbye"));
+}
+
+// A refused socket lives until its closing handshake ends; one whose peer
+// never answers the close goes with the server.
+void PartyServer::letGoOfRefused(std::unique_ptr<QWebSocket> socket)
+{
+    QWebSocket* raw = socket.release();
+    raw->setParent(this);
+    connect(raw, &QWebSocket::disconnected, raw, &QObject::deleteLater);
 }
 
 void PartyServer::dropPeer(QWebSocket* socket)

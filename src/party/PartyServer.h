@@ -74,6 +74,7 @@ private:
     void sendTo(QWebSocket* socket, const PartyMessage& message);
     void deliver(const QString& token, const PartyMessage& message);
     void dismiss(const QString& token);
+    void letGoOfRefused(std::unique_ptr<QWebSocket> socket);
     void dropPeer(QWebSocket* socket);
     qint64 now() const;
 
