@@ -266,6 +266,11 @@ def main():
                 f.write(said)
         if status:
             print("What Orca spoke:\n" + said)
+            try:  # the game's own output says why it did not speak (a crash, a sanitizer)
+                with open(os.path.join(s.folder, "program.log"), errors="replace") as f:
+                    print("What the game printed (its end):\n" + f.read()[-6000:])
+            except FileNotFoundError:
+                pass
         print("%d checks passed in %.0f s" % (len(passed), time.monotonic() - started))
         shutil.rmtree(work, ignore_errors=True)
     return status
