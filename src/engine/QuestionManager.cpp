@@ -123,7 +123,7 @@ QuestionManager& QuestionManager::shared()
         if (shared.worker)
             finishLoadingShared(); // waits for the worker: a caller needs the bank now
         else
-            shared.manager = std::make_unique<QuestionManager>(UserDefaults::standard(), Bundle::main());
+            shared.manager = std::make_unique<QuestionManager>(UserDefaults::standard(), Bundle::mainBank());
     }
     return *shared.manager;
 }
@@ -141,7 +141,7 @@ void QuestionManager::startLoadingShared(std::function<BankRead()> read, bool he
     if (shared.manager || shared.worker)
         return;
     if (!read)
-        read = [bundle = Bundle::main()] { return readBank(bundle); };
+        read = [bundle = Bundle::mainBank()] { return readBank(bundle); };
     shared.worker = QThread::create([&shared, read = std::move(read)] {
         shared.workerMayRead.acquire();
         giveWayToTheWindow();

@@ -3,6 +3,7 @@
 #include "SettingsViewController.h"
 
 #include "CategoryDetails.h"
+#include "Language.h"
 #include "DebugLog.h"
 #include "QuestionManager.h"
 #include "NavigationController.h"
@@ -26,6 +27,12 @@ void CategoryMenuViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
     loadCategories();
+}
+
+void CategoryMenuViewController::retranslate()
+{
+    if (isViewLoaded())
+        loadCategories();
 }
 
 void CategoryMenuViewController::loadCategories()
@@ -100,13 +107,15 @@ QVariantMap CategoryMenuViewController::createCategoryCard(const QString& key, q
         {QStringLiteral("description"), details.description},
         {QStringLiteral("gradientStart"), details.gradient.at(0)},
         {QStringLiteral("gradientEnd"), details.gradient.at(1)},
-        {QStringLiteral("scoreText"), QStringLiteral("Score: %1").arg(score)},
-        {QStringLiteral("progressText"), QStringLiteral("%1/%2").arg(attempted).arg(total)},
+        {QStringLiteral("scoreText"), tr("Score: %1").arg(Language::number(score))},
+        {QStringLiteral("progressText"),
+         tr("%1/%2", "answered of all questions").arg(Language::number(attempted), Language::number(total))},
         {QStringLiteral("progress"), std::clamp(fraction, 0.0f, 1.0f)},
         // What a screen reader says: the title, then score and progress.
         {QStringLiteral("accessibleName"), details.title},
         {QStringLiteral("accessibleDescription"),
-         QStringLiteral("Score %1, %2 of %3 answered").arg(score).arg(attempted).arg(total)},
+         tr("Score %1, %2 of %3 answered")
+             .arg(Language::number(score), Language::number(attempted), Language::number(total))},
     };
 }
 

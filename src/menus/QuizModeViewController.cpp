@@ -52,6 +52,12 @@ void QuizModeViewController::refreshReviewRow()
     Q_EMIT reviewRowChanged();
 }
 
+void QuizModeViewController::retranslate()
+{
+    Q_EMIT rowsChanged();
+    Q_EMIT reviewRowChanged();
+}
+
 qint64 QuizModeViewController::reviewCount() const
 {
     // Before the bank has joined, the stored count; after, only the
@@ -77,19 +83,18 @@ QVariantMap QuizModeViewController::createModeButton(QuizMode mode) const
     // Grey while there is nothing to play.
     const QColor colour = enabled ? QColor::fromRgbF(entry.colour[0], entry.colour[1], entry.colour[2])
                                   : QColor::fromRgbF(0.56f, 0.56f, 0.58f);
-    QString description = QString::fromUtf8(entry.description);
+    QString description = RoundModes::text(entry.description);
     if (entry.playsMistakes) {
-        description = waiting == 0   ? QStringLiteral("No mistakes to review")
-                      : waiting == 1 ? QStringLiteral("1 question waiting to be answered right")
-                                     : QStringLiteral("%1 questions waiting to be answered right").arg(waiting);
+        description = waiting == 0 ? tr("No mistakes to review")
+                                   : tr("%n question(s) waiting to be answered right", nullptr, int(waiting));
     }
     const qsizetype position = m_modes.indexOf(mode);
     return {
-        {QStringLiteral("title"), QString::fromUtf8(entry.title)},
+        {QStringLiteral("title"), RoundModes::text(entry.title)},
         {QStringLiteral("description"), description},
         // Qt Quick 6.4 reports no disabled state to assistive tools: a row
         // that cannot be chosen says so in what a screen reader reads.
-        {QStringLiteral("accessibleDescription"), enabled ? description : description + QStringLiteral(", not available now")},
+        {QStringLiteral("accessibleDescription"), enabled ? description : tr("%1, not available now").arg(description)},
         {QStringLiteral("count"), waiting},
         {QStringLiteral("enabled"), enabled},
         {QStringLiteral("icon"), QString::fromUtf8(entry.symbol)},

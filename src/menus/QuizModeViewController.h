@@ -16,8 +16,8 @@ class QuizModeViewController : public ViewController
     QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString category READ category CONSTANT)
     // The category's name as its card on the menu titles it.
-    Q_PROPERTY(QString categoryTitle READ categoryTitle CONSTANT)
-    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+    Q_PROPERTY(QString categoryTitle READ categoryTitle NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     // The review row as it stands now: a round played from the picker
     // changes how many mistakes wait. Its tag is `reviewTag`.
     Q_PROPERTY(QVariantMap reviewRow READ reviewRow NOTIFY reviewRowChanged)
@@ -50,11 +50,14 @@ Q_SIGNALS:
     // A mode was chosen for this screen's category.
     void modeChosen(QuizMode mode);
     void reviewRowChanged();
+    // The rows' texts are in another language.
+    void rowsChanged();
 
 protected:
     QUrl viewSource() const override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void retranslate() override;
 
 private:
     // Shows the review row anew where its count has changed.

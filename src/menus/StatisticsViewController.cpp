@@ -1,6 +1,7 @@
 #include "StatisticsViewController.h"
 
 #include "CategoryDetails.h"
+#include "Language.h"
 #include "PlayerRecords.h"
 #include "QuestionManager.h"
 #include "RoundModes.h"
@@ -15,7 +16,7 @@ namespace {
 
 QString modeTitle(QuizMode mode)
 {
-    return QString::fromUtf8(RoundModes::entry(mode).statisticsTitle);
+    return RoundModes::text(RoundModes::entry(mode).statisticsTitle);
 }
 
 // Every mode there is: all of them count towards accuracy.
@@ -67,31 +68,33 @@ struct Figures
     {
         const qint64 answered = right + wrong;
         if (answered <= 0)
-            return QStringLiteral("no answers yet");
-        return QStringLiteral("accuracy %1 percent")
-            .arg(StatisticsViewController::accuracyText(right, answered).chopped(1));
+            return StatisticsViewController::tr("no answers yet");
+        return StatisticsViewController::tr("accuracy %1 percent")
+            .arg(Language::number(StatisticsViewController::accuracyPercent(right, answered)));
     }
-    QString bestRunText() const { return bestRun ? QString::number(*bestRun) : QStringLiteral("—"); }
+    QString bestRunText() const { return bestRun ? Language::number(*bestRun) : QStringLiteral("—"); }
     QString bestRapidFireText() const
     {
-        return bestRapidFire ? QString::number(*bestRapidFire) : QStringLiteral("—");
+        return bestRapidFire ? Language::number(*bestRapidFire) : QStringLiteral("—");
     }
     QString bestsSpoken() const
     {
-        return (bestRun ? QStringLiteral("best Survival score %1").arg(*bestRun)
-                        : QStringLiteral("no Survival round yet"))
-               + QStringLiteral(", ")
-               + (bestRapidFire ? QStringLiteral("best Rapid Fire score %1").arg(*bestRapidFire)
-                                : QStringLiteral("no Rapid Fire round yet"));
+        return StatisticsViewController::tr("%1, %2", "best Survival, best Rapid Fire")
+            .arg(bestRun ? StatisticsViewController::tr("best Survival score %1").arg(Language::number(*bestRun))
+                         : StatisticsViewController::tr("no Survival round yet"),
+                 bestRapidFire ? StatisticsViewController::tr("best Rapid Fire score %1").arg(Language::number(*bestRapidFire))
+                               : StatisticsViewController::tr("no Rapid Fire round yet"));
     }
     QString answeredText() const
     {
-        return QStringLiteral("%1/%2").arg(answeredQuestions).arg(totalQuestions);
+        return StatisticsViewController::tr("%1/%2", "answered of all questions")
+            .arg(Language::number(answeredQuestions), Language::number(totalQuestions));
     }
     QString answeredSpoken() const
     {
         // Every mode's answers count, where a category card counts Classic's alone.
-        return QStringLiteral("%1 of %2 answered in any mode").arg(answeredQuestions).arg(totalQuestions);
+        return StatisticsViewController::tr("%1 of %2 answered in any mode")
+            .arg(Language::number(answeredQuestions), Language::number(totalQuestions));
     }
 };
 
@@ -106,8 +109,15 @@ StatisticsViewController::StatisticsViewController(PlayerRecords& records, QObje
     : ViewController(parent)
     , m_records(records)
 {
-    setTitle(QStringLiteral("Statistics"));
-    setLeftBarButton(QStringLiteral("Close"), [this] { closeStatistics(); });
+    retranslate();
+}
+
+void StatisticsViewController::retranslate()
+{
+    setTitle(tr("Statistics"));
+    setLeftBarButton(tr("Close"), [this] { closeStatistics(); });
+    if (isViewLoaded())
+        loadStatistics();
 }
 
 QUrl StatisticsViewController::viewSource() const
@@ -133,14 +143,20 @@ const QList<QuizMode>& StatisticsViewController::chartedModes()
     return modes;
 }
 
+qint64 StatisticsViewController::accuracyPercent(qint64 right, qint64 answered)
+{
+    if (answered <= 0)
+        return 0;
+    const qint64 kept = std::clamp<qint64>(right, 0, answered);
+    // Nearest percent, halves up, in integers: no rounding through doubles.
+    return (kept * 200 + answered) / (answered * 2);
+}
+
 QString StatisticsViewController::accuracyText(qint64 right, qint64 answered)
 {
     if (answered <= 0)
         return QStringLiteral("—");
-    const qint64 kept = std::clamp<qint64>(right, 0, answered);
-    // Nearest percent, halves up, in integers: no rounding through doubles.
-    const qint64 percent = (kept * 200 + answered) / (answered * 2);
-    return QStringLiteral("%1%").arg(percent);
+    return Language::percent(int(accuracyPercent(right, answered)));
 }
 
 QVariantMap StatisticsViewController::chart(QuizMode mode, const ModeRecord& record)
@@ -155,25 +171,19 @@ QVariantMap StatisticsViewController::chart(QuizMode mode, const ModeRecord& rec
         scores.append(score);
         // Each bar's share of the highest; a round of 0 (or less) stays at the baseline.
         heights.append(highest > 0 ? std::clamp(double(score) / double(highest), 0.0, 1.0) : 0.0);
-        spoken.append(QString::number(score));
+        spoken.append(Language::number(score));
     }
     const QString title = modeTitle(mode);
     const qint64 rounds = std::max<qint64>(record.roundsPlayed, recent.size());
     QString detail;
     QString description;
     if (recent.isEmpty()) {
-        detail = QStringLiteral("No rounds yet");
-        description = QStringLiteral("No %1 rounds yet").arg(title);
+        detail = tr("No rounds yet");
+        description = tr("No %1 rounds yet").arg(title);
     } else {
-        detail = QStringLiteral("%1 %2 · best %3")
-                     .arg(rounds)
-                     .arg(rounds == 1 ? QStringLiteral("round") : QStringLiteral("rounds"))
-                     .arg(std::max(record.best, highest));
-        description = recent.size() == 1
-                          ? QStringLiteral("Last %1 round: %2").arg(title, spoken.constFirst())
-                          : QStringLiteral("Last %1 %2 rounds: %3")
-                                .arg(recent.size())
-                                .arg(title, spoken.join(QStringLiteral(", ")));
+        detail = tr("%n round(s) · best %1", nullptr, int(rounds)).arg(Language::number(std::max(record.best, highest)));
+        description = tr("Last %n %1 round(s): %2", nullptr, int(recent.size()))
+                          .arg(title, spoken.join(tr(", ", "between the scores of a chart")));
     }
     return {
         {QStringLiteral("mode"), quizModeName(mode)},
@@ -184,7 +194,7 @@ QVariantMap StatisticsViewController::chart(QuizMode mode, const ModeRecord& rec
         // The scale beside the bars: the highest score at the top line, 0 at the baseline.
         {QStringLiteral("axisTop"), QString::number(std::max<qint64>(0, highest))},
         {QStringLiteral("detail"), detail},
-        {QStringLiteral("accessibleName"), QStringLiteral("%1 scores").arg(title)},
+        {QStringLiteral("accessibleName"), tr("%1 scores").arg(title)},
         {QStringLiteral("accessibleDescription"), description},
     };
 }
@@ -242,32 +252,29 @@ void StatisticsViewController::loadStatistics()
             {QStringLiteral("gradientStart"), details.gradient.at(0)},
             {QStringLiteral("gradientEnd"), details.gradient.at(1)},
             {QStringLiteral("tiles"),
-             QVariantList{tile(QStringLiteral("accuracy"), QStringLiteral("Accuracy"),
+             QVariantList{tile(QStringLiteral("accuracy"), tr("Accuracy"),
                                accuracyText(figures.right, figures.right + figures.wrong)),
-                          tile(QStringLiteral("answered"), QStringLiteral("Answered in any mode"), figures.answeredText()),
-                          tile(QStringLiteral("bestRun"), QStringLiteral("Best Survival score"), figures.bestRunText()),
-                          tile(QStringLiteral("bestRapidFire"), QStringLiteral("Best Rapid Fire score"),
+                          tile(QStringLiteral("answered"), tr("Answered in any mode"), figures.answeredText()),
+                          tile(QStringLiteral("bestRun"), tr("Best Survival score"), figures.bestRunText()),
+                          tile(QStringLiteral("bestRapidFire"), tr("Best Rapid Fire score"),
                                figures.bestRapidFireText())}},
             {QStringLiteral("charts"), charts},
             {QStringLiteral("accessibleName"),
-             QStringLiteral("%1: %2, %3, %4")
+             tr("%1: %2, %3, %4", "category: accuracy, answered, bests")
                  .arg(details.title, figures.accuracySpoken(), figures.answeredSpoken(), figures.bestsSpoken())},
         });
     }
 
     m_hasRecords = !all.isEmpty();
     m_totalTiles = {
-        tile(QStringLiteral("accuracy"), QStringLiteral("Accuracy"), accuracyText(all.right, all.right + all.wrong)),
-        tile(QStringLiteral("answered"), QStringLiteral("Answered in any mode"), all.answeredText()),
-        tile(QStringLiteral("rounds"), QStringLiteral("Rounds played"), QString::number(all.rounds)),
-        tile(QStringLiteral("bestRun"), QStringLiteral("Best Survival score"), all.bestRunText()),
-        tile(QStringLiteral("bestRapidFire"), QStringLiteral("Best Rapid Fire score"), all.bestRapidFireText()),
+        tile(QStringLiteral("accuracy"), tr("Accuracy"), accuracyText(all.right, all.right + all.wrong)),
+        tile(QStringLiteral("answered"), tr("Answered in any mode"), all.answeredText()),
+        tile(QStringLiteral("rounds"), tr("Rounds played"), Language::number(all.rounds)),
+        tile(QStringLiteral("bestRun"), tr("Best Survival score"), all.bestRunText()),
+        tile(QStringLiteral("bestRapidFire"), tr("Best Rapid Fire score"), all.bestRapidFireText()),
     };
-    m_totalsAccessibleName = QStringLiteral("All categories: %1, %2, %3 %4 played, %5")
-                                 .arg(all.accuracySpoken(), all.answeredSpoken())
-                                 .arg(all.rounds)
-                                 .arg(all.rounds == 1 ? QStringLiteral("round") : QStringLiteral("rounds"))
-                                 .arg(all.bestsSpoken());
+    m_totalsAccessibleName = tr("All categories: %1, %2, %n round(s) played, %3", nullptr, int(all.rounds))
+                                 .arg(all.accuracySpoken(), all.answeredSpoken(), all.bestsSpoken());
     Q_EMIT statisticsChanged();
 }
 

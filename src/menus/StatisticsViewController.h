@@ -49,6 +49,8 @@ public:
 
     // "75%", or "—" when nothing is answered; rounded to the nearest percent.
     static QString accuracyText(qint64 right, qint64 answered);
+    // The nearest whole percent of answers right (0 with none answered).
+    static qint64 accuracyPercent(qint64 right, qint64 answered);
     // What a chart of one mode's last rounds shows and says.
     static QVariantMap chart(QuizMode mode, const ModeRecord& record);
 
@@ -65,6 +67,7 @@ Q_SIGNALS:
 protected:
     QUrl viewSource() const override;
     void viewWillAppear(bool animated) override;
+    void retranslate() override;
 
 private:
     PlayerRecords& m_records;

@@ -5,6 +5,7 @@
 #include "DebugLog.h"
 #include "ExpertAnalysisView.h"
 #include "InfoAlertView.h"
+#include "Language.h"
 #include "PlatformServices.h"
 #include "PlayerRecords.h"
 #include "QuestionManager.h"
@@ -22,6 +23,18 @@ QuestionManager& manager()
     return QuestionManager::shared();
 }
 
+// The name of the shipped categories in the player's language.
+const char* const categoryNames[][2] = {
+    {"science", QT_TRANSLATE_NOOP("QuestionsViewController", "Science")},
+    {"history", QT_TRANSLATE_NOOP("QuestionsViewController", "History")},
+    {"geography", QT_TRANSLATE_NOOP("QuestionsViewController", "Geography")},
+    {"sports", QT_TRANSLATE_NOOP("QuestionsViewController", "Sports")},
+    {"music", QT_TRANSLATE_NOOP("QuestionsViewController", "Music")},
+    {"entertainment", QT_TRANSLATE_NOOP("QuestionsViewController", "Entertainment")},
+    {"general", QT_TRANSLATE_NOOP("QuestionsViewController", "General")},
+    {"literature", QT_TRANSLATE_NOOP("QuestionsViewController", "Literature")},
+};
+
 // "science" shows as "Science", "pop culture" as "Pop Culture".
 QString titleCased(const QString& key)
 {
@@ -33,6 +46,15 @@ QString titleCased(const QString& key)
         wordStart = c.isSpace();
     }
     return title;
+}
+
+// A shipped category by its name in the player's language, any other by its key, title-cased.
+QString categoryTitle(const QString& key)
+{
+    for (const auto& [name, title] : categoryNames)
+        if (key == QLatin1String(name))
+            return QuestionsViewController::tr(title);
+    return titleCased(key);
 }
 } // namespace
 
@@ -74,12 +96,12 @@ std::optional<Lifeline> QuestionsViewController::activeLifeline() const
 QString QuestionsViewController::categoryAccessibleName() const
 {
     const QString category = m_categoryText.trimmed();
-    return category.isEmpty() ? QString() : QStringLiteral("Category: ") + category;
+    return category.isEmpty() ? QString() : tr("Category: %1").arg(category);
 }
 
 QString QuestionsViewController::scoreText() const
 {
-    return QStringLiteral("Score: %1").arg(score());
+    return tr("Score: %1").arg(Language::number(score()));
 }
 
 void QuestionsViewController::setQuizMode(QuizMode mode)
@@ -107,8 +129,31 @@ void QuestionsViewController::setSelectedCategory(const std::optional<QString>& 
     connectRound();
 
     applyCategoryBackground(*category); // loads the view: viewDidLoad runs to its end here
-    m_categoryText = titleCased(*category) + QStringLiteral("   ");
+    m_categoryText = categoryTitle(*category) + QStringLiteral("   ");
     Q_EMIT categoryTextChanged();
+}
+
+void QuestionsViewController::retranslate()
+{
+    if (m_selectedCategory && !m_categoryText.isEmpty()) {
+        m_categoryText = categoryTitle(*m_selectedCategory) + QStringLiteral("   ");
+        Q_EMIT categoryTextChanged();
+    }
+    if (m_shownTotal > 0)
+        showQuestionCount(m_shownPosition, m_shownTotal);
+    Q_EMIT scoreChanged();
+    Q_EMIT layoutChanged();
+    Q_EMIT timerChanged();
+}
+
+void QuestionsViewController::showQuestionCount(qint64 position, qint64 total)
+{
+    m_shownPosition = position;
+    m_shownTotal = total;
+    m_questionCountText = tr("%1/%2", "question of all questions")
+                              .arg(Language::number(position), Language::number(total));
+    m_questionCountAccessibleName = tr("Question %1 of %2").arg(Language::number(position), Language::number(total));
+    Q_EMIT questionCountTextChanged();
 }
 
 QStringList QuestionsViewController::gradientColors(const QString& category)
@@ -221,9 +266,7 @@ void QuestionsViewController::showQuestion(const Question& question, qint64 posi
     if (m_round->mode().pacesInterstitialsByQuestion() && position % 10 == 0)
         m_appConstant.presentInterstitial(this);
 
-    m_questionCountText = QStringLiteral("%1/%2").arg(position).arg(total);
-    m_questionCountAccessibleName = QStringLiteral("Question %1 of %2").arg(position).arg(total);
-    Q_EMIT questionCountTextChanged();
+    showQuestionCount(position, total);
     Q_EMIT scrolledToTop();
 }
 
@@ -280,7 +323,7 @@ QString QuestionsViewController::nextButtonTitle() const
 {
     // The answer that ended the round stays in view, with its explanation,
     // until the player asks for the result.
-    return isGameOverPending() ? QStringLiteral("Show Result") : QStringLiteral("Next Question");
+    return isGameOverPending() ? tr("Show Result") : tr("Next Question");
 }
 
 void QuestionsViewController::showNextButton()
@@ -405,10 +448,15 @@ void QuestionsViewController::updateTimerLabel()
     Q_EMIT timerChanged();
 }
 
+QString QuestionsViewController::timerText() const
+{
+    return Language::number(remainingTime());
+}
+
 QString QuestionsViewController::timerAccessibleName() const
 {
     const int left = remainingTime();
-    return left == 1 ? QStringLiteral("1 second left") : QStringLiteral("%1 seconds left").arg(left);
+    return tr("%n second(s) left", nullptr, left);
 }
 
 QString QuestionsViewController::timerAnnouncement() const

@@ -108,7 +108,7 @@ public:
     bool isNextButtonHidden() const { return m_nextButtonHidden; }
     QString nextButtonTitle() const;
     bool isQuestionShown() const { return m_questionShown; }
-    QString timerText() const { return QString::number(remainingTime()); }
+    QString timerText() const;
     bool isTimerTextRed() const { return m_timerTextRed; }
     bool isTimerStarted() const { return m_timerStarted; }
     QString timerAccessibleName() const;
@@ -165,8 +165,10 @@ protected:
     QUrl viewSource() const override;
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
+    void retranslate() override;
 
 private:
+    void showQuestionCount(qint64 position, qint64 total);
     void connectRound();
     void showQuestion(const Question& question, qint64 position, qint64 total);
     void hideQuestion();
@@ -200,6 +202,8 @@ private:
     QString m_categoryText;
     QString m_questionCountText;
     QString m_questionCountAccessibleName;
+    qint64 m_shownPosition = 0; // the question count on view: position of total
+    qint64 m_shownTotal = 0;
     QStringList m_gradientColorNames;
     bool m_timerVisible = false;
     bool m_scoreBelowTimer = false;

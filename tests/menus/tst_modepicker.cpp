@@ -227,9 +227,16 @@ private Q_SLOTS:
         FakeServices services;
         UiHarness ui;
         auto* settings = openSettings(ui, openPicker(ui, QStringLiteral("science")));
-        ui.tap(ui.findVisible(QStringLiteral("settingsButton_1")));
+        // The buttons sit below the fold of a phone: each is scrolled into view first.
+        const auto tapInView = [&ui](const QString& name) {
+            QQuickItem* button = ui.findVisible(name);
+            QVERIFY(button);
+            button->forceActiveFocus(Qt::TabFocusReason);
+            ui.tap(button);
+        };
+        tapInView(QStringLiteral("settingsButton_1"));
         QCOMPARE(services.storeReview->requests, 1);
-        ui.tap(ui.findVisible(QStringLiteral("settingsButton_2")));
+        tapInView(QStringLiteral("settingsButton_2"));
         QCOMPARE(services.urls->opened, QList<QUrl>{QUrl(SettingsViewController::developerPageAddress())});
         QVERIFY(!settings->presentedViewController());
     }

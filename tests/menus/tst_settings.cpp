@@ -488,11 +488,14 @@ private Q_SLOTS:
         QVERIFY(settings);
         const QStringList order = {QStringLiteral("soundSwitch"), QStringLiteral("volumeSlider"),
                                    QStringLiteral("appearanceChoice_0"), QStringLiteral("appearanceChoice_1"),
-                                   QStringLiteral("appearanceChoice_2"), QStringLiteral("resetProgressButton"),
+                                   QStringLiteral("appearanceChoice_2"), QStringLiteral("languageChoice_0"),
+                                   QStringLiteral("languageChoice_1"), QStringLiteral("languageChoice_2"),
+                                   QStringLiteral("languageChoice_3"), QStringLiteral("languageChoice_4"),
+                                   QStringLiteral("resetProgressButton"),
                                    QStringLiteral("settingsButton_0"), QStringLiteral("settingsButton_1"),
                                    QStringLiteral("settingsButton_2")};
         QStringList reached;
-        for (int i = 0; i < 14 && reached.size() < order.size(); ++i) {
+        for (int i = 0; i < 20 && reached.size() < order.size(); ++i) {
             ui.key(Qt::Key_Tab);
             const QString name = ui.quickWindow()->activeFocusItem()->objectName();
             if (order.contains(name) && !reached.contains(name))
@@ -514,7 +517,10 @@ private Q_SLOTS:
         ui.key(Qt::Key_Return);
         QCOMPARE(settings->appearance(), 2);
         QVERIFY(Theme::instance()->isDark());
+        for (int i = 0; i < 5; ++i)
+            ui.key(Qt::Key_Tab); // the five languages
         ui.key(Qt::Key_Tab); // Reset Progress
+        QCOMPARE(ui.quickWindow()->activeFocusItem()->objectName(), QStringLiteral("resetProgressButton"));
         ui.key(Qt::Key_Space);
         QVERIFY(ui.settle());
         QVERIFY(qobject_cast<AlertController*>(settings->presentedViewController()));

@@ -57,7 +57,7 @@ FocusScope {
         anchors { top: parent.top; topMargin: screen.isIPad ? 20 : 0
                   left: parent.left; leftMargin: sideMargin; right: parent.right; rightMargin: sideMargin }
         height: Math.max(50, implicitHeight)
-        text: "Quiz Categories"
+        text: qsTr("Quiz Categories")
         designSize: Math.round((screen.isIPad ? 36 : 28) * Theme.fontScale)
         font.bold: true
         color: "white"

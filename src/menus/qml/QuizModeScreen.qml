@@ -77,7 +77,7 @@ FocusScope {
     CloseButton {
         id: closeButton
         objectName: "closeButton"
-        x: 20
+        anchors { left: parent.left; leftMargin: 20 }
         y: screen.isIPad ? 50 : 20
         width: screen.isIPad ? 70 : 30
         height: width
@@ -93,7 +93,7 @@ FocusScope {
         width: Math.min(implicitWidth, parent.width - 2 * (closeButton.x + closeButton.width + 8))
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "Select Mode"
+        text: qsTr("Select Mode")
         font.pixelSize: Math.round((screen.isIPad ? 40 : 28) * Theme.fontScale)
         font.bold: true
         color: "white"
@@ -168,7 +168,7 @@ FocusScope {
             FooterButton {
                 id: statisticsButton
                 objectName: "statisticsButton"
-                text: "Statistics"
+                text: qsTr("Statistics")
                 symbol: "chart.bar.fill"
                 isIPad: screen.isIPad
                 onActiveFocusChanged: if (activeFocus) scrollView.reveal(statisticsButton)
@@ -177,7 +177,7 @@ FocusScope {
             FooterButton {
                 id: settingsButton
                 objectName: "settingsButton"
-                text: "Settings"
+                text: qsTr("Settings")
                 symbol: "gearshape.fill"
                 isIPad: screen.isIPad
                 onActiveFocusChanged: if (activeFocus) scrollView.reveal(settingsButton)

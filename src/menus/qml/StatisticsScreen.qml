@@ -55,7 +55,7 @@ FocusScope {
                     objectName: "emptyTitle"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "No games yet"
+                    text: qsTr("No games yet")
                     font.pixelSize: Math.round((screen.isIPad ? 32 : 24) * Theme.fontScale)
                     font.bold: true
                     color: Theme.label
@@ -68,7 +68,7 @@ FocusScope {
                     width: Math.min(parent.width, (screen.isIPad ? 560 : 400) * Theme.fontScale)
                     anchors.horizontalCenter: parent.horizontalCenter
                     horizontalAlignment: Text.AlignHCenter
-                    text: "Play a round in any category: your accuracy, best runs and scores will show up here."
+                    text: qsTr("Play a round in any category: your accuracy, best runs and scores will show up here.")
                     font.pixelSize: Math.round((screen.isIPad ? 22 : 16) * Theme.fontScale)
                     color: Theme.secondaryText
                     wrapMode: Text.WordWrap
@@ -106,7 +106,7 @@ FocusScope {
                     FittingText {
                         objectName: "totalsTitle"
                         width: parent.width
-                        text: "All Categories"
+                        text: qsTr("All Categories")
                         designSize: Math.round((screen.isIPad ? 28 : 20) * Theme.fontScale)
                         font.bold: true
                         color: Theme.label

@@ -7,7 +7,7 @@ GameButton {
     id: nextButton
     required property bool isIPad
 
-    text: "Next Question"
+    text: qsTr("Next Question")
     // The designed 200 x 50 (300 x 80 on tablets), larger where larger
     // text needs it.
     width: Math.max(isIPad ? 300 : 200, content.implicitWidth + 40)

@@ -434,7 +434,7 @@ FocusScope {
     CloseButton {
         id: closeButton
         objectName: "closeButton"
-        x: 20
+        anchors { left: parent.left; leftMargin: 20 }
         y: 20
         width: screen.isIPad ? 70 : 30
         height: width

@@ -1,0 +1,165 @@
+// The language the game speaks: chosen by code or by the environment, its
+// plural forms, its numbers, and the bank in that language where there is one.
+#include "BankFixture.h"
+#include "Bundle.h"
+#include "Language.h"
+#include "RoundMessages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+QStringList words(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
+}
+} // namespace
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { Language::instance()->use(QStringLiteral("en")); }
+
+    void systemLanguageFollowsTheEnvironment_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lcMessages");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing set") << "" << "" << "" << "" << "en";
+        QTest::newRow("LANG German") << "" << "" << "" << "de_DE.UTF-8" << "de";
+        QTest::newRow("LANG Austrian German") << "" << "" << "" << "de_AT@euro" << "de";
+        QTest::newRow("LC_MESSAGES over LANG") << "" << "" << "fr_CA.UTF-8" << "de_DE.UTF-8" << "fr";
+        QTest::newRow("LC_ALL over LC_MESSAGES") << "" << "es_MX.UTF-8" << "fr_FR.UTF-8" << "de_DE.UTF-8" << "es";
+        QTest::newRow("LANGUAGE over the locale") << "es:fr" << "" << "" << "de_DE.UTF-8" << "es";
+        QTest::newRow("LANGUAGE: first one spoken") << "pt_BR:it:fr" << "" << "" << "de_DE.UTF-8" << "fr";
+        QTest::newRow("LANGUAGE: none spoken, the locale's") << "pt:it" << "" << "" << "de_DE.UTF-8" << "de";
+        QTest::newRow("a language not spoken") << "" << "" << "" << "pt_PT.UTF-8" << "en";
+        QTest::newRow("C locale ignores LANGUAGE") << "de" << "" << "" << "C" << "en";
+        QTest::newRow("POSIX") << "" << "POSIX" << "" << "fr_FR" << "en";
+        QTest::newRow("English") << "" << "" << "" << "en_GB.UTF-8" << "en";
+    }
+    void systemLanguageFollowsTheEnvironment()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lcMessages);
+        QFETCH(QString, lang);
+        QFETCH(QString, expected);
+        const QHash<QByteArray, QString> environment{
+            {"LANGUAGE", language}, {"LC_ALL", lcAll}, {"LC_MESSAGES", lcMessages}, {"LANG", lang}};
+        QCOMPARE(Language::systemLanguage([&](const char* name) { return environment.value(name); }), expected);
+    }
+
+    void unknownCodesSpeakEnglish()
+    {
+        Language::instance()->use(QStringLiteral("de"));
+        QCOMPARE(Language::instance()->current(), QStringLiteral("de"));
+        Language::instance()->use(QStringLiteral("xx"));
+        QCOMPARE(Language::instance()->current(), QStringLiteral("en"));
+        QCOMPARE(RoundMessages::questionsText(2), QStringLiteral("2 questions"));
+    }
+
+    void pluralForms_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("questions"); // for 0, 1, 2, 5 and 21
+        QTest::addColumn<QStringList>("seconds");
+        QTest::newRow("en") << "en"
+                            << words({"0 questions", "1 question", "2 questions", "5 questions", "21 questions"})
+                            << words({"0 seconds left", "1 second left", "2 seconds left", "5 seconds left",
+                                           "21 seconds left"});
+        QTest::newRow("de") << "de" << words({"0 Fragen", "1 Frage", "2 Fragen", "5 Fragen", "21 Fragen"})
+                            << words({"noch 0 Sekunden", "noch 1 Sekunde", "noch 2 Sekunden", "noch 5 Sekunden",
+                                           "noch 21 Sekunden"});
+        QTest::newRow("es") << "es"
+                            << words({"0 preguntas", "1 pregunta", "2 preguntas", "5 preguntas", "21 preguntas"})
+                            << words({"quedan 0 segundos", "queda 1 segundo", "quedan 2 segundos",
+                                           "quedan 5 segundos", "quedan 21 segundos"});
+        // French counts zero as singular.
+        QTest::newRow("fr") << "fr"
+                            << words({"0 question", "1 question", "2 questions", "5 questions", "21 questions"})
+                            << words({"encore 0 seconde", "encore 1 seconde", "encore 2 secondes",
+                                           "encore 5 secondes", "encore 21 secondes"});
+    }
+    void pluralForms()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, seconds);
+        Language::instance()->use(language);
+        const int counts[] = {0, 1, 2, 5, 21};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(RoundMessages::questionsText(counts[i]), questions.at(i));
+            QCOMPARE(QCoreApplication::translate("QuestionsViewController", "%n second(s) left", nullptr, counts[i]),
+                     seconds.at(i));
+        }
+    }
+
+    void numbersAndPercentages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("thousands");
+        QTest::addColumn<QString>("big");
+        QTest::addColumn<QString>("percent");
+        // Four digits stay together; a space that does not break keeps "45 %" whole.
+        QTest::newRow("en") << "en" << "1868" << "123,456" << "45%";
+        QTest::newRow("de") << "de" << "1868" << "123.456" << QStringLiteral("45\u00A0%");
+        QTest::newRow("es") << "es" << "1868" << "123.456" << QStringLiteral("45\u00A0%");
+        QTest::newRow("fr") << "fr" << "1868" << QStringLiteral("123\u202F456") << QStringLiteral("45\u00A0%");
+    }
+    void numbersAndPercentages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, thousands);
+        QFETCH(QString, big);
+        QFETCH(QString, percent);
+        Language::instance()->use(language);
+        QCOMPARE(Language::number(1868), thousands);
+        QCOMPARE(Language::number(123456), big);
+        QCOMPARE(Language::percent(45), percent);
+    }
+
+    void aLanguageChangeIsAnnounced()
+    {
+        QSignalSpy changed(Language::instance(), &Language::changed);
+        Language::instance()->use(QStringLiteral("fr"));
+        QCOMPARE(changed.size(), 1);
+        Language::instance()->use(QStringLiteral("fr")); // already spoken: nothing to draw again
+        QCOMPARE(changed.size(), 1);
+        Language::instance()->use(QStringLiteral("en"));
+        QCOMPARE(changed.size(), 2);
+    }
+
+    // A bank in the player's language, beside the English one; the English
+    // bank where the language has none or the folder holds no bank.
+    void theBankInTheLanguage()
+    {
+        BankFixture bank;
+        const QString resources = bank.bundle().resourceDirectory();
+        QVERIFY(QDir(resources).mkpath(QStringLiteral("es")));
+        QFile spanish(resources + QStringLiteral("/es/questions.json"));
+        QVERIFY(spanish.open(QIODevice::WriteOnly));
+        spanish.write("[]");
+        spanish.close();
+        QVERIFY(QDir(resources).mkpath(QStringLiteral("fr"))); // a folder without a bank
+
+        QCOMPARE(Bundle::languageBankDirectory(resources, QStringLiteral("es")), resources + QStringLiteral("/es"));
+        QCOMPARE(Bundle::languageBankDirectory(resources, QStringLiteral("fr")), std::nullopt);
+        QCOMPARE(Bundle::languageBankDirectory(resources, QStringLiteral("de")), std::nullopt);
+        QCOMPARE(Bundle::languageBankDirectory(resources, QStringLiteral("en")), std::nullopt);
+        // Only the game's languages: a code never names another folder.
+        QCOMPARE(Bundle::languageBankDirectory(resources, QStringLiteral("../es")), std::nullopt);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLanguage)
+#include "tst_language.moc"

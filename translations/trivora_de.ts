@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CategoryDetails</name>
+    <message>
+        <source>Science &amp; Technology</source>
+        <translation>Wissenschaft &amp; Technik</translation>
+    </message>
+    <message>
+        <source>Explore the wonders of science and nature</source>
+        <translation>Entdecke die Wunder von Wissenschaft und Natur</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschichte</translation>
+    </message>
+    <message>
+        <source>Journey through time and human civilization</source>
+        <translation>Eine Reise durch die Zeit und die Geschichte der Menschheit</translation>
+    </message>
+    <message>
+        <source>Geography</source>
+        <translation>Geografie</translation>
+    </message>
+    <message>
+        <source>Discover places around the world</source>
+        <translation>Entdecke Orte auf der ganzen Welt</translation>
+    </message>
+    <message>
+        <source>General Knowledge</source>
+        <translation>Allgemeinwissen</translation>
+    </message>
+    <message>
+        <source>Challenge yourself with a variety of general topics</source>
+        <translation>Stell dich Fragen aus den verschiedensten Themen</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Challenge your sports expertise</source>
+        <translation>Zeig, was du über Sport weißt</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Test your pop culture knowledge</source>
+        <translation>Teste dein Wissen über Popkultur</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Challenge yourself with trivia on songs, artists, and instruments</source>
+        <translation>Fragen zu Songs, Künstlern und Instrumenten</translation>
+    </message>
+    <message>
+        <source>Literature</source>
+        <translation>Literatur</translation>
+    </message>
+    <message>
+        <source>Test your knowledge of books and authors</source>
+        <translation>Teste dein Wissen über Bücher und Autoren</translation>
+    </message>
+    <message>
+        <source>Test your knowledge</source>
+        <translation>Teste dein Wissen</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryMenuScreen</name>
+    <message>
+        <source>Quiz Categories</source>
+        <translation>Quiz-Kategorien</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryMenuViewController</name>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>answered of all questions</comment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>Score %1, %2 of %3 answered</source>
+        <translation>%1 Punkte, %2 von %3 beantwortet</translation>
+    </message>
+</context>
+<context>
+    <name>CloseButton</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ExpertAnalysisPanel</name>
+    <message>
+        <source>Got it!</source>
+        <translation>Verstanden!</translation>
+    </message>
+</context>
+<context>
+    <name>ExpertAnalysisView</name>
+    <message>
+        <source>Expert Analysis</source>
+        <translation>Expertenanalyse</translation>
+    </message>
+    <message>
+        <source>Based on scientific principles and current research data</source>
+        <translation>Auf Grundlage wissenschaftlicher Prinzipien und aktueller Forschungsdaten</translation>
+    </message>
+    <message>
+        <source>Considering historical records and documented evidence</source>
+        <translation>Unter Berücksichtigung historischer Quellen und belegter Fakten</translation>
+    </message>
+    <message>
+        <source>Looking at geographical data and regional patterns</source>
+        <translation>Mit Blick auf geografische Daten und regionale Muster</translation>
+    </message>
+    <message>
+        <source>Based on sports statistics and tournament records</source>
+        <translation>Auf Grundlage von Sportstatistiken und Turnierergebnissen</translation>
+    </message>
+    <message>
+        <source>Analyzing technological trends and industry standards</source>
+        <translation>Nach Analyse technischer Trends und Branchenstandards</translation>
+    </message>
+    <message>
+        <source>After careful analysis of the available information</source>
+        <translation>Nach sorgfältiger Prüfung der verfügbaren Informationen</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Antwort %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>option: percentage</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HouseBannerAd</name>
+    <message>
+        <source>Try Rapid Fire</source>
+        <translation>Probier die Blitzrunde</translation>
+    </message>
+    <message>
+        <source>How many can you answer in 60 seconds?</source>
+        <translation>Wie viele schaffst du in 60 Sekunden?</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>Anzeige</translation>
+    </message>
+</context>
+<context>
+    <name>HouseInterstitialScreen</name>
+    <message>
+        <source>Ad</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Close advertisement</source>
+        <translation>Anzeige schließen</translation>
+    </message>
+    <message>
+        <source>Rapid Fire</source>
+        <translation>Blitzrunde</translation>
+    </message>
+    <message>
+        <source>Sixty seconds, one category. How many questions can you get right?</source>
+        <translation>Sechzig Sekunden, eine Kategorie. Wie viele Fragen beantwortest du richtig?</translation>
+    </message>
+    <message>
+        <source>A house advertisement of the demo ad service</source>
+        <translation>Eine Eigenwerbung des Demo-Werbedienstes</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchOptions</name>
+    <message>
+        <source>Trivora: an offline trivia quiz in eight categories and three modes.</source>
+        <translation>Trivora: ein Offline-Quiz in acht Kategorien und drei Modi.</translation>
+    </message>
+    <message>
+        <source>Keep progress and lifeline counts in &lt;file&gt; instead of the default store (also TRIVORA_STORE).</source>
+        <translation>Fortschritt und Joker in &lt;file&gt; statt im üblichen Speicher aufbewahren (auch TRIVORA_STORE).</translation>
+    </message>
+    <message>
+        <source>Play the question bank and sounds in &lt;dir&gt;.</source>
+        <translation>Den Fragenkatalog und die Klänge in &lt;dir&gt; spielen.</translation>
+    </message>
+    <message>
+        <source>Run as a phone or a tablet (default: phone).</source>
+        <translation>Als Smartphone oder Tablet laufen (Standard: phone).</translation>
+    </message>
+    <message>
+        <source>Light or dark colours (default: follow the system).</source>
+        <translation>Helle oder dunkle Farben (Standard: wie das System).</translation>
+    </message>
+    <message>
+        <source>Where advertisements come from: offline (none load; the default) or demo (local house advertisements).</source>
+        <translation>Woher die Werbung kommt: offline (keine lädt; der Standard) oder demo (lokale Eigenwerbung).</translation>
+    </message>
+    <message>
+        <source>Show every change at once: no slides, pulses or fades (default: as the desktop&apos;s animation setting says).</source>
+        <translation>Jede Änderung sofort zeigen: kein Gleiten, Pulsieren oder Überblenden (Standard: wie die Animationseinstellung des Desktops).</translation>
+    </message>
+    <message>
+        <source>Print no debug lines (QT_LOGGING_RULES=&quot;trivora.game=false&quot; does the same).</source>
+        <translation>Keine Debug-Zeilen ausgeben (QT_LOGGING_RULES=&quot;trivora.game=false&quot; bewirkt dasselbe).</translation>
+    </message>
+    <message>
+        <source>Speak this language for this run: en (English), de (Deutsch), es (Español) or fr (Français) (default: as chosen in the settings).</source>
+        <translation>Diese Sprache für diesen Start: en (English), de (Deutsch), es (Español) oder fr (Français) (Standard: wie in den Einstellungen gewählt).</translation>
+    </message>
+</context>
+<context>
+    <name>LifelineBar</name>
+    <message>
+        <source>50:50</source>
+        <translation>50:50</translation>
+    </message>
+    <message>
+        <source>Double
+Dip</source>
+        <translation>Zweiter
+Versuch</translation>
+    </message>
+    <message>
+        <source>Expert
+Opinion</source>
+        <translation>Experten-
+rat</translation>
+    </message>
+</context>
+<context>
+    <name>LifelineButtonState</name>
+    <message>
+        <source>used</source>
+        <translation>verbraucht</translation>
+    </message>
+    <message>
+        <source>not available now</source>
+        <translation>gerade nicht verfügbar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <translation>
+            <numerusform>noch %n</numerusform>
+            <numerusform>noch %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NextButton</name>
+    <message>
+        <source>Next Question</source>
+        <translation>Nächste Frage</translation>
+    </message>
+</context>
+<context>
+    <name>OptionButtonModel</name>
+    <message>
+        <source>correct</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong, your answer</source>
+        <translation>falsch, deine Antwort</translation>
+    </message>
+    <message>
+        <source>eliminated</source>
+        <translation>gestrichen</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong, your answer</source>
+        <translation>Falsch, deine Antwort</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsViewController</name>
+    <message>
+        <source>Science</source>
+        <translation>Wissenschaft</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschichte</translation>
+    </message>
+    <message>
+        <source>Geography</source>
+        <translation>Geografie</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Unterhaltung</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Literature</source>
+        <translation>Literatur</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Kategorie: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>question of all questions</comment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Frage %1 von %2</translation>
+    </message>
+    <message>
+        <source>Show Result</source>
+        <translation>Ergebnis zeigen</translation>
+    </message>
+    <message>
+        <source>Next Question</source>
+        <translation>Nächste Frage</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>noch %n Sekunde</numerusform>
+            <numerusform>noch %n Sekunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuizModeScreen</name>
+    <message>
+        <source>Select Mode</source>
+        <translation>Modus wählen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>QuizModeViewController</name>
+    <message>
+        <source>No mistakes to review</source>
+        <translation>Keine Fehler zum Wiederholen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) waiting to be answered right</source>
+        <translation>
+            <numerusform>%n Frage wartet auf die richtige Antwort</numerusform>
+            <numerusform>%n Fragen warten auf die richtige Antwort</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, not available now</source>
+        <translation>%1, gerade nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>RoundMessages</name>
+    <message>
+        <source>You survived %1!
+Final Score: %2</source>
+        <translation>Du hast %1 überstanden!
+Endstand: %2 Punkte</translation>
+    </message>
+    <message>
+        <source>You answered %1
+Final Score: %2</source>
+        <translation>Du hast %1 beantwortet
+Endstand: %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Nice try!
+%1</source>
+        <translation>Guter Versuch!
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+New best: %2!</source>
+        <translation>%1
+Neuer Rekord: %2!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>🎮 No More Questions Left!</source>
+        <translation>🎮 Keine Fragen mehr übrig!</translation>
+    </message>
+    <message>
+        <source>Final Score: %1
+
+Would you like to play again?</source>
+        <translation>Endstand: %1 Punkte
+
+Möchtest du noch einmal spielen?</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Noch mal spielen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Category Completed</source>
+        <translation>Kategorie abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Congratulations!
+
+You&apos;ve completed all questions in this category!</source>
+        <translation>Glückwunsch!
+
+Du hast alle Fragen dieser Kategorie beantwortet!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>✅ All Mistakes Cleared!</source>
+        <translation>✅ Alle Fehler ausgebügelt!</translation>
+    </message>
+    <message>
+        <source>Every question you missed in this category has been answered right.</source>
+        <translation>Jede Frage, die du in dieser Kategorie verpasst hattest, ist jetzt richtig beantwortet.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>🎮 Game Over!</source>
+        <translation>🎮 Spiel vorbei!</translation>
+    </message>
+    <message>
+        <source>🎯 Double Dip Activated!</source>
+        <translation>🎯 Zweiter Versuch aktiviert!</translation>
+    </message>
+    <message>
+        <source>You can now make two attempts at answering this question. If either attempt is correct, you&apos;ll score points!
+
+Remaining: %1</source>
+        <translation>Du hast jetzt zwei Versuche für diese Frage. Ist einer davon richtig, bekommst du die Punkte!
+
+Übrig: %1</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Verstanden!</translation>
+    </message>
+</context>
+<context>
+    <name>RoundModes</name>
+    <message>
+        <source>Classic Mode</source>
+        <translation>Klassischer Modus</translation>
+    </message>
+    <message>
+        <source>Answer questions at your own pace with lifelines</source>
+        <translation>Beantworte Fragen in deinem Tempo, mit Jokern</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Survival Mode</source>
+        <translation>Überlebensmodus</translation>
+    </message>
+    <message>
+        <source>Continue until you get a question wrong</source>
+        <translation>Spiel weiter, bis du eine Frage falsch beantwortest</translation>
+    </message>
+    <message>
+        <source>Survival</source>
+        <translation>Überleben</translation>
+    </message>
+    <message>
+        <source>Rapid Fire</source>
+        <translation>Blitzrunde</translation>
+    </message>
+    <message>
+        <source>Answer as many questions as possible in 60 seconds</source>
+        <translation>Beantworte so viele Fragen wie möglich in 60 Sekunden</translation>
+    </message>
+    <message>
+        <source>Review Mistakes</source>
+        <translation>Fehler wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>SceneDelegate</name>
+    <message>
+        <source>Saved Progress</source>
+        <translation>Gespeicherter Fortschritt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Reset Progress</source>
+        <translation>Fortschritt zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsViewController</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Rate the App</source>
+        <translation>App bewerten</translation>
+    </message>
+    <message>
+        <source>Top Apps</source>
+        <translation>Top-Apps</translation>
+    </message>
+    <message>
+        <source>App Feedback</source>
+        <translation>Feedback zur App</translation>
+    </message>
+    <message>
+        <source>Mail Not Configured</source>
+        <translation>Kein E-Mail-Konto eingerichtet</translation>
+    </message>
+    <message>
+        <source>Please configure your mail account to send emails.</source>
+        <translation>Richte bitte ein E-Mail-Konto ein, um E-Mails zu senden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>This computer has no app store to rate Trivora in. Thank you for wanting to!</source>
+        <translation>Auf diesem Computer gibt es keinen App-Store, in dem du Trivora bewerten könntest. Danke, dass du es wolltest!</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Set by --appearance for this run.</source>
+        <translation>Für diesen Start durch --appearance festgelegt.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>language</comment>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Set by --language for this run.</source>
+        <translation>Für diesen Start durch --language festgelegt.</translation>
+    </message>
+    <message>
+        <source>Reset Progress?</source>
+        <translation>Fortschritt zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Every category&apos;s score and answered questions, your records and your mistakes to review will be cleared, and each lifeline refilled to %1. This can&apos;t be undone.</source>
+        <translation>Die Punkte und beantworteten Fragen jeder Kategorie, deine Rekorde und deine Fehler zum Wiederholen werden gelöscht, und jeder Joker wird wieder auf %1 aufgefüllt. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsScreen</name>
+    <message>
+        <source>No games yet</source>
+        <translation>Noch keine Spiele</translation>
+    </message>
+    <message>
+        <source>Play a round in any category: your accuracy, best runs and scores will show up here.</source>
+        <translation>Spiel eine Runde in einer beliebigen Kategorie: Hier erscheinen dann deine Trefferquote, Bestleistungen und Punkte.</translation>
+    </message>
+    <message>
+        <source>All Categories</source>
+        <translation>Alle Kategorien</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsViewController</name>
+    <message>
+        <source>no answers yet</source>
+        <translation>noch keine Antworten</translation>
+    </message>
+    <message>
+        <source>accuracy %1 percent</source>
+        <translation>Trefferquote %1 Prozent</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>best Survival, best Rapid Fire</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>best Survival score %1</source>
+        <translation>Rekord im Überlebensmodus %1</translation>
+    </message>
+    <message>
+        <source>no Survival round yet</source>
+        <translation>noch keine Runde im Überlebensmodus</translation>
+    </message>
+    <message>
+        <source>best Rapid Fire score %1</source>
+        <translation>Rekord in der Blitzrunde %1</translation>
+    </message>
+    <message>
+        <source>no Rapid Fire round yet</source>
+        <translation>noch keine Blitzrunde</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>answered of all questions</comment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answered</source>
+        <translation>%1 von %2 beantwortet</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No rounds yet</source>
+        <translation>Noch keine Runden</translation>
+    </message>
+    <message>
+        <source>No %1 rounds yet</source>
+        <translation>Noch keine Runden im Modus %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n round(s) · best %1</source>
+        <translation>
+            <numerusform>%n Runde · Rekord %1</numerusform>
+            <numerusform>%n Runden · Rekord %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n %1 round(s): %2</source>
+        <translation>
+            <numerusform>Letzte Runde im Modus %1: %2</numerusform>
+            <numerusform>Letzte %n Runden im Modus %1: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the scores of a chart</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 scores</source>
+        <translation>Punkte im Modus %1</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Trefferquote</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Beantwortet</translation>
+    </message>
+    <message>
+        <source>Best Survival score</source>
+        <translation>Rekord Überleben</translation>
+    </message>
+    <message>
+        <source>Best Rapid Fire score</source>
+        <translation>Rekord Blitzrunde</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <comment>category: accuracy, answered, bests</comment>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Rounds played</source>
+        <translation>Gespielte Runden</translation>
+    </message>
+    <message numerus="yes">
+        <source>All categories: %1, %2, %n round(s) played, %3</source>
+        <translation>
+            <numerusform>Alle Kategorien: %1, %2, %n Runde gespielt, %3</numerusform>
+            <numerusform>Alle Kategorien: %1, %2, %n Runden gespielt, %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UserDefaults</name>
+    <message>
+        <source>Progress can&apos;t be saved: %1</source>
+        <translation>Der Fortschritt kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk holding %1 is read-only</source>
+        <translation>Das Laufwerk mit %1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>Das Laufwerk ist voll</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the game</source>
+        <translation>Er wurde von einer neueren Version des Spiels gespeichert</translation>
+    </message>
+    <message>
+        <source>the saved progress could not be fully read and no copy of it could be kept (%1)</source>
+        <translation>Der gespeicherte Fortschritt konnte nicht vollständig gelesen und keine Kopie davon angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>Saved progress could not be fully read. What could be read is kept, and a copy of the saved file is at %1.</source>
+        <translation>Der gespeicherte Fortschritt konnte nicht vollständig gelesen werden. Was lesbar war, bleibt erhalten, und eine Kopie der gespeicherten Datei liegt unter %1.</translation>
+    </message>
+</context>
+</TS>

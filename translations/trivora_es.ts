@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CategoryDetails</name>
+    <message>
+        <source>Science &amp; Technology</source>
+        <translation>Ciencia y tecnología</translation>
+    </message>
+    <message>
+        <source>Explore the wonders of science and nature</source>
+        <translation>Explora las maravillas de la ciencia y la naturaleza</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>Journey through time and human civilization</source>
+        <translation>Viaja a través del tiempo y de la civilización humana</translation>
+    </message>
+    <message>
+        <source>Geography</source>
+        <translation>Geografía</translation>
+    </message>
+    <message>
+        <source>Discover places around the world</source>
+        <translation>Descubre lugares de todo el mundo</translation>
+    </message>
+    <message>
+        <source>General Knowledge</source>
+        <translation>Cultura general</translation>
+    </message>
+    <message>
+        <source>Challenge yourself with a variety of general topics</source>
+        <translation>Ponte a prueba con temas de todo tipo</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>Deportes</translation>
+    </message>
+    <message>
+        <source>Challenge your sports expertise</source>
+        <translation>Demuestra cuánto sabes de deporte</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Entretenimiento</translation>
+    </message>
+    <message>
+        <source>Test your pop culture knowledge</source>
+        <translation>Pon a prueba lo que sabes de cultura pop</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Challenge yourself with trivia on songs, artists, and instruments</source>
+        <translation>Preguntas sobre canciones, artistas e instrumentos</translation>
+    </message>
+    <message>
+        <source>Literature</source>
+        <translation>Literatura</translation>
+    </message>
+    <message>
+        <source>Test your knowledge of books and authors</source>
+        <translation>Pon a prueba lo que sabes de libros y autores</translation>
+    </message>
+    <message>
+        <source>Test your knowledge</source>
+        <translation>Pon a prueba lo que sabes</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryMenuScreen</name>
+    <message>
+        <source>Quiz Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryMenuViewController</name>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>answered of all questions</comment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>Score %1, %2 of %3 answered</source>
+        <translation>%1 puntos, %2 de %3 respondidas</translation>
+    </message>
+</context>
+<context>
+    <name>CloseButton</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ExpertAnalysisPanel</name>
+    <message>
+        <source>Got it!</source>
+        <translation>¡Entendido!</translation>
+    </message>
+</context>
+<context>
+    <name>ExpertAnalysisView</name>
+    <message>
+        <source>Expert Analysis</source>
+        <translation>Análisis del experto</translation>
+    </message>
+    <message>
+        <source>Based on scientific principles and current research data</source>
+        <translation>Según principios científicos y datos de investigación actuales</translation>
+    </message>
+    <message>
+        <source>Considering historical records and documented evidence</source>
+        <translation>Teniendo en cuenta registros históricos y pruebas documentadas</translation>
+    </message>
+    <message>
+        <source>Looking at geographical data and regional patterns</source>
+        <translation>Según datos geográficos y patrones regionales</translation>
+    </message>
+    <message>
+        <source>Based on sports statistics and tournament records</source>
+        <translation>Según estadísticas deportivas y resultados de torneos</translation>
+    </message>
+    <message>
+        <source>Analyzing technological trends and industry standards</source>
+        <translation>Tras analizar tendencias tecnológicas y estándares del sector</translation>
+    </message>
+    <message>
+        <source>After careful analysis of the available information</source>
+        <translation>Tras un análisis detallado de la información disponible</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Opción %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>option: percentage</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HouseBannerAd</name>
+    <message>
+        <source>Try Rapid Fire</source>
+        <translation>Prueba Contrarreloj</translation>
+    </message>
+    <message>
+        <source>How many can you answer in 60 seconds?</source>
+        <translation>¿Cuántas puedes responder en 60 segundos?</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>Anuncio</translation>
+    </message>
+</context>
+<context>
+    <name>HouseInterstitialScreen</name>
+    <message>
+        <source>Ad</source>
+        <translation>Anuncio</translation>
+    </message>
+    <message>
+        <source>Close advertisement</source>
+        <translation>Cerrar anuncio</translation>
+    </message>
+    <message>
+        <source>Rapid Fire</source>
+        <translation>Contrarreloj</translation>
+    </message>
+    <message>
+        <source>Sixty seconds, one category. How many questions can you get right?</source>
+        <translation>Sesenta segundos, una categoría. ¿Cuántas preguntas acertarás?</translation>
+    </message>
+    <message>
+        <source>A house advertisement of the demo ad service</source>
+        <translation>Un anuncio propio del servicio de anuncios de demostración</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchOptions</name>
+    <message>
+        <source>Trivora: an offline trivia quiz in eight categories and three modes.</source>
+        <translation>Trivora: un juego de preguntas sin conexión con ocho categorías y tres modos.</translation>
+    </message>
+    <message>
+        <source>Keep progress and lifeline counts in &lt;file&gt; instead of the default store (also TRIVORA_STORE).</source>
+        <translation>Guardar el progreso y los comodines en &lt;file&gt; en lugar del almacén predeterminado (también TRIVORA_STORE).</translation>
+    </message>
+    <message>
+        <source>Play the question bank and sounds in &lt;dir&gt;.</source>
+        <translation>Jugar con el banco de preguntas y los sonidos de &lt;dir&gt;.</translation>
+    </message>
+    <message>
+        <source>Run as a phone or a tablet (default: phone).</source>
+        <translation>Funcionar como teléfono o como tableta (predeterminado: phone).</translation>
+    </message>
+    <message>
+        <source>Light or dark colours (default: follow the system).</source>
+        <translation>Colores claros u oscuros (predeterminado: los del sistema).</translation>
+    </message>
+    <message>
+        <source>Where advertisements come from: offline (none load; the default) or demo (local house advertisements).</source>
+        <translation>De dónde vienen los anuncios: offline (no se carga ninguno; predeterminado) o demo (anuncios propios locales).</translation>
+    </message>
+    <message>
+        <source>Show every change at once: no slides, pulses or fades (default: as the desktop&apos;s animation setting says).</source>
+        <translation>Mostrar cada cambio al instante: sin deslizamientos, pulsos ni fundidos (predeterminado: según el ajuste de animaciones del escritorio).</translation>
+    </message>
+    <message>
+        <source>Print no debug lines (QT_LOGGING_RULES=&quot;trivora.game=false&quot; does the same).</source>
+        <translation>No escribir líneas de depuración (QT_LOGGING_RULES=&quot;trivora.game=false&quot; hace lo mismo).</translation>
+    </message>
+    <message>
+        <source>Speak this language for this run: en (English), de (Deutsch), es (Español) or fr (Français) (default: as chosen in the settings).</source>
+        <translation>Usar este idioma en esta ejecución: en (English), de (Deutsch), es (Español) o fr (Français) (predeterminado: el elegido en los ajustes).</translation>
+    </message>
+</context>
+<context>
+    <name>LifelineBar</name>
+    <message>
+        <source>50:50</source>
+        <translation>50:50</translation>
+    </message>
+    <message>
+        <source>Double
+Dip</source>
+        <translation>Doble
+intento</translation>
+    </message>
+    <message>
+        <source>Expert
+Opinion</source>
+        <translation>Opinión
+experta</translation>
+    </message>
+</context>
+<context>
+    <name>LifelineButtonState</name>
+    <message>
+        <source>used</source>
+        <translation>usado</translation>
+    </message>
+    <message>
+        <source>not available now</source>
+        <translation>no disponible ahora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <translation>
+            <numerusform>queda %n</numerusform>
+            <numerusform>quedan %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NextButton</name>
+    <message>
+        <source>Next Question</source>
+        <translation>Siguiente pregunta</translation>
+    </message>
+</context>
+<context>
+    <name>OptionButtonModel</name>
+    <message>
+        <source>correct</source>
+        <translation>correcta</translation>
+    </message>
+    <message>
+        <source>wrong, your answer</source>
+        <translation>incorrecta, tu respuesta</translation>
+    </message>
+    <message>
+        <source>eliminated</source>
+        <translation>descartada</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Correcta</translation>
+    </message>
+    <message>
+        <source>Wrong, your answer</source>
+        <translation>Incorrecta, tu respuesta</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsViewController</name>
+    <message>
+        <source>Science</source>
+        <translation>Ciencia</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>Geography</source>
+        <translation>Geografía</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>Deportes</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Entretenimiento</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Literature</source>
+        <translation>Literatura</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Categoría: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>question of all questions</comment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Show Result</source>
+        <translation>Ver resultado</translation>
+    </message>
+    <message>
+        <source>Next Question</source>
+        <translation>Siguiente pregunta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>queda %n segundo</numerusform>
+            <numerusform>quedan %n segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuizModeScreen</name>
+    <message>
+        <source>Select Mode</source>
+        <translation>Elige un modo</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>QuizModeViewController</name>
+    <message>
+        <source>No mistakes to review</source>
+        <translation>No hay errores que repasar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) waiting to be answered right</source>
+        <translation>
+            <numerusform>%n pregunta pendiente de acertar</numerusform>
+            <numerusform>%n preguntas pendientes de acertar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, not available now</source>
+        <translation>%1, no disponible ahora</translation>
+    </message>
+</context>
+<context>
+    <name>RoundMessages</name>
+    <message>
+        <source>You survived %1!
+Final Score: %2</source>
+        <translation>¡Has superado %1!
+Puntuación final: %2</translation>
+    </message>
+    <message>
+        <source>You answered %1
+Final Score: %2</source>
+        <translation>Has respondido %1
+Puntuación final: %2</translation>
+    </message>
+    <message>
+        <source>Nice try!
+%1</source>
+        <translation>¡Buen intento!
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+New best: %2!</source>
+        <translation>%1
+¡Nuevo récord: %2!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n pregunta</numerusform>
+            <numerusform>%n preguntas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>🎮 No More Questions Left!</source>
+        <translation>🎮 ¡No quedan más preguntas!</translation>
+    </message>
+    <message>
+        <source>Final Score: %1
+
+Would you like to play again?</source>
+        <translation>Puntuación final: %1
+
+¿Quieres volver a jugar?</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Jugar otra vez</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Category Completed</source>
+        <translation>Categoría completada</translation>
+    </message>
+    <message>
+        <source>Congratulations!
+
+You&apos;ve completed all questions in this category!</source>
+        <translation>¡Enhorabuena!
+
+¡Has completado todas las preguntas de esta categoría!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>✅ All Mistakes Cleared!</source>
+        <translation>✅ ¡Todos los errores corregidos!</translation>
+    </message>
+    <message>
+        <source>Every question you missed in this category has been answered right.</source>
+        <translation>Ya has acertado todas las preguntas que habías fallado en esta categoría.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>🎮 Game Over!</source>
+        <translation>🎮 ¡Fin de la partida!</translation>
+    </message>
+    <message>
+        <source>🎯 Double Dip Activated!</source>
+        <translation>🎯 ¡Doble intento activado!</translation>
+    </message>
+    <message>
+        <source>You can now make two attempts at answering this question. If either attempt is correct, you&apos;ll score points!
+
+Remaining: %1</source>
+        <translation>Ahora tienes dos intentos para responder a esta pregunta. Si aciertas en cualquiera de ellos, ¡sumas puntos!
+
+Te quedan: %1</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>¡Entendido!</translation>
+    </message>
+</context>
+<context>
+    <name>RoundModes</name>
+    <message>
+        <source>Classic Mode</source>
+        <translation>Modo clásico</translation>
+    </message>
+    <message>
+        <source>Answer questions at your own pace with lifelines</source>
+        <translation>Responde a tu ritmo, con comodines</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Survival Mode</source>
+        <translation>Modo supervivencia</translation>
+    </message>
+    <message>
+        <source>Continue until you get a question wrong</source>
+        <translation>Sigue hasta que falles una pregunta</translation>
+    </message>
+    <message>
+        <source>Survival</source>
+        <translation>Supervivencia</translation>
+    </message>
+    <message>
+        <source>Rapid Fire</source>
+        <translation>Contrarreloj</translation>
+    </message>
+    <message>
+        <source>Answer as many questions as possible in 60 seconds</source>
+        <translation>Responde todas las preguntas que puedas en 60 segundos</translation>
+    </message>
+    <message>
+        <source>Review Mistakes</source>
+        <translation>Repasar errores</translation>
+    </message>
+</context>
+<context>
+    <name>SceneDelegate</name>
+    <message>
+        <source>Saved Progress</source>
+        <translation>Progreso guardado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Reset Progress</source>
+        <translation>Restablecer progreso</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsViewController</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Rate the App</source>
+        <translation>Valorar la app</translation>
+    </message>
+    <message>
+        <source>Top Apps</source>
+        <translation>Apps destacadas</translation>
+    </message>
+    <message>
+        <source>App Feedback</source>
+        <translation>Comentarios sobre la app</translation>
+    </message>
+    <message>
+        <source>Mail Not Configured</source>
+        <translation>Correo no configurado</translation>
+    </message>
+    <message>
+        <source>Please configure your mail account to send emails.</source>
+        <translation>Configura una cuenta de correo para enviar mensajes.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>This computer has no app store to rate Trivora in. Thank you for wanting to!</source>
+        <translation>Este ordenador no tiene ninguna tienda de apps donde valorar Trivora. ¡Gracias por querer hacerlo!</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Set by --appearance for this run.</source>
+        <translation>Fijado por --appearance en esta ejecución.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>language</comment>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Set by --language for this run.</source>
+        <translation>Fijado por --language en esta ejecución.</translation>
+    </message>
+    <message>
+        <source>Reset Progress?</source>
+        <translation>¿Restablecer el progreso?</translation>
+    </message>
+    <message>
+        <source>Every category&apos;s score and answered questions, your records and your mistakes to review will be cleared, and each lifeline refilled to %1. This can&apos;t be undone.</source>
+        <translation>Se borrarán los puntos y las preguntas respondidas de cada categoría, tus récords y los errores por repasar, y cada comodín volverá a %1. No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsScreen</name>
+    <message>
+        <source>No games yet</source>
+        <translation>Aún no hay partidas</translation>
+    </message>
+    <message>
+        <source>Play a round in any category: your accuracy, best runs and scores will show up here.</source>
+        <translation>Juega una ronda en cualquier categoría: aquí verás tu porcentaje de aciertos, tus mejores rachas y tus puntos.</translation>
+    </message>
+    <message>
+        <source>All Categories</source>
+        <translation>Todas las categorías</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsViewController</name>
+    <message>
+        <source>no answers yet</source>
+        <translation>aún no hay respuestas</translation>
+    </message>
+    <message>
+        <source>accuracy %1 percent</source>
+        <translation>aciertos %1 por ciento</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>best Survival, best Rapid Fire</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>best Survival score %1</source>
+        <translation>récord en Supervivencia %1</translation>
+    </message>
+    <message>
+        <source>no Survival round yet</source>
+        <translation>aún sin rondas de Supervivencia</translation>
+    </message>
+    <message>
+        <source>best Rapid Fire score %1</source>
+        <translation>récord en Contrarreloj %1</translation>
+    </message>
+    <message>
+        <source>no Rapid Fire round yet</source>
+        <translation>aún sin rondas de Contrarreloj</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>answered of all questions</comment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answered</source>
+        <translation>%1 de %2 respondidas</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No rounds yet</source>
+        <translation>Aún no hay rondas</translation>
+    </message>
+    <message>
+        <source>No %1 rounds yet</source>
+        <translation>Aún no hay rondas de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n round(s) · best %1</source>
+        <translation>
+            <numerusform>%n ronda · récord %1</numerusform>
+            <numerusform>%n rondas · récord %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n %1 round(s): %2</source>
+        <translation>
+            <numerusform>Última ronda de %1: %2</numerusform>
+            <numerusform>Últimas %n rondas de %1: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the scores of a chart</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 scores</source>
+        <translation>Puntos en %1</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Respondidas</translation>
+    </message>
+    <message>
+        <source>Best Survival score</source>
+        <translation>Récord en Supervivencia</translation>
+    </message>
+    <message>
+        <source>Best Rapid Fire score</source>
+        <translation>Récord en Contrarreloj</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <comment>category: accuracy, answered, bests</comment>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Rounds played</source>
+        <translation>Rondas jugadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>All categories: %1, %2, %n round(s) played, %3</source>
+        <translation>
+            <numerusform>Todas las categorías: %1, %2, %n ronda jugada, %3</numerusform>
+            <numerusform>Todas las categorías: %1, %2, %n rondas jugadas, %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UserDefaults</name>
+    <message>
+        <source>Progress can&apos;t be saved: %1</source>
+        <translation>No se puede guardar el progreso: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>no se puede escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the disk holding %1 is read-only</source>
+        <translation>el disco que contiene %1 es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 es una carpeta</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the game</source>
+        <translation>lo guardó una versión más reciente del juego</translation>
+    </message>
+    <message>
+        <source>the saved progress could not be fully read and no copy of it could be kept (%1)</source>
+        <translation>no se pudo leer entero el progreso guardado ni conservar una copia (%1)</translation>
+    </message>
+    <message>
+        <source>Saved progress could not be fully read. What could be read is kept, and a copy of the saved file is at %1.</source>
+        <translation>No se pudo leer entero el progreso guardado. Se conserva lo que se pudo leer, y hay una copia del archivo guardado en %1.</translation>
+    </message>
+</context>
+</TS>

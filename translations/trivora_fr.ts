@@ -1,0 +1,825 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CategoryDetails</name>
+    <message>
+        <source>Science &amp; Technology</source>
+        <translation>Sciences et techniques</translation>
+    </message>
+    <message>
+        <source>Explore the wonders of science and nature</source>
+        <translation>Explore les merveilles de la science et de la nature</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histoire</translation>
+    </message>
+    <message>
+        <source>Journey through time and human civilization</source>
+        <translation>Voyage à travers le temps et l&apos;histoire des civilisations</translation>
+    </message>
+    <message>
+        <source>Geography</source>
+        <translation>Géographie</translation>
+    </message>
+    <message>
+        <source>Discover places around the world</source>
+        <translation>Découvre des lieux du monde entier</translation>
+    </message>
+    <message>
+        <source>General Knowledge</source>
+        <translation>Culture générale</translation>
+    </message>
+    <message>
+        <source>Challenge yourself with a variety of general topics</source>
+        <translation>Mets-toi au défi sur des sujets variés</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Challenge your sports expertise</source>
+        <translation>Montre ce que tu sais du sport</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Divertissement</translation>
+    </message>
+    <message>
+        <source>Test your pop culture knowledge</source>
+        <translation>Teste ta culture pop</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Challenge yourself with trivia on songs, artists, and instruments</source>
+        <translation>Des questions sur les chansons, les artistes et les instruments</translation>
+    </message>
+    <message>
+        <source>Literature</source>
+        <translation>Littérature</translation>
+    </message>
+    <message>
+        <source>Test your knowledge of books and authors</source>
+        <translation>Teste tes connaissances sur les livres et les auteurs</translation>
+    </message>
+    <message>
+        <source>Test your knowledge</source>
+        <translation>Teste tes connaissances</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryMenuScreen</name>
+    <message>
+        <source>Quiz Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryMenuViewController</name>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>answered of all questions</comment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>Score %1, %2 of %3 answered</source>
+        <translation>Score %1, %2 sur %3 répondues</translation>
+    </message>
+</context>
+<context>
+    <name>CloseButton</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ExpertAnalysisPanel</name>
+    <message>
+        <source>Got it!</source>
+        <translation>Compris&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>ExpertAnalysisView</name>
+    <message>
+        <source>Expert Analysis</source>
+        <translation>Analyse de l&apos;expert</translation>
+    </message>
+    <message>
+        <source>Based on scientific principles and current research data</source>
+        <translation>Selon les principes scientifiques et les données de recherche actuelles</translation>
+    </message>
+    <message>
+        <source>Considering historical records and documented evidence</source>
+        <translation>Au vu des archives historiques et des faits documentés</translation>
+    </message>
+    <message>
+        <source>Looking at geographical data and regional patterns</source>
+        <translation>Au vu des données géographiques et des tendances régionales</translation>
+    </message>
+    <message>
+        <source>Based on sports statistics and tournament records</source>
+        <translation>Selon les statistiques sportives et les résultats des tournois</translation>
+    </message>
+    <message>
+        <source>Analyzing technological trends and industry standards</source>
+        <translation>Après analyse des tendances technologiques et des normes du secteur</translation>
+    </message>
+    <message>
+        <source>After careful analysis of the available information</source>
+        <translation>Après une analyse attentive des informations disponibles</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Réponse %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>option: percentage</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HouseBannerAd</name>
+    <message>
+        <source>Try Rapid Fire</source>
+        <translation>Essaie le Contre-la-montre</translation>
+    </message>
+    <message>
+        <source>How many can you answer in 60 seconds?</source>
+        <translation>Combien de réponses en 60 secondes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Ad</source>
+        <translation>Pub</translation>
+    </message>
+</context>
+<context>
+    <name>HouseInterstitialScreen</name>
+    <message>
+        <source>Ad</source>
+        <translation>Pub</translation>
+    </message>
+    <message>
+        <source>Close advertisement</source>
+        <translation>Fermer la publicité</translation>
+    </message>
+    <message>
+        <source>Rapid Fire</source>
+        <translation>Contre-la-montre</translation>
+    </message>
+    <message>
+        <source>Sixty seconds, one category. How many questions can you get right?</source>
+        <translation>Soixante secondes, une catégorie. Combien de bonnes réponses&#xa0;?</translation>
+    </message>
+    <message>
+        <source>A house advertisement of the demo ad service</source>
+        <translation>Une publicité maison du service publicitaire de démonstration</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchOptions</name>
+    <message>
+        <source>Trivora: an offline trivia quiz in eight categories and three modes.</source>
+        <translation>Trivora&#xa0;: un quiz hors ligne en huit catégories et trois modes.</translation>
+    </message>
+    <message>
+        <source>Keep progress and lifeline counts in &lt;file&gt; instead of the default store (also TRIVORA_STORE).</source>
+        <translation>Garder la progression et les jokers dans &lt;file&gt; au lieu du stockage par défaut (aussi TRIVORA_STORE).</translation>
+    </message>
+    <message>
+        <source>Play the question bank and sounds in &lt;dir&gt;.</source>
+        <translation>Jouer la banque de questions et les sons de &lt;dir&gt;.</translation>
+    </message>
+    <message>
+        <source>Run as a phone or a tablet (default: phone).</source>
+        <translation>Fonctionner comme un téléphone ou une tablette (par défaut&#xa0;: phone).</translation>
+    </message>
+    <message>
+        <source>Light or dark colours (default: follow the system).</source>
+        <translation>Couleurs claires ou sombres (par défaut&#xa0;: celles du système).</translation>
+    </message>
+    <message>
+        <source>Where advertisements come from: offline (none load; the default) or demo (local house advertisements).</source>
+        <translation>D&apos;où viennent les publicités&#xa0;: offline (aucune ne se charge&#xa0;; par défaut) ou demo (publicités maison locales).</translation>
+    </message>
+    <message>
+        <source>Show every change at once: no slides, pulses or fades (default: as the desktop&apos;s animation setting says).</source>
+        <translation>Montrer chaque changement aussitôt&#xa0;: ni glissement, ni pulsation, ni fondu (par défaut&#xa0;: selon le réglage des animations du bureau).</translation>
+    </message>
+    <message>
+        <source>Print no debug lines (QT_LOGGING_RULES=&quot;trivora.game=false&quot; does the same).</source>
+        <translation>N&apos;écrire aucune ligne de débogage (QT_LOGGING_RULES=&quot;trivora.game=false&quot; fait de même).</translation>
+    </message>
+    <message>
+        <source>Speak this language for this run: en (English), de (Deutsch), es (Español) or fr (Français) (default: as chosen in the settings).</source>
+        <translation>Utiliser cette langue pour cette session&#xa0;: en (English), de (Deutsch), es (Español) ou fr (Français) (par défaut&#xa0;: celle choisie dans les réglages).</translation>
+    </message>
+</context>
+<context>
+    <name>LifelineBar</name>
+    <message>
+        <source>50:50</source>
+        <translation>50:50</translation>
+    </message>
+    <message>
+        <source>Double
+Dip</source>
+        <translation>Double
+chance</translation>
+    </message>
+    <message>
+        <source>Expert
+Opinion</source>
+        <translation>Avis
+d&apos;expert</translation>
+    </message>
+</context>
+<context>
+    <name>LifelineButtonState</name>
+    <message>
+        <source>used</source>
+        <translation>utilisé</translation>
+    </message>
+    <message>
+        <source>not available now</source>
+        <translation>indisponible pour le moment</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <translation>
+            <numerusform>encore %n</numerusform>
+            <numerusform>encore %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NextButton</name>
+    <message>
+        <source>Next Question</source>
+        <translation>Question suivante</translation>
+    </message>
+</context>
+<context>
+    <name>OptionButtonModel</name>
+    <message>
+        <source>correct</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong, your answer</source>
+        <translation>fausse, ta réponse</translation>
+    </message>
+    <message>
+        <source>eliminated</source>
+        <translation>éliminée</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Wrong, your answer</source>
+        <translation>Fausse, ta réponse</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsViewController</name>
+    <message>
+        <source>Science</source>
+        <translation>Sciences</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histoire</translation>
+    </message>
+    <message>
+        <source>Geography</source>
+        <translation>Géographie</translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation>Divertissement</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Literature</source>
+        <translation>Littérature</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Catégorie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>question of all questions</comment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Show Result</source>
+        <translation>Voir le résultat</translation>
+    </message>
+    <message>
+        <source>Next Question</source>
+        <translation>Question suivante</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>encore %n seconde</numerusform>
+            <numerusform>encore %n secondes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QuizModeScreen</name>
+    <message>
+        <source>Select Mode</source>
+        <translation>Choisis un mode</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+</context>
+<context>
+    <name>QuizModeViewController</name>
+    <message>
+        <source>No mistakes to review</source>
+        <translation>Aucune erreur à revoir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) waiting to be answered right</source>
+        <translation>
+            <numerusform>%n question attend la bonne réponse</numerusform>
+            <numerusform>%n questions attendent la bonne réponse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, not available now</source>
+        <translation>%1, indisponible pour le moment</translation>
+    </message>
+</context>
+<context>
+    <name>RoundMessages</name>
+    <message>
+        <source>You survived %1!
+Final Score: %2</source>
+        <translation>Tu as tenu %1&#xa0;!
+Score final&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>You answered %1
+Final Score: %2</source>
+        <translation>Tu as répondu à %1
+Score final&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Nice try!
+%1</source>
+        <translation>Bien essayé&#xa0;!
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+New best: %2!</source>
+        <translation>%1
+Nouveau record&#xa0;: %2&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>🎮 No More Questions Left!</source>
+        <translation>🎮 Plus aucune question&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Final Score: %1
+
+Would you like to play again?</source>
+        <translation>Score final&#xa0;: %1
+
+Veux-tu rejouer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Category Completed</source>
+        <translation>Catégorie terminée</translation>
+    </message>
+    <message>
+        <source>Congratulations!
+
+You&apos;ve completed all questions in this category!</source>
+        <translation>Félicitations&#xa0;!
+
+Tu as répondu à toutes les questions de cette catégorie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>✅ All Mistakes Cleared!</source>
+        <translation>✅ Toutes les erreurs sont corrigées&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Every question you missed in this category has been answered right.</source>
+        <translation>Tu as maintenant bien répondu à chaque question ratée de cette catégorie.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>🎮 Game Over!</source>
+        <translation>🎮 Partie terminée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>🎯 Double Dip Activated!</source>
+        <translation>🎯 Double chance activée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You can now make two attempts at answering this question. If either attempt is correct, you&apos;ll score points!
+
+Remaining: %1</source>
+        <translation>Tu as maintenant deux essais pour répondre à cette question. Si l&apos;un des deux est juste, tu marques des points&#xa0;!
+
+Restantes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Got it!</source>
+        <translation>Compris&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>RoundModes</name>
+    <message>
+        <source>Classic Mode</source>
+        <translation>Mode classique</translation>
+    </message>
+    <message>
+        <source>Answer questions at your own pace with lifelines</source>
+        <translation>Réponds à ton rythme, avec des jokers</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Survival Mode</source>
+        <translation>Mode survie</translation>
+    </message>
+    <message>
+        <source>Continue until you get a question wrong</source>
+        <translation>Continue jusqu&apos;à ta première erreur</translation>
+    </message>
+    <message>
+        <source>Survival</source>
+        <translation>Survie</translation>
+    </message>
+    <message>
+        <source>Rapid Fire</source>
+        <translation>Contre-la-montre</translation>
+    </message>
+    <message>
+        <source>Answer as many questions as possible in 60 seconds</source>
+        <translation>Réponds au plus de questions possible en 60 secondes</translation>
+    </message>
+    <message>
+        <source>Review Mistakes</source>
+        <translation>Revoir les erreurs</translation>
+    </message>
+</context>
+<context>
+    <name>SceneDelegate</name>
+    <message>
+        <source>Saved Progress</source>
+        <translation>Progression enregistrée</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Coupé</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Reset Progress</source>
+        <translation>Réinitialiser la progression</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsViewController</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Rate the App</source>
+        <translation>Noter l&apos;app</translation>
+    </message>
+    <message>
+        <source>Top Apps</source>
+        <translation>Meilleures apps</translation>
+    </message>
+    <message>
+        <source>App Feedback</source>
+        <translation>Avis sur l&apos;app</translation>
+    </message>
+    <message>
+        <source>Mail Not Configured</source>
+        <translation>Messagerie non configurée</translation>
+    </message>
+    <message>
+        <source>Please configure your mail account to send emails.</source>
+        <translation>Configure un compte de messagerie pour envoyer des e-mails.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>This computer has no app store to rate Trivora in. Thank you for wanting to!</source>
+        <translation>Cet ordinateur n&apos;a pas de boutique d&apos;apps où noter Trivora. Merci de l&apos;avoir voulu&#xa0;!</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Set by --appearance for this run.</source>
+        <translation>Fixé par --appearance pour cette session.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>language</comment>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Set by --language for this run.</source>
+        <translation>Fixée par --language pour cette session.</translation>
+    </message>
+    <message>
+        <source>Reset Progress?</source>
+        <translation>Réinitialiser la progression&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Every category&apos;s score and answered questions, your records and your mistakes to review will be cleared, and each lifeline refilled to %1. This can&apos;t be undone.</source>
+        <translation>Le score et les questions répondues de chaque catégorie, tes records et tes erreurs à revoir seront effacés, et chaque joker remis à %1. Impossible de revenir en arrière.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsScreen</name>
+    <message>
+        <source>No games yet</source>
+        <translation>Aucune partie pour le moment</translation>
+    </message>
+    <message>
+        <source>Play a round in any category: your accuracy, best runs and scores will show up here.</source>
+        <translation>Joue une partie dans n&apos;importe quelle catégorie&#xa0;: ta précision, tes meilleures séries et tes scores apparaîtront ici.</translation>
+    </message>
+    <message>
+        <source>All Categories</source>
+        <translation>Toutes les catégories</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsViewController</name>
+    <message>
+        <source>no answers yet</source>
+        <translation>aucune réponse pour le moment</translation>
+    </message>
+    <message>
+        <source>accuracy %1 percent</source>
+        <translation>précision %1 pour cent</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>best Survival, best Rapid Fire</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>best Survival score %1</source>
+        <translation>record en Survie %1</translation>
+    </message>
+    <message>
+        <source>no Survival round yet</source>
+        <translation>aucune partie en Survie pour le moment</translation>
+    </message>
+    <message>
+        <source>best Rapid Fire score %1</source>
+        <translation>record en Contre-la-montre %1</translation>
+    </message>
+    <message>
+        <source>no Rapid Fire round yet</source>
+        <translation>aucune partie en Contre-la-montre pour le moment</translation>
+    </message>
+    <message>
+        <source>%1/%2</source>
+        <comment>answered of all questions</comment>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answered</source>
+        <translation>%1 sur %2 répondues</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No rounds yet</source>
+        <translation>Aucune partie pour le moment</translation>
+    </message>
+    <message>
+        <source>No %1 rounds yet</source>
+        <translation>Aucune partie en mode %1 pour le moment</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n round(s) · best %1</source>
+        <translation>
+            <numerusform>%n partie · record %1</numerusform>
+            <numerusform>%n parties · record %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last %n %1 round(s): %2</source>
+        <translation>
+            <numerusform>Dernière partie en mode %1&#xa0;: %2</numerusform>
+            <numerusform>Les %n dernières parties en mode %1&#xa0;: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the scores of a chart</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 scores</source>
+        <translation>Scores en mode %1</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Répondues</translation>
+    </message>
+    <message>
+        <source>Best Survival score</source>
+        <translation>Record en Survie</translation>
+    </message>
+    <message>
+        <source>Best Rapid Fire score</source>
+        <translation>Record en Contre-la-montre</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <comment>category: accuracy, answered, bests</comment>
+        <translation>%1&#xa0;: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Rounds played</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message numerus="yes">
+        <source>All categories: %1, %2, %n round(s) played, %3</source>
+        <translation>
+            <numerusform>Toutes les catégories&#xa0;: %1, %2, %n partie jouée, %3</numerusform>
+            <numerusform>Toutes les catégories&#xa0;: %1, %2, %n parties jouées, %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UserDefaults</name>
+    <message>
+        <source>Progress can&apos;t be saved: %1</source>
+        <translation>Impossible d&apos;enregistrer la progression&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>impossible d&apos;écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>the disk holding %1 is read-only</source>
+        <translation>le disque contenant %1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 est un dossier</translation>
+    </message>
+    <message>
+        <source>it was saved by a newer version of the game</source>
+        <translation>elle a été enregistrée par une version plus récente du jeu</translation>
+    </message>
+    <message>
+        <source>the saved progress could not be fully read and no copy of it could be kept (%1)</source>
+        <translation>la progression enregistrée n&apos;a pas pu être lue entièrement ni copiée (%1)</translation>
+    </message>
+    <message>
+        <source>Saved progress could not be fully read. What could be read is kept, and a copy of the saved file is at %1.</source>
+        <translation>La progression enregistrée n&apos;a pas pu être lue entièrement. Ce qui a pu être lu est conservé, et une copie du fichier enregistré se trouve ici&#xa0;: %1.</translation>
+    </message>
+</context>
+</TS>
