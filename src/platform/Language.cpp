@@ -70,7 +70,8 @@ QString languageOfLocaleName(QString name)
 QString Language::systemLanguage(const std::function<QString(const char*)>& variable)
 {
     // LANGUAGE lists languages in the order of preference ("pt:de:en");
-    // gettext ignores it where the locale is "C", and so do we.
+    // gettext ignores it where the locale is exactly "C" or "POSIX", and so
+    // do we ("C.UTF-8" keeps it).
     const auto localeName = [&]() -> QString {
         for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
             const QString value = variable(name);
@@ -80,7 +81,7 @@ QString Language::systemLanguage(const std::function<QString(const char*)>& vari
         return {};
     }();
     const QString localeLanguage = languageOfLocaleName(localeName);
-    if (!localeName.isEmpty() && localeLanguage.isEmpty())
+    if (localeName == u"C" || localeName == u"POSIX")
         return QStringLiteral("en");
     const QStringList preferred = variable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
     for (const QString& entry : preferred) {

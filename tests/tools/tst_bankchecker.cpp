@@ -2,6 +2,8 @@
 #include "BankFiles.h"
 #include "BankFixture.h"
 
+#include <QDir>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTest>
 
@@ -529,6 +531,91 @@ private Q_SLOTS:
         QCOMPARE(messagesOf(report, BankFinding::Severity::warning), warnings);
         QVERIFY(report.isClean());
         QCOMPARE(report.passes(true), warnings.isEmpty());
+    // Numbers as the bank's language writes them: decimal commas, points or
+    // spaces between thousands, its words for years before Christ.
+    void readsNumbersInTheBanksLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QList<double>>("values");
+        const auto list = [](std::initializer_list<const char*> texts) {
+            QStringList options;
+            for (const char* text : texts)
+                options.append(QString::fromUtf8(text));
+            return options;
+        };
+        QTest::newRow("en thousands and decimals") << "en" << list({"1,500 m", "2.5 m"}) << QList<double>{1500, 2.5};
+        QTest::newRow("en BC") << "en" << list({"44 BC", "14 AD"}) << QList<double>{};
+        QTest::newRow("en BC years") << "en" << list({"49 BC", "44 BC"}) << QList<double>{-49, -44};
+        QTest::newRow("es decimal comma") << "es" << list({"1,5 km", "12,25 km"}) << QList<double>{1.5, 12.25};
+        QTest::newRow("es thousands point") << "es" << list({"1.500 m", "800 m"}) << QList<double>{1500, 800};
+        QTest::newRow("es a. C.") << "es" << list({"49 a. C.", "44 a. C."}) << QList<double>{-49, -44};
+        QTest::newRow("de v. Chr.") << "de" << list({"753 v. Chr.", "509 v. Chr."}) << QList<double>{-753, -509};
+        QTest::newRow("de Dezimalkomma") << "de" << list({"3,14", "2,72"}) << QList<double>{3.14, 2.72};
+        QTest::newRow("fr espace fine") << "fr" << list({"1\u202F500 m", "12\u00A0000 m"}) << QList<double>{1500, 12000};
+        QTest::newRow("fr av. J.-C.") << "fr" << list({"52 av. J.-C.", "44 av. J.-C."}) << QList<double>{-52, -44};
+        // In Spanish "1,500" is one and a half, not fifteen hundred.
+        QTest::newRow("es reads 1,500 as a decimal") << "es" << list({"1,500", "2"}) << QList<double>{1.5, 2};
+    }
+    void readsNumbersInTheBanksLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, options);
+        QFETCH(QList<double>, values);
+        const auto read = numericValues(options, BankLanguage::of(language));
+        if (values.isEmpty()) {
+            QVERIFY(!read);
+            return;
+        }
+        QVERIFY(read);
+        QCOMPARE(*read, values);
+    }
+
+    // A bank in resources/es: its true/false questions begin with
+    // "Verdadero o falso: ", and its numbers are read the Spanish way.
+    void checksABankInItsLanguage()
+    {
+        BankFixture bank;
+        const QString spanish = bank.bundle().resourceDirectory() + QStringLiteral("/es");
+        QVERIFY(QDir().mkpath(spanish));
+        const auto write = [&spanish](const QString& name, const QJsonArray& questions) {
+            QFile file(spanish + u'/' + name + QStringLiteral(".json"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(questions).toJson());
+        };
+        write(QStringLiteral("questions"), BankFixture::questions(QStringLiteral("music"), 900, 5));
+        qint64 firstId = 1000;
+        for (const QString& name : categoryQuestionFiles()) {
+            write(name, BankFixture::questions(name, firstId, 5));
+            firstId += 1000;
+        }
+        QJsonArray science = BankFixture::questions(QStringLiteral("science"), 1000, 5);
+        science.append(question(1100, QStringLiteral("science"), QStringLiteral("El Sol es una estrella."),
+                                {QStringLiteral("Verdadero"), QStringLiteral("Falso")}, 0, QStringLiteral("Porque sí.")));
+        science.append(question(1101, QStringLiteral("science"), QStringLiteral("Verdadero o falso: la Luna es una estrella."),
+                                {QStringLiteral("Verdadero"), QStringLiteral("Falso")}, 1, QStringLiteral("Es un satélite.")));
+        science.append(question(1102, QStringLiteral("science"), QStringLiteral("¿Cuánto mide?"),
+                                {QStringLiteral("1,5 m"), QStringLiteral("12,25 m"), QStringLiteral("2,75 m")}, 0,
+                                QStringLiteral("Porque sí.")));
+        // Ascending in Spanish (800, 1500, 12000); in English 800, 1.5, 12.
+        science.append(question(1103, QStringLiteral("science"), QStringLiteral("¿A qué altura?"),
+                                {QStringLiteral("800 m"), QStringLiteral("1.500 m"), QStringLiteral("12.000 m")}, 1,
+                                QStringLiteral("Porque sí.")));
+        write(QStringLiteral("science"), science);
+        const BankReport report = checkBank(spanish);
+        QCOMPARE(messagesOf(report, BankFinding::Severity::warning),
+                 (QStringList{QStringLiteral("science.json: question 1100 (position 5): a true/false question should "
+                                             "begin with \"Verdadero o falso: \""),
+                              QStringLiteral("science.json: question 1102 (position 7): numeric options are not in "
+                                             "ascending order")}));
+        // Read as English the points are decimal points, and "Verdadero" no "True".
+        const BankReport english = checkBank(spanish, BankLanguage::of(QStringLiteral("en")));
+        QCOMPARE(messagesOf(english, BankFinding::Severity::warning),
+                 (QStringList{QStringLiteral("science.json: question 1102 (position 7): numeric options are not in "
+                                             "ascending order"),
+                              QStringLiteral("science.json: question 1103 (position 8): numeric options are not in "
+                                             "ascending order")}));
+
     }
 
     void statsShowDifficultyAndNumericAnswers()

@@ -45,6 +45,8 @@ private Q_SLOTS:
         QTest::newRow("a language not spoken") << "" << "" << "" << "pt_PT.UTF-8" << "en";
         QTest::newRow("C locale ignores LANGUAGE") << "de" << "" << "" << "C" << "en";
         QTest::newRow("POSIX") << "" << "POSIX" << "" << "fr_FR" << "en";
+        QTest::newRow("C.UTF-8 keeps LANGUAGE") << "fr" << "" << "" << "C.UTF-8" << "fr";
+        QTest::newRow("C.UTF-8 alone") << "" << "" << "" << "C.UTF-8" << "en";
         QTest::newRow("English") << "" << "" << "" << "en_GB.UTF-8" << "en";
     }
     void systemLanguageFollowsTheEnvironment()

@@ -222,13 +222,16 @@ struct FactView
     QSet<QString> subject;   // subject words of the text
 };
 
-bool isTrueOrFalse(const Question& q)
+// Options exactly the language's "True" and "False".
+bool isTrueOrFalse(const Question& q, const BankLanguage& language = {})
 {
     QStringList options;
     for (const QString& option : q.options)
         options.append(option.trimmed());
     options.sort();
-    return options == QStringList{QStringLiteral("False"), QStringLiteral("True")};
+    QStringList trueAndFalse{language.trueWord, language.falseWord};
+    trueAndFalse.sort();
+    return options == trueAndFalse;
 }
 
 FactView factViewOf(const Question& q)
@@ -329,8 +332,9 @@ const QStringList& difficultyLevels()
 class Checker
 {
 public:
-    explicit Checker(QString directory)
+    Checker(QString directory, BankLanguage language)
         : m_directory(std::move(directory))
+        , m_language(std::move(language))
     {
     }
 
@@ -460,7 +464,7 @@ private:
     void checkNumericOrder(const QString& fileName, const QString& where, const Question& q,
                            bool answerInRange)
     {
-        const auto values = numericValues(q.options);
+        const auto values = numericValues(q.options, m_language);
         if (!values)
             return;
         m_report.stats.numericQuestions += 1;
@@ -472,11 +476,11 @@ private:
 
     void checkTrueOrFalse(const QString& fileName, const QString& where, const Question& q)
     {
-        if (!isTrueOrFalse(q))
+        if (!isTrueOrFalse(q, m_language))
             return;
-        if (!q.questionText.trimmed().startsWith(QLatin1String("True or false: ")))
-            warn(fileName, where + QStringLiteral("a true/false question should begin with "
-                                                  "\"True or false: \""));
+        if (!q.questionText.trimmed().startsWith(m_language.trueOrFalsePrefix))
+            warn(fileName, where + QStringLiteral("a true/false question should begin with \"%1\"")
+                                       .arg(m_language.trueOrFalsePrefix));
     }
 
     void checkLengths(const QString& fileName, const QString& where, const Question& q)
@@ -855,6 +859,7 @@ private:
     }
 
     QString m_directory;
+    BankLanguage m_language;
     BankReport m_report;
     QHash<qint64, SeenId> m_seenIds;
     QMap<QString, int> m_categoryCounts;
@@ -886,7 +891,12 @@ int BankReport::warningCount() const
 
 BankReport checkBank(const QString& resourceDirectory)
 {
-    return Checker(resourceDirectory).run();
+    return checkBank(resourceDirectory, BankLanguage::ofDirectory(resourceDirectory));
+}
+
+BankReport checkBank(const QString& resourceDirectory, const BankLanguage& language)
+{
+    return Checker(resourceDirectory, language).run();
 }
 
 bool askTheSameFact(const Question& a, const Question& b)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "NumericOptions.h"
+
 // What the checker found in one resource directory.
 struct BankFinding
 {
@@ -78,7 +80,13 @@ struct BankReport
 // few questions of the bank use), or that names it while the other names its
 // own answer in turn, one of the two answers being of two words or more or a
 // year.
+//
+// The bank's language is its folder's name where that is one of the game's
+// other languages (resources/es): its numbers ("1,5", "1.500"), years
+// ("44 a. C.") and true/false wording ("Verdadero o falso: ") are read so.
+
 BankReport checkBank(const QString& resourceDirectory);
+BankReport checkBank(const QString& resourceDirectory, const BankLanguage& language);
 
 // Whether two questions ask the same fact, so that one of them gives the
 // other away when both come up in a round:

@@ -14,12 +14,14 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: trivora-bank check [--strict] [DIR]\n"
-               "       trivora-bank stats [DIR]\n"
+    std::fputs("usage: trivora-bank check [--strict] [--language en|de|es|fr] [DIR]\n"
+               "       trivora-bank stats [--language en|de|es|fr] [DIR]\n"
                "       trivora-bank import --from opentriviaqa|opentdb --out DIR [--sounds DIR] FILE...\n"
                "DIR is a resource directory holding questions.json and the eight category files\n"
                "(default: resources). check exits 0 when the bank is clean, 1 when it has errors;\n"
-               "with --strict, warnings count as errors.\n"
+               "with --strict, warnings count as errors. The bank's language (its numbers, years\n"
+               "and true/false wording) is --language, else the folder's name when it is de, es\n"
+               "or fr (resources/es), else English.\n"
                "import writes a new bank into the --out folder (a new name or an empty folder) and\n"
                "copies the sounds of --sounds (default: the game's own resources) beside it; it\n"
                "exits 1 when a file cannot be read or the bank cannot be written.\n",
@@ -85,6 +87,15 @@ int main(int argc, char* argv[])
     if (command != u"check" && command != u"stats")
         return usage();
     const bool strict = command == u"check" && arguments.removeAll(QStringLiteral("--strict")) > 0;
+    QString language;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--language")); at >= 0) {
+        if (at + 1 >= arguments.size())
+            return usage();
+        language = arguments.at(at + 1);
+        arguments.remove(at, 2);
+        if (language != u"en" && language != u"de" && language != u"es" && language != u"fr")
+            return usage();
+    }
     if (arguments.size() > 1 || (!arguments.isEmpty() && arguments.first().startsWith(u'-')))
         return usage();
     const QString directory = arguments.value(0, QStringLiteral("resources"));
@@ -93,7 +104,8 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    const BankReport report = checkBank(directory);
+    const BankReport report = language.isEmpty() ? checkBank(directory)
+                                                 : checkBank(directory, BankLanguage::of(language));
     if (command == u"stats") {
         print(formatStats(report));
         return 0;
