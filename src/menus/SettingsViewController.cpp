@@ -2,6 +2,7 @@
 
 #include "AlertController.h"
 #include "AudioPlayer.h"
+#include "Bundle.h"
 #include "Language.h"
 #include "PlatformServices.h"
 #include "Preferences.h"
@@ -207,6 +208,8 @@ void SettingsViewController::setLanguage(int choice)
         return;
     // Speaking the new language retranslates every screen, this one included.
     Preferences(UserDefaults::standard()).setLanguage(choice == 0 ? QString() : Language::codes().at(choice - 1));
+    // The questions too, where the resources hold a bank in that language.
+    QuestionManager::switchSharedBank(Bundle::mainBank());
     Q_EMIT languageChanged();
 }
 

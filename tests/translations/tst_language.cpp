@@ -1,12 +1,16 @@
 // The language the game speaks: chosen by code or by the environment, its
 // plural forms, its numbers, and the bank in that language where there is one.
 #include "BankFixture.h"
+#include "BankRead.h"
 #include "Bundle.h"
 #include "Language.h"
+#include "QuestionManager.h"
 #include "RoundMessages.h"
+#include "UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -160,6 +164,55 @@ private Q_SLOTS:
         QCOMPARE(Bundle::languageBankDirectory(resources, QStringLiteral("en")), std::nullopt);
         // Only the game's languages: a code never names another folder.
         QCOMPARE(Bundle::languageBankDirectory(resources, QStringLiteral("../es")), std::nullopt);
+    }
+
+    // Switching to a language with a bank of its own plays that bank, with
+    // the same ids, and the answers given so far count in it.
+    void anotherLanguagesBankKeepsTheProgress()
+    {
+        BankFixture bank;
+        UserDefaults::setStandardFilePath(bank.path(QStringLiteral("store.dat")));
+        bank.writeFile(QStringLiteral("science"), BankFixture::questions(QStringLiteral("science"), 1000, 4));
+        bank.writeFile(QStringLiteral("questions"), QJsonArray{});
+        const QString spanish = bank.bundle().resourceDirectory() + QStringLiteral("/es");
+        QVERIFY(QDir().mkpath(spanish));
+        QJsonArray preguntas;
+        for (qint64 id = 1000; id < 1004; ++id) {
+            QJsonObject q = BankFixture::question(id, QStringLiteral("science"));
+            q[QStringLiteral("questionText")] = QStringLiteral("¿Pregunta %1?").arg(id);
+            preguntas.append(q);
+        }
+        const auto write = [&spanish](const QString& name, const QJsonArray& questions) {
+            QFile file(spanish + u'/' + name + QStringLiteral(".json"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(questions).toJson());
+        };
+        write(QStringLiteral("science"), preguntas);
+        write(QStringLiteral("questions"), QJsonArray{});
+
+        QuestionManager::startLoadingShared([english = bank.bundle()] { return readBank(english); });
+        QuestionManager& first = QuestionManager::shared();
+        first.setCategory(QStringLiteral("science"), QuizMode::normal);
+        first.markQuestionAsAttempted(QStringLiteral("science"), QuizMode::normal);
+        QCOMPARE(first.answeredCount(QStringLiteral("science")), 1);
+        UserDefaults::standard().waitForWrites();
+
+        QuestionManager::switchSharedBank(Bundle(spanish));
+        const QList<Question>& science = QuestionManager::shared().questionsInCategory(QStringLiteral("science"));
+        QCOMPARE(science.size(), 4);
+        QCOMPARE(science.first().id, 1000);
+        QCOMPARE(science.first().questionText, QStringLiteral("¿Pregunta 1000?"));
+        QCOMPARE(science.first().correctAnswerIndex, 0);
+        QCOMPARE(QuestionManager::shared().answeredCount(QStringLiteral("science")), 1);
+
+        // The same bank again changes nothing; back to English, still one answered.
+        const QuestionManager* spanishManager = &QuestionManager::shared();
+        QuestionManager::switchSharedBank(Bundle(spanish));
+        QCOMPARE(&QuestionManager::shared(), spanishManager);
+        QuestionManager::switchSharedBank(bank.bundle());
+        QCOMPARE(QuestionManager::shared().questionsInCategory(QStringLiteral("science")).first().questionText,
+                 QStringLiteral("Question 1000?"));
+        QCOMPARE(QuestionManager::shared().answeredCount(QStringLiteral("science")), 1);
     }
 };
 
