@@ -649,7 +649,7 @@ Restantes&#xa0;: %1</translation>
     </message>
     <message>
         <source>Every category&apos;s score and answered questions, your records and your mistakes to review will be cleared, and each lifeline refilled to %1. This can&apos;t be undone.</source>
-        <translation>Le score et les questions répondues de chaque catégorie, tes records et tes erreurs à revoir seront effacés, et chaque joker remis à %1. Impossible de revenir en arrière.</translation>
+        <translation>Le score de chaque catégorie, les questions auxquelles tu as répondu, tes records et tes erreurs à revoir seront effacés, et chaque joker remis à %1. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Cancel</source>
