@@ -601,20 +601,29 @@ private Q_SLOTS:
         science.append(question(1103, QStringLiteral("science"), QStringLiteral("¿A qué altura?"),
                                 {QStringLiteral("800 m"), QStringLiteral("1.500 m"), QStringLiteral("12.000 m")}, 1,
                                 QStringLiteral("Porque sí.")));
+        // A title in « » gives away the answer of another question as it would in curly quotes.
+        science.append(question(1104, QStringLiteral("science"), QStringLiteral("¿Qué novela abre con un hidalgo de la Mancha?"),
+                                {QStringLiteral("Don Quijote"), QStringLiteral("La Celestina")}, 0, QStringLiteral("Porque sí.")));
+        science.append(question(1105, QStringLiteral("science"), QStringLiteral("¿En qué siglo se publicó «Don Quijote»?"),
+                                {QStringLiteral("XV"), QStringLiteral("XVII")}, 1, QStringLiteral("Porque sí.")));
         write(QStringLiteral("science"), science);
         const BankReport report = checkBank(spanish);
         QCOMPARE(messagesOf(report, BankFinding::Severity::warning),
                  (QStringList{QStringLiteral("science.json: question 1100 (position 5): a true/false question should "
                                              "begin with \"Verdadero o falso: \""),
                               QStringLiteral("science.json: question 1102 (position 7): numeric options are not in "
-                                             "ascending order")}));
+                                             "ascending order"),
+                              QStringLiteral("science.json: question 1105 (position 10): its text names \"Don Quijote\", "
+                                             "the answer of question 1104")}));
         // Read as English the points are decimal points, and "Verdadero" no "True".
         const BankReport english = checkBank(spanish, BankLanguage::of(QStringLiteral("en")));
         QCOMPARE(messagesOf(english, BankFinding::Severity::warning),
                  (QStringList{QStringLiteral("science.json: question 1102 (position 7): numeric options are not in "
                                              "ascending order"),
                               QStringLiteral("science.json: question 1103 (position 8): numeric options are not in "
-                                             "ascending order")}));
+                                             "ascending order"),
+                              QStringLiteral("science.json: question 1105 (position 10): its text names \"Don Quijote\", "
+                                             "the answer of question 1104")}));
 
     }
 
