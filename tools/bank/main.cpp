@@ -16,7 +16,8 @@ int usage()
 {
     std::fputs("usage: trivora-bank check [--strict] [--language en|de|es|fr] [DIR]\n"
                "       trivora-bank stats [--language en|de|es|fr] [DIR]\n"
-               "       trivora-bank import --from opentriviaqa|opentdb --out DIR [--sounds DIR] FILE...\n"
+               "       trivora-bank import --from opentriviaqa|opentdb --out DIR [--sounds DIR]\n"
+               "                           [--language en|de|es|fr] FILE...\n"
                "DIR is a resource directory holding questions.json and the eight category files\n"
                "(default: resources). check exits 0 when the bank is clean, 1 when it has errors;\n"
                "with --strict, warnings count as errors. The bank's language (its numbers, years\n"
@@ -24,7 +25,8 @@ int usage()
                "or fr (resources/es), else English.\n"
                "import writes a new bank into the --out folder (a new name or an empty folder) and\n"
                "copies the sounds of --sounds (default: the game's own resources) beside it; it\n"
-               "exits 1 when a file cannot be read or the bank cannot be written.\n",
+               "exits 1 when a file cannot be read or the bank cannot be written. Its questions are\n"
+               "read in --language, else in the language of the --out folder's name, else English.\n",
                stderr);
     return 2;
 }
@@ -50,13 +52,17 @@ int import(QStringList arguments)
     QString from;
     QString out;
     QString sounds = defaultSoundDirectory();
+    QString language;
     QStringList files;
     while (!arguments.isEmpty()) {
         const QString argument = arguments.takeFirst();
-        if (argument == u"--from" || argument == u"--out" || argument == u"--sounds") {
+        if (argument == u"--from" || argument == u"--out" || argument == u"--sounds" || argument == u"--language") {
             if (arguments.isEmpty())
                 return usage();
-            (argument == u"--from" ? from : argument == u"--out" ? out : sounds) = arguments.takeFirst();
+            (argument == u"--from"       ? from
+             : argument == u"--out"      ? out
+             : argument == u"--language" ? language
+                                         : sounds) = arguments.takeFirst();
         } else if (argument.startsWith(u'-')) {
             return usage();
         } else {
@@ -65,10 +71,13 @@ int import(QStringList arguments)
     }
     if ((from != u"opentriviaqa" && from != u"opentdb") || out.isEmpty() || files.isEmpty())
         return usage();
+    if (!language.isEmpty() && language != u"en" && language != u"de" && language != u"es" && language != u"fr")
+        return usage();
     QStringList copied;
     const ImportResult result =
         importFiles(from == u"opentdb" ? ImportFormat::openTdb : ImportFormat::openTriviaQA, files,
-                    out, sounds, &copied);
+                    out, sounds, &copied,
+                    language.isEmpty() ? BankLanguage::ofDirectory(out) : BankLanguage::of(language));
     print(formatImport(result, copied));
     return result.ok() ? 0 : 1;
 }
