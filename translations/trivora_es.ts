@@ -402,7 +402,7 @@ experta</translation>
     <message>
         <source>You survived %1!
 Final Score: %2</source>
-        <translation>¡Has superado %1!
+        <translation>¡Has sobrevivido a %1!
 Puntuación final: %2</translation>
     </message>
     <message>
@@ -729,7 +729,7 @@ Te quedan: %1</translation>
     </message>
     <message>
         <source>No %1 rounds yet</source>
-        <translation>Aún no hay rondas de %1</translation>
+        <translation>Aún no hay rondas en modo %1</translation>
     </message>
     <message numerus="yes">
         <source>%n round(s) · best %1</source>
@@ -741,8 +741,8 @@ Te quedan: %1</translation>
     <message numerus="yes">
         <source>Last %n %1 round(s): %2</source>
         <translation>
-            <numerusform>Última ronda de %1: %2</numerusform>
-            <numerusform>Últimas %n rondas de %1: %2</numerusform>
+            <numerusform>Última ronda en modo %1: %2</numerusform>
+            <numerusform>Últimas %n rondas en modo %1: %2</numerusform>
         </translation>
     </message>
     <message>
@@ -752,7 +752,7 @@ Te quedan: %1</translation>
     </message>
     <message>
         <source>%1 scores</source>
-        <translation>Puntos en %1</translation>
+        <translation>Puntos en modo %1</translation>
     </message>
     <message>
         <source>Accuracy</source>

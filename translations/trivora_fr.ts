@@ -402,7 +402,7 @@ d&apos;expert</translation>
     <message>
         <source>You survived %1!
 Final Score: %2</source>
-        <translation>Tu as tenu %1&#xa0;!
+        <translation>Tu as survécu à %1&#xa0;!
 Score final&#xa0;: %2</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@ Tu as répondu à toutes les questions de cette catégorie&#xa0;!</translation>
 Remaining: %1</source>
         <translation>Tu as maintenant deux essais pour répondre à cette question. Si l&apos;un des deux est juste, tu marques des points&#xa0;!
 
-Restantes&#xa0;: %1</translation>
+Il t&apos;en reste&#xa0;: %1</translation>
     </message>
     <message>
         <source>Got it!</source>
