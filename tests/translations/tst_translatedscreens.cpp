@@ -171,6 +171,9 @@ private Q_SLOTS:
         QVERIFY(navigation);
         QCOMPARE(navigation->rootViewController()->title(), QStringLiteral("Einstellungen"));
         QCOMPARE(navigation->rootViewController()->leftBarButtonTitle(), QStringLiteral("Schließen"));
+        // A screen reader hears the new names too.
+        QVERIFY(AccessibilityTree::find(ui.quickWindow(), QAccessible::Button, QStringLiteral("Schließen")));
+        QVERIFY(AccessibilityTree::find(ui.quickWindow(), QAccessible::RadioButton, QStringLiteral("Dunkel")));
         // The choice is kept with the other settings.
         QCOMPARE(Preferences(UserDefaults::standard()).language(), QStringLiteral("de"));
 

@@ -55,6 +55,8 @@ FocusScope {
                 textFormat: Text.PlainText
             }
             text: screen.controller.rootViewController.leftBarButtonTitle
+            // Named by its title for a screen reader, in the player's language.
+            Accessible.name: text
             focusPolicy: Qt.TabFocus
             Accessible.onPressAction: leftButton.clicked()
             Keys.onReturnPressed: leftButton.clicked()
