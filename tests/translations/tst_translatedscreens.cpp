@@ -197,26 +197,32 @@ private Q_SLOTS:
         Preferences(UserDefaults::standard()).setLanguage(QString());
     }
 
-    // German, the longest, at the smallest window and at twice the text size.
-    void germanFitsEveryScreen_data()
+    // German, the longest, and Spanish and French too, at the smallest
+    // window and at twice the text size.
+    void translatedTextFitsEveryScreen_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("stage");
         QTest::addColumn<qreal>("scale");
         QTest::addColumn<QSize>("size");
-        for (const QString& name : stages().keys()) {
-            QTest::addRow("320x480, %s", qPrintable(name)) << name << 1.0 << QSize(320, 480);
-            QTest::addRow("twice the text, %s", qPrintable(name)) << name << 2.0 << QSize(393, 852);
-        }
+        for (const char* language : {"de", "es", "fr"})
+            for (const QString& name : stages().keys()) {
+                QTest::addRow("%s, 320x480, %s", language, qPrintable(name))
+                    << QString::fromLatin1(language) << name << 1.0 << QSize(320, 480);
+                QTest::addRow("%s, twice the text, %s", language, qPrintable(name))
+                    << QString::fromLatin1(language) << name << 2.0 << QSize(393, 852);
+            }
     }
-    void germanFitsEveryScreen()
+    void translatedTextFitsEveryScreen()
     {
+        QFETCH(QString, language);
         QFETCH(QString, stage);
         QFETCH(qreal, scale);
         QFETCH(QSize, size);
         FakeAds ads;
         FakeServices services;
         FakeAudio audio;
-        Language::instance()->use(QStringLiteral("de"));
+        Language::instance()->use(language);
         setFontScale(scale);
         UiHarness ui(size);
         QQuickItem* root = openStage(ui, stage);
