@@ -82,6 +82,10 @@
         <source>Statistics</source>
         <translation>Statistik</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>CategoryMenuViewController</name>
@@ -194,10 +198,6 @@
 <context>
     <name>LaunchOptions</name>
     <message>
-        <source>Trivora: an offline trivia quiz in eight categories and three modes.</source>
-        <translation>Trivora: ein Offline-Quiz in acht Kategorien und drei Modi.</translation>
-    </message>
-    <message>
         <source>Keep progress and lifeline counts in &lt;file&gt; instead of the default store (also TRIVORA_STORE).</source>
         <translation>Fortschritt und Joker in &lt;file&gt; statt im üblichen Speicher aufbewahren (auch TRIVORA_STORE).</translation>
     </message>
@@ -228,6 +228,10 @@
     <message>
         <source>Speak this language for this run: en (English), de (Deutsch), es (Español) or fr (Français) (default: as chosen in the settings).</source>
         <translation>Diese Sprache für diesen Start: en (English), de (Deutsch), es (Español) oder fr (Français) (Standard: wie in den Einstellungen gewählt).</translation>
+    </message>
+    <message>
+        <source>Trivora: an offline trivia quiz in eight categories and four modes (Classic, Survival, Rapid Fire, Review Mistakes).</source>
+        <translation>Trivora: ein Offline-Quiz in acht Kategorien und vier Modi (Klassisch, Überleben, Blitzrunde, Fehler wiederholen).</translation>
     </message>
 </context>
 <context>
@@ -362,6 +366,22 @@ rat</translation>
             <numerusform>noch %n Sekunde</numerusform>
             <numerusform>noch %n Sekunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End this round?</source>
+        <translation>Diese Runde beenden?</translation>
+    </message>
+    <message>
+        <source>This round&apos;s answers and score won&apos;t be kept.</source>
+        <translation>Die Antworten und Punkte dieser Runde werden nicht behalten.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>End Round</source>
+        <translation>Runde beenden</translation>
     </message>
 </context>
 <context>
@@ -607,10 +627,6 @@ Remaining: %1</source>
         <translation>Kein E-Mail-Konto eingerichtet</translation>
     </message>
     <message>
-        <source>Please configure your mail account to send emails.</source>
-        <translation>Richte bitte ein E-Mail-Konto ein, um E-Mails zu senden.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -658,6 +674,22 @@ Remaining: %1</source>
     <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>This computer has no mail program set up. Write to us at %1: the address is copied, ready to paste.</source>
+        <translation>Auf diesem Computer ist kein E-Mail-Programm eingerichtet. Schreib uns an %1: Die Adresse ist kopiert und kann eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>No sound device found</source>
+        <translation>Kein Audiogerät gefunden</translation>
+    </message>
+    <message>
+        <source>Progress reset: every category starts again from its first question, and each lifeline has %1 uses.</source>
+        <translation>Fortschritt zurückgesetzt: Jede Kategorie beginnt wieder bei ihrer ersten Frage, und jeder Joker hat %1 Einsätze.</translation>
+    </message>
+    <message>
+        <source>This computer couldn&apos;t open the page. It is at %1</source>
+        <translation>Dieser Computer konnte die Seite nicht öffnen. Sie ist unter %1 zu finden</translation>
     </message>
 </context>
 <context>
@@ -712,10 +744,6 @@ Remaining: %1</source>
         <translation>%1/%2</translation>
     </message>
     <message>
-        <source>%1 of %2 answered</source>
-        <translation>%1 von %2 beantwortet</translation>
-    </message>
-    <message>
         <source>Statistics</source>
         <translation>Statistik</translation>
     </message>
@@ -759,10 +787,6 @@ Remaining: %1</source>
         <translation>Trefferquote</translation>
     </message>
     <message>
-        <source>Answered</source>
-        <translation>Beantwortet</translation>
-    </message>
-    <message>
         <source>Best Survival score</source>
         <translation>Rekord Überleben</translation>
     </message>
@@ -785,6 +809,14 @@ Remaining: %1</source>
             <numerusform>Alle Kategorien: %1, %2, %n Runde gespielt, %3</numerusform>
             <numerusform>Alle Kategorien: %1, %2, %n Runden gespielt, %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 of %2 answered in any mode</source>
+        <translation>%1 von %2 beantwortet, in allen Modi</translation>
+    </message>
+    <message>
+        <source>Answered in any mode</source>
+        <translation>Beantwortet (alle Modi)</translation>
     </message>
 </context>
 <context>
@@ -820,6 +852,10 @@ Remaining: %1</source>
     <message>
         <source>Saved progress could not be fully read. What could be read is kept, and a copy of the saved file is at %1.</source>
         <translation>Der gespeicherte Fortschritt konnte nicht vollständig gelesen werden. Was lesbar war, bleibt erhalten, und eine Kopie der gespeicherten Datei liegt unter %1.</translation>
+    </message>
+    <message>
+        <source>Saved progress in %1 has grown past %2 MB, far more than the game itself keeps. Everything in it is kept, but saving takes longer.</source>
+        <translation>Der gespeicherte Fortschritt in %1 ist größer als %2 MB geworden, weit mehr, als das Spiel selbst ablegt. Alles darin bleibt erhalten, aber das Speichern dauert länger.</translation>
     </message>
 </context>
 </TS>

@@ -82,6 +82,10 @@
         <source>Statistics</source>
         <translation>Estadísticas</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
 </context>
 <context>
     <name>CategoryMenuViewController</name>
@@ -194,10 +198,6 @@
 <context>
     <name>LaunchOptions</name>
     <message>
-        <source>Trivora: an offline trivia quiz in eight categories and three modes.</source>
-        <translation>Trivora: un juego de preguntas sin conexión con ocho categorías y tres modos.</translation>
-    </message>
-    <message>
         <source>Keep progress and lifeline counts in &lt;file&gt; instead of the default store (also TRIVORA_STORE).</source>
         <translation>Guardar el progreso y los comodines en &lt;file&gt; en lugar del almacén predeterminado (también TRIVORA_STORE).</translation>
     </message>
@@ -228,6 +228,10 @@
     <message>
         <source>Speak this language for this run: en (English), de (Deutsch), es (Español) or fr (Français) (default: as chosen in the settings).</source>
         <translation>Usar este idioma en esta ejecución: en (English), de (Deutsch), es (Español) o fr (Français) (predeterminado: el elegido en los ajustes).</translation>
+    </message>
+    <message>
+        <source>Trivora: an offline trivia quiz in eight categories and four modes (Classic, Survival, Rapid Fire, Review Mistakes).</source>
+        <translation>Trivora: un juego de preguntas sin conexión con ocho categorías y cuatro modos (Clásico, Supervivencia, Contrarreloj, Repasar errores).</translation>
     </message>
 </context>
 <context>
@@ -362,6 +366,22 @@ experta</translation>
             <numerusform>queda %n segundo</numerusform>
             <numerusform>quedan %n segundos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End this round?</source>
+        <translation>¿Terminar esta ronda?</translation>
+    </message>
+    <message>
+        <source>This round&apos;s answers and score won&apos;t be kept.</source>
+        <translation>No se guardarán las respuestas ni los puntos de esta ronda.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>End Round</source>
+        <translation>Terminar ronda</translation>
     </message>
 </context>
 <context>
@@ -607,10 +627,6 @@ Te quedan: %1</translation>
         <translation>Correo no configurado</translation>
     </message>
     <message>
-        <source>Please configure your mail account to send emails.</source>
-        <translation>Configura una cuenta de correo para enviar mensajes.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -658,6 +674,22 @@ Te quedan: %1</translation>
     <message>
         <source>Reset</source>
         <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>This computer has no mail program set up. Write to us at %1: the address is copied, ready to paste.</source>
+        <translation>Este ordenador no tiene configurado ningún programa de correo. Escríbenos a %1: la dirección está copiada, lista para pegar.</translation>
+    </message>
+    <message>
+        <source>No sound device found</source>
+        <translation>No se ha encontrado ningún dispositivo de sonido</translation>
+    </message>
+    <message>
+        <source>Progress reset: every category starts again from its first question, and each lifeline has %1 uses.</source>
+        <translation>Progreso restablecido: cada categoría vuelve a empezar por su primera pregunta y cada comodín tiene %1 usos.</translation>
+    </message>
+    <message>
+        <source>This computer couldn&apos;t open the page. It is at %1</source>
+        <translation>Este ordenador no ha podido abrir la página. Está en %1</translation>
     </message>
 </context>
 <context>
@@ -712,10 +744,6 @@ Te quedan: %1</translation>
         <translation>%1/%2</translation>
     </message>
     <message>
-        <source>%1 of %2 answered</source>
-        <translation>%1 de %2 respondidas</translation>
-    </message>
-    <message>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
     </message>
@@ -759,10 +787,6 @@ Te quedan: %1</translation>
         <translation>Aciertos</translation>
     </message>
     <message>
-        <source>Answered</source>
-        <translation>Respondidas</translation>
-    </message>
-    <message>
         <source>Best Survival score</source>
         <translation>Récord en Supervivencia</translation>
     </message>
@@ -785,6 +809,14 @@ Te quedan: %1</translation>
             <numerusform>Todas las categorías: %1, %2, %n ronda jugada, %3</numerusform>
             <numerusform>Todas las categorías: %1, %2, %n rondas jugadas, %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 of %2 answered in any mode</source>
+        <translation>%1 de %2 respondidas en cualquier modo</translation>
+    </message>
+    <message>
+        <source>Answered in any mode</source>
+        <translation>Respondidas en cualquier modo</translation>
     </message>
 </context>
 <context>
@@ -820,6 +852,10 @@ Te quedan: %1</translation>
     <message>
         <source>Saved progress could not be fully read. What could be read is kept, and a copy of the saved file is at %1.</source>
         <translation>No se pudo leer entero el progreso guardado. Se conserva lo que se pudo leer, y hay una copia del archivo guardado en %1.</translation>
+    </message>
+    <message>
+        <source>Saved progress in %1 has grown past %2 MB, far more than the game itself keeps. Everything in it is kept, but saving takes longer.</source>
+        <translation>El progreso guardado en %1 supera ya los %2 MB, mucho más de lo que guarda el propio juego. Se conserva todo, pero guardar tarda más.</translation>
     </message>
 </context>
 </TS>

@@ -82,6 +82,10 @@
         <source>Statistics</source>
         <translation>Statistiques</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
 </context>
 <context>
     <name>CategoryMenuViewController</name>
@@ -194,10 +198,6 @@
 <context>
     <name>LaunchOptions</name>
     <message>
-        <source>Trivora: an offline trivia quiz in eight categories and three modes.</source>
-        <translation>Trivora&#xa0;: un quiz hors ligne en huit catégories et trois modes.</translation>
-    </message>
-    <message>
         <source>Keep progress and lifeline counts in &lt;file&gt; instead of the default store (also TRIVORA_STORE).</source>
         <translation>Garder la progression et les jokers dans &lt;file&gt; au lieu du stockage par défaut (aussi TRIVORA_STORE).</translation>
     </message>
@@ -228,6 +228,10 @@
     <message>
         <source>Speak this language for this run: en (English), de (Deutsch), es (Español) or fr (Français) (default: as chosen in the settings).</source>
         <translation>Utiliser cette langue pour cette session&#xa0;: en (English), de (Deutsch), es (Español) ou fr (Français) (par défaut&#xa0;: celle choisie dans les réglages).</translation>
+    </message>
+    <message>
+        <source>Trivora: an offline trivia quiz in eight categories and four modes (Classic, Survival, Rapid Fire, Review Mistakes).</source>
+        <translation>Trivora&#xa0;: un quiz hors ligne en huit catégories et quatre modes (Classique, Survie, Contre-la-montre, Revoir les erreurs).</translation>
     </message>
 </context>
 <context>
@@ -362,6 +366,22 @@ d&apos;expert</translation>
             <numerusform>encore %n seconde</numerusform>
             <numerusform>encore %n secondes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End this round?</source>
+        <translation>Terminer cette partie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This round&apos;s answers and score won&apos;t be kept.</source>
+        <translation>Les réponses et le score de cette partie ne seront pas conservés.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>End Round</source>
+        <translation>Terminer la partie</translation>
     </message>
 </context>
 <context>
@@ -607,10 +627,6 @@ Il t&apos;en reste&#xa0;: %1</translation>
         <translation>Messagerie non configurée</translation>
     </message>
     <message>
-        <source>Please configure your mail account to send emails.</source>
-        <translation>Configure un compte de messagerie pour envoyer des e-mails.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -658,6 +674,22 @@ Il t&apos;en reste&#xa0;: %1</translation>
     <message>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>This computer has no mail program set up. Write to us at %1: the address is copied, ready to paste.</source>
+        <translation>Aucun logiciel de messagerie n&apos;est configuré sur cet ordinateur. Écris-nous à %1&#xa0;: l&apos;adresse est copiée, prête à être collée.</translation>
+    </message>
+    <message>
+        <source>No sound device found</source>
+        <translation>Aucun périphérique audio trouvé</translation>
+    </message>
+    <message>
+        <source>Progress reset: every category starts again from its first question, and each lifeline has %1 uses.</source>
+        <translation>Progression réinitialisée&#xa0;: chaque catégorie reprend à sa première question, et chaque joker a %1 utilisations.</translation>
+    </message>
+    <message>
+        <source>This computer couldn&apos;t open the page. It is at %1</source>
+        <translation>Cet ordinateur n&apos;a pas pu ouvrir la page. Elle se trouve à l&apos;adresse %1</translation>
     </message>
 </context>
 <context>
@@ -712,10 +744,6 @@ Il t&apos;en reste&#xa0;: %1</translation>
         <translation>%1/%2</translation>
     </message>
     <message>
-        <source>%1 of %2 answered</source>
-        <translation>%1 sur %2 répondues</translation>
-    </message>
-    <message>
         <source>Statistics</source>
         <translation>Statistiques</translation>
     </message>
@@ -759,10 +787,6 @@ Il t&apos;en reste&#xa0;: %1</translation>
         <translation>Précision</translation>
     </message>
     <message>
-        <source>Answered</source>
-        <translation>Répondues</translation>
-    </message>
-    <message>
         <source>Best Survival score</source>
         <translation>Record en Survie</translation>
     </message>
@@ -785,6 +809,14 @@ Il t&apos;en reste&#xa0;: %1</translation>
             <numerusform>Toutes les catégories&#xa0;: %1, %2, %n partie jouée, %3</numerusform>
             <numerusform>Toutes les catégories&#xa0;: %1, %2, %n parties jouées, %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 of %2 answered in any mode</source>
+        <translation>%1 sur %2 répondues, tous modes confondus</translation>
+    </message>
+    <message>
+        <source>Answered in any mode</source>
+        <translation>Répondues (tous modes)</translation>
     </message>
 </context>
 <context>
@@ -820,6 +852,10 @@ Il t&apos;en reste&#xa0;: %1</translation>
     <message>
         <source>Saved progress could not be fully read. What could be read is kept, and a copy of the saved file is at %1.</source>
         <translation>La progression enregistrée n&apos;a pas pu être lue entièrement. Ce qui a pu être lu est conservé, et une copie du fichier enregistré se trouve ici&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Saved progress in %1 has grown past %2 MB, far more than the game itself keeps. Everything in it is kept, but saving takes longer.</source>
+        <translation>La progression enregistrée dans %1 dépasse %2 Mo, bien plus que ce que le jeu lui-même conserve. Tout y est gardé, mais l&apos;enregistrement prend plus de temps.</translation>
     </message>
 </context>
 </TS>

@@ -150,7 +150,7 @@ void SettingsViewController::setVolume(int percent)
 
 QString SettingsViewController::soundDeviceNote() const
 {
-    return AudioPlayer::outputState() == AudioPlayer::OutputState::noDevice ? QStringLiteral("No sound device found")
+    return AudioPlayer::outputState() == AudioPlayer::OutputState::noDevice ? tr("No sound device found")
                                                                            : QString();
 }
 
@@ -247,8 +247,9 @@ void SettingsViewController::eraseProgress()
     store.removeObjectForKey(QuestionsViewController::completedCategoriesKey());
     StoredLifelines(store).refill();
     store.synchronize(); // one write with the progress
-    m_resetNote = QStringLiteral("Progress reset: every category starts again from its first question, "
-                                 "and each lifeline has 5 uses.");
+    m_resetNote = tr("Progress reset: every category starts again from its first question, "
+                     "and each lifeline has %1 uses.")
+                      .arg(Language::number(StoredLifelines::startingUses));
     Q_EMIT progressReset();
 }
 
@@ -260,9 +261,9 @@ void SettingsViewController::showMoreApps()
         return;
     // Nothing took the page: say so rather than doing nothing.
     auto* alert = new AlertController(
-        QStringLiteral("Top Apps"),
-        QStringLiteral("This computer couldn't open the page. It is at %1").arg(developerPageAddress()));
-    alert->addAction(QStringLiteral("OK"), AlertController::ActionStyle::defaultStyle);
+        tr("Top Apps"),
+        tr("This computer couldn't open the page. It is at %1").arg(developerPageAddress()));
+    alert->addAction(tr("OK"), AlertController::ActionStyle::defaultStyle);
     present(alert, true);
 }
 

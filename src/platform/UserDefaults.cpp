@@ -537,8 +537,8 @@ void UserDefaults::load()
 
 QString UserDefaults::largeFileNotice() const
 {
-    return QStringLiteral("Saved progress in %1 has grown past %2 MB, far more than the game "
-                          "itself keeps. Everything in it is kept, but saving takes longer.")
+    return QCoreApplication::translate("UserDefaults", "Saved progress in %1 has grown past %2 MB, far more than the game "
+                                                       "itself keeps. Everything in it is kept, but saving takes longer.")
         .arg(QDir::toNativeSeparators(m_filePath))
         .arg(largeFileBytes / (1024 * 1024));
 }

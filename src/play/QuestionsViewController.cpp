@@ -363,17 +363,16 @@ void QuestionsViewController::askBeforeLeaving()
     if (m_timer)
         m_timer->stop();
     m_sounds.stopTicking();
-    auto* alert = new AlertController(QStringLiteral("End this round?"),
-                                      QStringLiteral("This round's answers and score won't be kept."));
+    auto* alert = new AlertController(tr("End this round?"), tr("This round's answers and score won't be kept."));
     const QPointer<QuestionsViewController> self(this);
-    alert->addAction(QStringLiteral("Cancel"), AlertController::ActionStyle::cancel, [self] {
+    alert->addAction(tr("Cancel"), AlertController::ActionStyle::cancel, [self] {
         if (self && self->m_timer) {
             self->m_timer->start();
             self->updateTimerLabel(); // the last seconds tick again
         }
     });
     const QPointer<AlertController> asking(alert);
-    alert->addAction(QStringLiteral("End Round"), AlertController::ActionStyle::defaultStyle, [self, asking] {
+    alert->addAction(tr("End Round"), AlertController::ActionStyle::defaultStyle, [self, asking] {
         if (!self)
             return;
         // The question slides away first; the round closes once it is gone.

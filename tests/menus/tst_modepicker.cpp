@@ -258,7 +258,11 @@ private Q_SLOTS:
         services.urls->opens = false;
         UiHarness ui;
         auto* settings = openSettings(ui, openPicker(ui, QStringLiteral("science")));
-        ui.tap(ui.findVisible(QStringLiteral("settingsButton_2")));
+        // Below the fold of a phone: scrolled into view first, as by the keyboard.
+        QQuickItem* topApps = ui.findVisible(QStringLiteral("settingsButton_2"));
+        QVERIFY(topApps);
+        topApps->forceActiveFocus(Qt::TabFocusReason);
+        ui.tap(topApps);
         QCOMPARE(services.urls->opened.size(), handedOver);
         auto* alert = qobject_cast<AlertController*>(settings->presentedViewController());
         QVERIFY(alert);

@@ -531,6 +531,8 @@ private Q_SLOTS:
         QCOMPARE(messagesOf(report, BankFinding::Severity::warning), warnings);
         QVERIFY(report.isClean());
         QCOMPARE(report.passes(true), warnings.isEmpty());
+    }
+
     // Numbers as the bank's language writes them: decimal commas, points or
     // spaces between thousands, its words for years before Christ.
     void readsNumbersInTheBanksLanguage_data()

@@ -151,7 +151,7 @@ FocusScope {
         id: statisticsButton
         objectName: "statisticsButton"
         anchors { right: parent.right; rightMargin: 20 }
-        text: "Statistics"
+        text: qsTr("Statistics")
         symbol: "chart.bar.fill"
         onClicked: screen.controller.openStatistics()
     }
@@ -160,7 +160,7 @@ FocusScope {
         id: settingsButton
         objectName: "settingsButton"
         anchors { left: parent.left; leftMargin: 20 }
-        text: "Settings"
+        text: qsTr("Settings")
         symbol: "gearshape.fill"
         onClicked: screen.controller.openSettings()
     }
