@@ -152,9 +152,13 @@
         <translation>Antwort %1</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>option: percentage</comment>
-        <translation>%1: %2</translation>
+        <source>%1, %2: %3</source>
+        <comment>option, its text: percentage</comment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>The expert suggests %1.</source>
+        <translation>Der Experte empfiehlt %1.</translation>
     </message>
 </context>
 <context>
@@ -383,6 +387,31 @@ rat</translation>
         <source>End Round</source>
         <translation>Runde beenden</translation>
     </message>
+    <message>
+        <source>Wrong. One more try.</source>
+        <translation>Falsch. Noch ein Versuch.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Wrong, the answer is %1</source>
+        <translation>Falsch, die Antwort ist %1</translation>
+    </message>
+    <message>
+        <source>option %1</source>
+        <translation>Antwort %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of options</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>50:50 removed %1.</source>
+        <translation>50:50 hat %1 entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>QuizModeScreen</name>
@@ -594,6 +623,14 @@ Remaining: %1</source>
     <message>
         <source>Reset Progress</source>
         <translation>Fortschritt zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Extra Time</source>
+        <translation>Mehr Zeit</translation>
+    </message>
+    <message>
+        <source>Doubles every time limit, such as Rapid Fire&apos;s 60 seconds.</source>
+        <translation>Verdoppelt jedes Zeitlimit, etwa die 60 Sekunden der Blitzrunde.</translation>
     </message>
 </context>
 <context>

@@ -152,9 +152,13 @@
         <translation>Opción %1</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>option: percentage</comment>
-        <translation>%1: %2</translation>
+        <source>%1, %2: %3</source>
+        <comment>option, its text: percentage</comment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>The expert suggests %1.</source>
+        <translation>El experto sugiere %1.</translation>
     </message>
 </context>
 <context>
@@ -383,6 +387,31 @@ experta</translation>
         <source>End Round</source>
         <translation>Terminar ronda</translation>
     </message>
+    <message>
+        <source>Wrong. One more try.</source>
+        <translation>Incorrecto. Tienes otro intento.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Wrong, the answer is %1</source>
+        <translation>Incorrecto, la respuesta es %1</translation>
+    </message>
+    <message>
+        <source>option %1</source>
+        <translation>opción %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of options</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>50:50 removed %1.</source>
+        <translation>El 50:50 eliminó %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuizModeScreen</name>
@@ -594,6 +623,14 @@ Te quedan: %1</translation>
     <message>
         <source>Reset Progress</source>
         <translation>Restablecer progreso</translation>
+    </message>
+    <message>
+        <source>Extra Time</source>
+        <translation>Tiempo extra</translation>
+    </message>
+    <message>
+        <source>Doubles every time limit, such as Rapid Fire&apos;s 60 seconds.</source>
+        <translation>Duplica cada límite de tiempo, como los 60 segundos de Contrarreloj.</translation>
     </message>
 </context>
 <context>

@@ -152,9 +152,13 @@
         <translation>Réponse %1</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>option: percentage</comment>
-        <translation>%1&#xa0;: %2</translation>
+        <source>%1, %2: %3</source>
+        <comment>option, its text: percentage</comment>
+        <translation>%1, %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The expert suggests %1.</source>
+        <translation>L&apos;expert suggère %1.</translation>
     </message>
 </context>
 <context>
@@ -383,6 +387,31 @@ d&apos;expert</translation>
         <source>End Round</source>
         <translation>Terminer la partie</translation>
     </message>
+    <message>
+        <source>Wrong. One more try.</source>
+        <translation>Faux. Encore un essai.</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Correct&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Wrong, the answer is %1</source>
+        <translation>Faux, la réponse est %1</translation>
+    </message>
+    <message>
+        <source>option %1</source>
+        <translation>réponse %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of options</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>50:50 removed %1.</source>
+        <translation>Le 50:50 a retiré %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuizModeScreen</name>
@@ -594,6 +623,14 @@ Il t&apos;en reste&#xa0;: %1</translation>
     <message>
         <source>Reset Progress</source>
         <translation>Réinitialiser la progression</translation>
+    </message>
+    <message>
+        <source>Extra Time</source>
+        <translation>Temps supplémentaire</translation>
+    </message>
+    <message>
+        <source>Doubles every time limit, such as Rapid Fire&apos;s 60 seconds.</source>
+        <translation>Double chaque limite de temps, comme les 60 secondes du Contre-la-montre.</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,19 @@ void SettingsViewController::setSoundOn(bool on)
     Q_EMIT soundChanged();
 }
 
+bool SettingsViewController::extraTime() const
+{
+    return Preferences(UserDefaults::standard()).extraTime();
+}
+
+void SettingsViewController::setExtraTime(bool on)
+{
+    if (on == extraTime())
+        return;
+    Preferences(UserDefaults::standard()).setExtraTime(on);
+    Q_EMIT extraTimeChanged();
+}
+
 int SettingsViewController::volume() const
 {
     return Preferences(UserDefaults::standard()).volume();

@@ -2,7 +2,7 @@
 
 #include "ViewController.h"
 
-// The sound, the appearance and a fresh start; feedback mail, the rating
+// The sound, the appearance, extra time and a fresh start; feedback mail, the rating
 // prompt and the maker's page in the store.
 class SettingsViewController : public ViewController
 {
@@ -34,6 +34,8 @@ class SettingsViewController : public ViewController
     // True when --language chose the language for this run.
     Q_PROPERTY(bool languageLocked READ languageLocked CONSTANT)
     Q_PROPERTY(QString languageNote READ languageNote NOTIFY languageChanged)
+    // Every countdown of a round runs twice as long.
+    Q_PROPERTY(bool extraTime READ extraTime WRITE setExtraTime NOTIFY extraTimeChanged)
 
 public:
     explicit SettingsViewController(QObject* parent = nullptr);
@@ -63,6 +65,8 @@ public:
     void setLanguage(int choice);
     bool languageLocked() const;
     QString languageNote() const;
+    bool extraTime() const;
+    void setExtraTime(bool on);
 
     // Asks first; "Reset" then forgets every category's progress, the
     // player's records and review list and the completion count, and fills
@@ -82,6 +86,7 @@ Q_SIGNALS:
     void appearanceChanged();
     // The choice of language, or the language the texts are in, changed.
     void languageChanged();
+    void extraTimeChanged();
     // Everything the player did is forgotten.
     void progressReset();
 

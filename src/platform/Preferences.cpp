@@ -90,6 +90,20 @@ void Preferences::setLanguage(const QString& code)
         Language::instance()->use(language());
 }
 
+bool Preferences::extraTime() const
+{
+    return m_store.integerForKey(extraTimeKey()) == 1;
+}
+
+void Preferences::setExtraTime(bool on)
+{
+    if (on)
+        m_store.setInteger(1, extraTimeKey());
+    else
+        m_store.removeObjectForKey(extraTimeKey());
+    m_store.synchronize();
+}
+
 float Preferences::outputVolume() const
 {
     return soundOn() ? float(volume()) / 100.0f : 0.0f;

@@ -5,8 +5,8 @@
 class UserDefaults;
 
 // The player's choices on the settings screen, kept in the store under keys
-// of their own (a store without them plays with the sound on at full volume
-// and follows the desktop's appearance).
+// of their own (a store without them plays with the sound on at full volume,
+// follows the desktop's appearance and gives no extra time).
 class Preferences
 {
 public:
@@ -22,6 +22,11 @@ public:
     void setVolume(int percent);
     Appearance appearance() const;
     void setAppearance(Appearance appearance);
+    // "Extra time": every countdown of a round runs twice as long.
+    bool extraTime() const;
+    void setExtraTime(bool on);
+    // What a round's time limits are multiplied by: 2 with extra time, else 1.
+    int timeFactor() const { return extraTime() ? 2 : 1; }
 
     // The language the game speaks: a code of Language::codes(), or empty
     // for the system's (also for a stored code this version does not speak).
@@ -48,6 +53,7 @@ public:
     static QString volumeKey() { return QStringLiteral("SettingsSoundVolume"); }
     static QString appearanceKey() { return QStringLiteral("SettingsAppearance"); }
     static QString languageKey() { return QStringLiteral("SettingsLanguage"); }
+    static QString extraTimeKey() { return QStringLiteral("SettingsExtraTime"); }
 
 private:
     UserDefaults& m_store;

@@ -2,6 +2,7 @@
 
 #include "Device.h"
 #include "Language.h"
+#include "QuestionView.h"
 #include "ViewController.h"
 
 #include <QQuickItem>
@@ -70,11 +71,32 @@ QVariantList ExpertAnalysisView::rows() const
             {QStringLiteral("optionText"), optionText},
             {QStringLiteral("percentage"), int(suggestion.percentage)},
             {QStringLiteral("percentageText"), percentageText},
-            // One line for a screen reader: "Option 2: 45%".
-            {QStringLiteral("accessibleName"), tr("%1: %2", "option: percentage").arg(optionText, percentageText)},
+            // One line for a screen reader: "Option 2, Paris: 45%".
+            {QStringLiteral("accessibleName"),
+             tr("%1, %2: %3", "option, its text: percentage").arg(optionText, optionTitle(suggestion.index), percentageText)},
         });
     }
     return rows;
+}
+
+QString ExpertAnalysisView::optionTitle(qint64 index) const
+{
+    if (index < 0 || index >= m_question.options.size())
+        return tr("Option %1").arg(optionNumber(index));
+    return QuestionView::shownText(m_question.options.at(index), QuestionView::longestOption);
+}
+
+QString ExpertAnalysisView::recommendation() const
+{
+    if (m_suggestions.isEmpty())
+        return {};
+    return tr("The expert suggests %1.").arg(optionTitle(m_suggestions.first().index));
+}
+
+QString ExpertAnalysisView::accessibleDescription() const
+{
+    const QString choice = recommendation();
+    return (choice.isEmpty() ? QString() : choice + QLatin1Char(' ')) + analysisText();
 }
 
 void ExpertAnalysisView::showOver(QQuickItem* rootView)

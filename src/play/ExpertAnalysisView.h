@@ -23,6 +23,10 @@ class ExpertAnalysisView : public QObject
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString analysisText READ analysisText CONSTANT)
     Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+    // The expert's choice by the option's text: "The expert suggests Paris.";
+    // the panel is described by it and the reasoning.
+    Q_PROPERTY(QString recommendation READ recommendation CONSTANT)
+    Q_PROPERTY(QString accessibleDescription READ accessibleDescription CONSTANT)
     Q_PROPERTY(bool isIPad READ isIPad CONSTANT)
     Q_PROPERTY(bool dismissing READ isDismissing NOTIFY dismissingChanged)
 
@@ -38,8 +42,11 @@ public:
     QString title() const;
     QString analysisText() const;
     // One map per chart row, in suggestions() order: optionText ("Option 3"),
-    // percentage (57) and percentageText ("57%").
+    // percentage (57), percentageText ("57%") and accessibleName ("Option 3,
+    // Paris: 57%").
     QVariantList rows() const;
+    QString recommendation() const;
+    QString accessibleDescription() const;
     bool isIPad() const { return m_isIPad; }
     bool isDismissing() const { return m_dismissing; }
 
@@ -56,6 +63,8 @@ Q_SIGNALS:
     void dismissingChanged();
 
 private:
+    QString optionTitle(qint64 index) const;
+
     Question m_question;
     QList<ExpertSuggestion> m_suggestions;
     std::function<void()> m_onDismiss;

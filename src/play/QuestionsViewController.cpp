@@ -8,6 +8,7 @@
 #include "Language.h"
 #include "PlatformServices.h"
 #include "PlayerRecords.h"
+#include "Preferences.h"
 #include "QuestionManager.h"
 #include "RandomSource.h"
 #include "ReviewQueue.h"
@@ -16,6 +17,8 @@
 #include "UserDefaults.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 
 namespace {
 QuestionManager& manager()
@@ -125,11 +128,14 @@ void QuestionsViewController::setSelectedCategory(const std::optional<QString>& 
     services.lifelines = m_lifelines.get();
     services.random = &RandomSource::shared();
     services.now = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    services.timeFactor = Preferences(UserDefaults::standard()).timeFactor();
     m_round = new Round(std::move(mode), std::move(source), std::move(services), this);
     connectRound();
 
-    applyCategoryBackground(*category); // loads the view: viewDidLoad runs to its end here
+    // Named before the view loads: the round starts there, and its first
+    // question is read after the category.
     m_categoryText = categoryTitle(*category) + QStringLiteral("   ");
+    applyCategoryBackground(*category); // loads the view: viewDidLoad runs to its end here
     Q_EMIT categoryTextChanged();
 }
 
@@ -153,6 +159,10 @@ void QuestionsViewController::showQuestionCount(qint64 position, qint64 total)
     m_questionCountText = tr("%1/%2", "question of all questions")
                               .arg(Language::number(position), Language::number(total));
     m_questionCountAccessibleName = tr("Question %1 of %2").arg(Language::number(position), Language::number(total));
+    const QString category = categoryAccessibleName();
+    const QString where = m_questionReadsCategory && !category.isEmpty() ? category + QStringLiteral(". ") : QString();
+    m_questionAccessibleName = where + m_questionCountAccessibleName + QStringLiteral(": ")
+                               + m_questionView->questionText();
     Q_EMIT questionCountTextChanged();
 }
 
@@ -206,6 +216,9 @@ void QuestionsViewController::connectRound()
         updateTimerLabel();
         if (m_round->remainingTime() <= 10)
             Q_EMIT timerPulsed();
+        const QString announcement = timerAnnouncement();
+        if (!announcement.isEmpty())
+            Q_EMIT announced(announcement);
     });
     connect(m_round, &Round::questionShown, this, &QuestionsViewController::showQuestion);
     connect(m_round, &Round::questionsRanOut, this, &QuestionsViewController::hideQuestion);
@@ -214,6 +227,7 @@ void QuestionsViewController::connectRound()
             [this](Lifeline lifeline) { m_lifelineBar->showSpent(*m_round, lifeline); });
     connect(m_round, &Round::lifelinesFreed, this, [this] { m_lifelineBar->showFresh(*m_round); });
     connect(m_round, &Round::optionsEliminated, m_questionView, &QuestionView::eliminateOptions);
+    connect(m_round, &Round::optionsEliminated, this, &QuestionsViewController::announceEliminated);
     connect(m_round, &Round::doubleDipStarted, this, &QuestionsViewController::showDoubleDip);
     connect(m_round, &Round::expertConsulted, this, &QuestionsViewController::showExpertAnalysis);
     connect(m_round, &Round::over, this, &QuestionsViewController::showRoundEnd);
@@ -229,7 +243,7 @@ void QuestionsViewController::viewDidLoad()
     m_sounds.setUp();
     m_lifelineBar->enableAll();
     const bool lifelines = m_round && m_round->mode().offersLifelines();
-    setLayout(m_round && m_round->mode().timeLimitSeconds() > 0, !lifelines, !lifelines);
+    setLayout(m_round && m_round->timeLimitSeconds() > 0, !lifelines, !lifelines);
     if (!m_round)
         return;
     m_round->start();
@@ -266,8 +280,14 @@ void QuestionsViewController::showQuestion(const Question& question, qint64 posi
     if (m_round->mode().pacesInterstitialsByQuestion() && position % 10 == 0)
         m_appConstant.presentInterstitial(this);
 
+    // Where the player is, once per round: the category before its first question.
+    m_questionReadsCategory = !m_firstQuestionShown;
+    m_firstQuestionShown = true;
     showQuestionCount(position, total);
+    m_answerAccessibleText.clear();
+    Q_EMIT answerAccessibleTextChanged();
     Q_EMIT scrolledToTop();
+    Q_EMIT questionOpened();
 }
 
 void QuestionsViewController::hideQuestion()
@@ -291,6 +311,7 @@ void QuestionsViewController::showOutcome(const AnswerOutcome& outcome)
     case AnswerOutcome::Kind::firstTryMissed:
         m_sounds.playWrong();
         m_questionView->markWrongAttempt(outcome.option);
+        Q_EMIT announced(tr("Wrong. One more try."));
         return;
     case AnswerOutcome::Kind::right:
         m_sounds.playCorrect();
@@ -302,12 +323,47 @@ void QuestionsViewController::showOutcome(const AnswerOutcome& outcome)
         m_questionView->highlightCorrectAnswer(outcome.correctIndex);
         break;
     }
+    const bool right = outcome.kind == AnswerOutcome::Kind::right;
+    QString answer = optionText(outcome.correctIndex);
+    const QChar last = answer.isEmpty() ? QChar() : answer.back();
+    if (last != QLatin1Char('.') && last != QLatin1Char('!') && last != QLatin1Char('?'))
+        answer += QLatin1Char('.');
+    const QString result = (right ? tr("Correct!") : tr("Wrong, the answer is %1").arg(answer))
+                           + QStringLiteral(" ") + scoreText() + QStringLiteral(".");
+    const QString explanation = m_questionView->explanation().trimmed();
+    m_answerAccessibleText = explanation.isEmpty() ? result : result + QStringLiteral(" ") + explanation;
+    Q_EMIT answerAccessibleTextChanged();
     // Next (or, after an answer that ended the round, the way to the
     // result) takes the lifeline bar's place where there is one.
     if (m_round->mode().offersLifelines())
         setNextButtonHidden(false);
     else
         showNextButton();
+    Q_EMIT answerShown();
+}
+
+QString QuestionsViewController::optionText(qint64 index) const
+{
+    const std::optional<Question>& question = m_questionView->question();
+    if (!question || index < 0 || index >= question->options.size())
+        return tr("option %1").arg(Language::number(index + 1));
+    return QuestionView::shownText(question->options.at(index), QuestionView::longestOption);
+}
+
+void QuestionsViewController::announceEliminated(const QList<qint64>& options)
+{
+    QList<qint64> inOrder = options;
+    std::sort(inOrder.begin(), inOrder.end());
+    QStringList texts;
+    for (const qint64 index : inOrder)
+        texts.append(optionText(index));
+    if (texts.isEmpty())
+        return;
+    const QString removed = texts.size() == 1
+        ? texts.first()
+        : tr("%1 and %2", "the last two of a list of options")
+              .arg(QStringList(texts.mid(0, texts.size() - 1)).join(QStringLiteral(", ")), texts.last());
+    Q_EMIT announced(tr("50:50 removed %1.").arg(removed));
 }
 
 void QuestionsViewController::setNextButtonHidden(bool hidden)
@@ -512,6 +568,7 @@ void QuestionsViewController::showRoundEnd(const RoundEnd& end)
     }
     if (end.kind == RoundEnd::Kind::categoryCompleted)
         m_sounds.playCategoryCompleted();
+    m_firstQuestionShown = false; // a round played again says where it is again
     const RoundMessage text = RoundMessages::forEnd(end);
     const QPointer<QuestionsViewController> self(this);
     const auto onPrimary = [self, end] {

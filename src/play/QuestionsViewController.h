@@ -42,6 +42,13 @@ class QuestionsViewController : public ViewController, public QuestionViewDelega
     // "Category: Science", "Question 5 of 25".
     Q_PROPERTY(QString categoryAccessibleName READ categoryAccessibleName NOTIFY categoryTextChanged)
     Q_PROPERTY(QString questionCountAccessibleName READ questionCountAccessibleName NOTIFY questionCountTextChanged)
+    // The question as a screen reader meets it when it opens: "Question 2 of
+    // 5: …", after the category on the round's first question.
+    Q_PROPERTY(QString questionAccessibleName READ questionAccessibleName NOTIFY questionCountTextChanged)
+    // Once the question is answered, what came of it: "Correct! Score: 20.",
+    // or "Wrong, the answer is Paris. Score: 10.", then the explanation;
+    // empty while the question is open.
+    Q_PROPERTY(QString answerAccessibleText READ answerAccessibleText NOTIFY answerAccessibleTextChanged)
     Q_PROPERTY(QStringList gradientColorNames READ gradientColorNames NOTIFY backgroundChanged)
     Q_PROPERTY(bool timerVisible READ isTimerVisible NOTIFY layoutChanged)
     Q_PROPERTY(bool scoreBelowTimer READ isScoreBelowTimer NOTIFY layoutChanged)
@@ -100,6 +107,8 @@ public:
     QString questionCountText() const { return m_questionCountText; }
     QString categoryAccessibleName() const;
     QString questionCountAccessibleName() const { return m_questionCountAccessibleName; }
+    QString questionAccessibleName() const { return m_questionAccessibleName; }
+    QString answerAccessibleText() const { return m_answerAccessibleText; }
     QStringList gradientColorNames() const { return m_gradientColorNames; }
     bool isTimerVisible() const { return m_timerVisible; }
     bool isScoreBelowTimer() const { return m_scoreBelowTimer; }
@@ -160,6 +169,16 @@ Q_SIGNALS:
     void timerPulsed();
     // The content scrolls back to its top.
     void scrolledToTop();
+    void answerAccessibleTextChanged();
+    // A question opened: the keyboard focus goes to it, so that a screen
+    // reader reads it.
+    void questionOpened();
+    // The question was answered: the focus goes to Next (or Show Result),
+    // which a screen reader reads with what came of the answer.
+    void answerShown();
+    // A line for a screen reader to say without moving the focus: what a
+    // 50:50 removed, a double dip's miss, the countdown's last seconds.
+    void announced(const QString& text);
 
 protected:
     QUrl viewSource() const override;
@@ -175,6 +194,8 @@ private:
     void showOutcome(const AnswerOutcome& outcome);
     void showDoubleDip(qint64 remaining);
     void showExpertAnalysis(const Question& question, const QList<ExpertSuggestion>& suggestions);
+    void announceEliminated(const QList<qint64>& options);
+    QString optionText(qint64 index) const;
     void showRoundEnd(const RoundEnd& end);
     void closeRoundEnd(const RoundEnd& end, bool primary);
     void askBeforeLeaving();
@@ -204,6 +225,10 @@ private:
     QString m_questionCountAccessibleName;
     qint64 m_shownPosition = 0; // the question count on view: position of total
     qint64 m_shownTotal = 0;
+    QString m_questionAccessibleName;
+    QString m_answerAccessibleText;
+    bool m_firstQuestionShown = false;
+    bool m_questionReadsCategory = false; // the question on view is the round's first
     QStringList m_gradientColorNames;
     bool m_timerVisible = false;
     bool m_scoreBelowTimer = false;

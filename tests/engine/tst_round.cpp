@@ -113,12 +113,12 @@ struct Table
         playerRecords = std::make_unique<PlayerRecords>(bank.store());
     }
 
-    Round& play(QuizMode kind, std::unique_ptr<QuestionSource> source = {})
+    Round& play(QuizMode kind, std::unique_ptr<QuestionSource> source = {}, int timeFactor = 1)
     {
         std::unique_ptr<RoundMode> mode = RoundModes::create(kind);
         if (!source)
             source = mode->makeSource({*manager, *playerRecords, science});
-        RoundServices services{&records, &lifelines, &random, [] { return clockMs; }, 1};
+        RoundServices services{&records, &lifelines, &random, [] { return clockMs; }, 1, timeFactor};
         round = std::make_unique<Round>(std::move(mode), std::move(source), services);
         journal.watch(*round);
         round->start();
@@ -440,6 +440,39 @@ private Q_SLOTS:
         QCOMPARE(round.remainingTime(), 0);
         round.answer(0, right);
         QCOMPARE(table.records.answers.size(), 3);
+    }
+
+    // "Extra time" doubles every time limit; a mode without one stays without.
+    void theTimeFactorMultipliesEveryTimeLimit_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("rapid fire") << int(QuizMode::rapidFire) << 1 << 60;
+        QTest::newRow("rapid fire, extra time") << int(QuizMode::rapidFire) << 2 << 120;
+        QTest::newRow("rapid fire, a factor below one") << int(QuizMode::rapidFire) << 0 << 60;
+        QTest::newRow("classic, extra time") << int(QuizMode::normal) << 2 << 0;
+        QTest::newRow("survival, extra time") << int(QuizMode::survival) << 2 << 0;
+    }
+
+    void theTimeFactorMultipliesEveryTimeLimit()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, factor);
+        QFETCH(int, seconds);
+        Table table;
+        Round& round = table.play(QuizMode(mode), {}, factor);
+        QCOMPARE(round.timeLimitSeconds(), seconds);
+        QCOMPARE(round.isClockRunning(), seconds > 0);
+        if (seconds == 0)
+            return;
+        QCOMPARE(round.remainingTime(), seconds);
+        for (int second = 1; second < seconds; ++second)
+            round.tick();
+        QCOMPARE(round.remainingTime(), 1);
+        QVERIFY(table.journal.ends.isEmpty());
+        round.tick();
+        QCOMPARE(table.journal.ends.size(), 1);
     }
 
     void reviewClearsWhatIsAnsweredRightAndAsksAgainWhatIsNot()

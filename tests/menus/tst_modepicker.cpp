@@ -191,7 +191,11 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
         UiHarness ui;
         auto* settings = openSettings(ui, openPicker(ui, QStringLiteral("science")));
-        ui.tap(ui.findVisible(QStringLiteral("settingsButton_0")));
+        // Below the fold of a phone: scrolled into view first, as by the keyboard.
+        QQuickItem* contactUs = ui.findVisible(QStringLiteral("settingsButton_0"));
+        QVERIFY(contactUs);
+        contactUs->forceActiveFocus(Qt::TabFocusReason);
+        ui.tap(contactUs);
         auto* alert = qobject_cast<AlertController*>(settings->presentedViewController());
         QVERIFY(alert);
         QVERIFY(ui.settle());
@@ -502,8 +506,8 @@ private Q_SLOTS:
         UiHarness ui;
         auto* picker = openPicker(ui, QStringLiteral("science"));
         QSignalSpy chosen(picker, &QuizModeViewController::modeChosen);
-        ui.key(Qt::Key_Tab); // close button
-        ui.key(Qt::Key_Tab); // Classic
+        // The picker opens with the focus on its first mode.
+        QTRY_COMPARE(ui.quickWindow()->activeFocusItem()->objectName(), QStringLiteral("mode_0"));
         ui.key(Qt::Key_Tab); // Survival
         ui.key(Qt::Key_Tab); // Rapid Fire
         ui.key(Qt::Key_Space);

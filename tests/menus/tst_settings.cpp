@@ -122,7 +122,8 @@ private Q_SLOTS:
     {
         forgetPlayState();
         PlayerRecords::shared().reset();
-        for (const QString& key : {Preferences::soundOffKey(), Preferences::volumeKey(), Preferences::appearanceKey()})
+        for (const QString& key : {Preferences::soundOffKey(), Preferences::volumeKey(), Preferences::appearanceKey(),
+                                   Preferences::extraTimeKey()})
             store().removeObjectForKey(key);
         AudioPlayer::setOutputVolume(1);
         Preferences::setAppearanceFromCommandLine(false);
@@ -250,6 +251,44 @@ private Q_SLOTS:
         QCOMPARE(audio.volumes->keys(), sorted);
         for (const QString& name : soundNames)
             QCOMPARE(audio.volumes->value(name), 0.35f);
+    }
+
+    // Extra time, switched on, is kept and doubles the next round's
+    // countdown; off, the countdown is the mode's own.
+    void extraTimeDoublesTheNextCountdown_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("on") << true << 120;
+        QTest::newRow("off") << false << 60;
+    }
+    void extraTimeDoublesTheNextCountdown()
+    {
+        QFETCH(bool, on);
+        QFETCH(int, seconds);
+        FakeAudio audio;
+        {
+            UiHarness ui;
+            SettingsViewController* settings = openSettings(ui);
+            QVERIFY(settings);
+            QQuickItem* extraTime = ui.findVisible(QStringLiteral("extraTimeSwitch"));
+            QVERIFY(extraTime);
+            QCOMPARE(propertyOf(extraTime, "checked").toBool(), false);
+            if (on)
+                ui.tap(extraTime);
+            QCOMPARE(settings->extraTime(), on);
+            QCOMPARE(Preferences(store()).extraTime(), on);
+            QCOMPARE(store().objectForKey(Preferences::extraTimeKey()).has_value(), on);
+            QAccessibleInterface* named = AccessibilityTree::find(ui.quickWindow(), QAccessible::CheckBox,
+                                                                  QStringLiteral("Extra Time"));
+            QVERIFY2(named, qPrintable(AccessibilityTree::dump(ui.quickWindow())));
+            QCOMPARE(named->state().checked, on);
+        }
+        UiHarness ui;
+        QuestionsViewController* round = openRound(ui, QStringLiteral("science"), QuizMode::rapidFire);
+        QVERIFY(round);
+        QCOMPARE(round->remainingTime(), seconds);
+        QCOMPARE(round->timerAccessibleName(), QStringLiteral("%1 seconds left").arg(seconds));
     }
 
     // What the store holds is what the game starts with.
@@ -465,7 +504,11 @@ private Q_SLOTS:
         UiHarness ui;
         SettingsViewController* settings = openSettings(ui);
         QVERIFY(settings);
-        ui.tap(ui.findVisible(QStringLiteral("settingsButton_1")));
+        // Below the fold of a phone: scrolled into view first, as by the keyboard.
+        QQuickItem* rate = ui.findVisible(QStringLiteral("settingsButton_1"));
+        QVERIFY(rate);
+        rate->forceActiveFocus(Qt::TabFocusReason);
+        ui.tap(rate);
         auto* alert = qobject_cast<AlertController*>(settings->presentedViewController());
         QVERIFY(alert);
         QVERIFY(ui.settle());
@@ -488,13 +531,15 @@ private Q_SLOTS:
         QVERIFY(settings);
         const QStringList order = {QStringLiteral("soundSwitch"), QStringLiteral("volumeSlider"),
                                    QStringLiteral("appearanceChoice_0"), QStringLiteral("appearanceChoice_1"),
-                                   QStringLiteral("appearanceChoice_2"), QStringLiteral("languageChoice_0"),
-                                   QStringLiteral("languageChoice_1"), QStringLiteral("languageChoice_2"),
-                                   QStringLiteral("languageChoice_3"), QStringLiteral("languageChoice_4"),
-                                   QStringLiteral("resetProgressButton"),
+                                   QStringLiteral("appearanceChoice_2"), QStringLiteral("extraTimeSwitch"),
+                                   QStringLiteral("languageChoice_0"), QStringLiteral("languageChoice_1"),
+                                   QStringLiteral("languageChoice_2"), QStringLiteral("languageChoice_3"),
+                                   QStringLiteral("languageChoice_4"), QStringLiteral("resetProgressButton"),
                                    QStringLiteral("settingsButton_0"), QStringLiteral("settingsButton_1"),
                                    QStringLiteral("settingsButton_2")};
-        QStringList reached;
+        // Settings open with the focus on their first control.
+        QTRY_COMPARE(ui.quickWindow()->activeFocusItem()->objectName(), QStringLiteral("soundSwitch"));
+        QStringList reached = {QStringLiteral("soundSwitch")};
         for (int i = 0; i < 20 && reached.size() < order.size(); ++i) {
             ui.key(Qt::Key_Tab);
             const QString name = ui.quickWindow()->activeFocusItem()->objectName();
@@ -517,6 +562,11 @@ private Q_SLOTS:
         ui.key(Qt::Key_Return);
         QCOMPARE(settings->appearance(), 2);
         QVERIFY(Theme::instance()->isDark());
+        ui.key(Qt::Key_Tab); // Extra Time
+        ui.key(Qt::Key_Space);
+        QCOMPARE(settings->extraTime(), true);
+        ui.key(Qt::Key_Space);
+        QCOMPARE(settings->extraTime(), false);
         for (int i = 0; i < 5; ++i)
             ui.key(Qt::Key_Tab); // the five languages
         ui.key(Qt::Key_Tab); // Reset Progress

@@ -5,6 +5,9 @@
 #include "Theme.h"
 
 #include <QAccessibleActionInterface>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
@@ -145,7 +148,8 @@ private Q_SLOTS:
              {{Role::StaticText, QStringLiteral("Score: 0"), {}},
               {Role::StaticText, QStringLiteral("Category: History"), {}},
               {Role::StaticText, QStringLiteral("Question 1 of 3"), {}},
-              {Role::StaticText, QStringLiteral("Question 100?"), {}},
+              // The question as a screen reader meets it, after the category on the first.
+              {Role::StaticText, QStringLiteral("Category: History. Question 1 of 3: Question 100?"), {}},
               {Role::Button, QStringLiteral("Option 1"), {}},
               {Role::Button, QStringLiteral("Option 4"), {}},
               {Role::Button, QStringLiteral("50:50"), QStringLiteral("5 left")},
@@ -163,11 +167,11 @@ private Q_SLOTS:
              {{Role::Button, QStringLiteral("Option 1"), QStringLiteral("correct")},
               {Role::StaticText, QStringLiteral("Because 100."), {}},
               {Role::StaticText, QStringLiteral("Score: 10"), {}},
-              {Role::Button, QStringLiteral("Next Question"), {}}},
+              {Role::Button, QStringLiteral("Next Question"), QStringLiteral("Correct! Score: 10. Because 100.")}},
              QStringLiteral("Next Question")},
             {"question 2",
              {{Role::StaticText, QStringLiteral("Question 2 of 3"), {}},
-              {Role::StaticText, QStringLiteral("Question 101?"), {}},
+              {Role::StaticText, QStringLiteral("Question 2 of 3: Question 101?"), {}},
               {Role::Button, QStringLiteral("Option 2"), {}},
               {Role::Button, QStringLiteral("50:50"), QStringLiteral("4 left")}},
              QStringLiteral("Option 3")},
@@ -176,16 +180,19 @@ private Q_SLOTS:
               {Role::Button, QStringLiteral("Option 1"), QStringLiteral("correct")},
               {Role::Button, QStringLiteral("Option 2"), {}},
               {Role::StaticText, QStringLiteral("Because 101."), {}},
-              {Role::StaticText, QStringLiteral("Score: 10"), {}}},
+              {Role::StaticText, QStringLiteral("Score: 10"), {}},
+              {Role::Button, QStringLiteral("Next Question"),
+               QStringLiteral("Wrong, the answer is Option 1. Score: 10. Because 101.")}},
              QStringLiteral("Next Question")},
             {"question 3",
              {{Role::StaticText, QStringLiteral("Question 3 of 3"), {}},
-              {Role::StaticText, QStringLiteral("Question 102?"), {}}},
+              {Role::StaticText, QStringLiteral("Question 3 of 3: Question 102?"), {}}},
              QStringLiteral("Expert Opinion")},
             {"expert panel",
              {{Role::Dialog, QStringLiteral("\U0001F468\u200D\U0001F393 Expert Analysis"),
-               QStringLiteral("Considering historical records and documented evidence")},
-              {Role::StaticText, QStringLiteral("Option 1: *"), {}},
+               QStringLiteral("The expert suggests Option 1. Considering historical records and documented evidence")},
+              {Role::StaticText, QStringLiteral("The expert suggests Option 1."), {}},
+              {Role::StaticText, QStringLiteral("Option 1, Option 1: *"), {}},
               {Role::Button, QStringLiteral("Got it!"), {}}},
              QStringLiteral("Got it!")},
             {"panel closed",
@@ -256,7 +263,7 @@ private Q_SLOTS:
         QVERIFY(press(ui, Role::Button, QStringLiteral("Review Mistakes")));
         QVERIFY(ui.settle());
         QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question 1 of 1"), {}},
-                           {Role::StaticText, QStringLiteral("Question 100?"), {}}}));
+                           {Role::StaticText, QStringLiteral("Category: History. Question 1 of 1: Question 100?"), {}}}));
         QVERIFY(absent(ui, Role::Button, QStringLiteral("50:50")));
         QVERIFY(press(ui, Role::Button, QStringLiteral("Option 1")));
         QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Option 1"), QStringLiteral("correct")}}));
@@ -273,6 +280,53 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<QuizModeViewController*>(ui.window().topViewController()));
     }
 
+    // What happens without a focus move is said as a notification: the
+    // options a 50:50 removed, in their order on the card, and a double
+    // dip's first miss. The focus stays where the player can carry on.
+    void lifelinesAreAnnouncedAsNotifications_data()
+    {
+        QTest::addColumn<QString>("lifeline");
+        QTest::newRow("50:50") << QStringLiteral("50:50");
+        QTest::newRow("double dip") << QStringLiteral("Double Dip");
+    }
+    void lifelinesAreAnnouncedAsNotifications()
+    {
+        QFETCH(QString, lifeline);
+        FakeAds ads;
+        FakeAudio audio;
+        UiHarness ui;
+        QVERIFY(openHistory(ui, QStringLiteral("Classic Mode")));
+        auto* play = qobject_cast<QuestionsViewController*>(
+            ui.window().rootViewController()->presentedViewController()->presentedViewController());
+        QVERIFY(play);
+        QSignalSpy announcements(play, &QuestionsViewController::announced);
+        const auto notification = [&] {
+            for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
+                if (entry.object->role() == Role::Notification)
+                    return entry.object->text(QAccessible::Name);
+            return QString();
+        };
+        QVERIFY(press(ui, Role::Button, lifeline));
+        QString expected;
+        if (lifeline == u"50:50") {
+            QTRY_COMPARE(announcements.size(), 1);
+            expected = announcements.first().first().toString();
+            const QRegularExpression removed(QStringLiteral("^50:50 removed Option ([234]) and Option ([234])\\.$"));
+            const QRegularExpressionMatch m = removed.match(expected);
+            QVERIFY2(m.hasMatch(), qPrintable(expected));
+            QVERIFY(m.captured(1) < m.captured(2));
+        } else {
+            QVERIFY(press(ui, Role::Button, QStringLiteral("Got it!")));
+            QVERIFY(ui.settle());
+            QVERIFY(press(ui, Role::Button, QStringLiteral("Option 2"))); // wrong: one more try
+            expected = QStringLiteral("Wrong. One more try.");
+            QTRY_COMPARE(announcements.size(), 1);
+            QCOMPARE(announcements.first().first().toString(), expected);
+        }
+        QTRY_COMPARE(notification(), expected);
+        QVERIFY(ui.quickWindow()->activeFocusItem());
+    }
+
     // The countdown is read as the time left and announces itself at ten
     // seconds and at every second of the last five, until the round ends.
     void aRapidFireRoundIsPlayedToItsEndThroughTheAccessibilityInterface()
@@ -285,10 +339,10 @@ private Q_SLOTS:
             ui.window().rootViewController()->presentedViewController()->presentedViewController());
         QVERIFY(play);
         QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("60 seconds left"), {}},
-                           {Role::StaticText, QStringLiteral("Question 100?"), {}}}));
+                           {Role::StaticText, QStringLiteral("Category: History. Question 1 of 3: Question 100?"), {}}}));
         QVERIFY(press(ui, Role::Button, QStringLiteral("Option 1")));
         QVERIFY(press(ui, Role::Button, QStringLiteral("Next Question")));
-        QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question 101?"), {}}}));
+        QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question 2 of 3: Question 101?"), {}}}));
 
         struct Moment
         {
@@ -302,22 +356,36 @@ private Q_SLOTS:
             {6, {}},
             {5, QStringLiteral("5 seconds left")},
             {4, QStringLiteral("4 seconds left")},
+            {3, QStringLiteral("3 seconds left")},
             {2, QStringLiteral("2 seconds left")},
             {1, QStringLiteral("1 second left")},
         };
+        // What a screen reader is told: a notification that shows itself,
+        // named by the line, at each announcement and at no other moment.
+        QSignalSpy announcements(play, &QuestionsViewController::announced);
+        // From here time passes only as the test says.
+        QVERIFY(play->isTimerRunning());
+        for (QTimer* second : play->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+            second->stop();
         for (const Moment& moment : moments) {
+            announcements.clear();
             while (play->remainingTime() > moment.secondsLeft)
                 play->countdownTick(); // time passing, not the player
             const QString left = moment.secondsLeft == 1 ? QStringLiteral("1 second left")
                                                          : QStringLiteral("%1 seconds left").arg(moment.secondsLeft);
             QVERIFY2(shows(ui, {{Role::StaticText, left, {}}}), qPrintable(left));
-            bool announced = false;
-            for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
-                if (entry.object->role() == Role::AlertMessage) {
-                    QCOMPARE(entry.object->text(QAccessible::Name), moment.announcement);
-                    announced = true;
-                }
-            QCOMPARE(announced, !moment.announcement.isEmpty());
+            QCOMPARE(announcements.size(), moment.announcement.isEmpty() ? 0 : 1);
+            if (moment.announcement.isEmpty())
+                continue;
+            QCOMPARE(announcements.first().first().toString(), moment.announcement);
+            const auto notifications = [&] {
+                QStringList names;
+                for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
+                    if (entry.object->role() == Role::Notification)
+                        names.append(entry.object->text(QAccessible::Name));
+                return names;
+            };
+            QTRY_COMPARE(notifications(), QStringList{moment.announcement});
         }
         play->countdownTick();
         QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("🎮 Game Over!"),

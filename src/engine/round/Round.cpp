@@ -5,6 +5,8 @@
 #include "RandomSource.h"
 #include "RoundRecords.h"
 
+#include <algorithm>
+
 Round::Round(std::unique_ptr<RoundMode> mode, std::unique_ptr<QuestionSource> source,
              RoundServices services, QObject* parent)
     : QObject(parent)
@@ -12,8 +14,15 @@ Round::Round(std::unique_ptr<RoundMode> mode, std::unique_ptr<QuestionSource> so
     , m_source(std::move(source))
     , m_services(std::move(services))
     , m_scores(m_services.players)
-    , m_remaining(m_mode->timeLimitSeconds())
+    , m_remaining(timeLimitSeconds())
 {
+}
+
+int Round::timeLimitSeconds() const
+{
+    // Bounded so that no factor can overflow the count of seconds.
+    const int factor = std::clamp(m_services.timeFactor, 1, 100);
+    return std::max(0, m_mode->timeLimitSeconds()) * factor;
 }
 
 Round::~Round() = default;
@@ -39,8 +48,8 @@ void Round::start()
     m_scores.reset(m_source->startingScore());
     Q_EMIT scoreChanged();
     debugLog(QStringLiteral("Current Quiz Mode: ") + m_mode->name());
-    if (m_mode->timeLimitSeconds() > 0) {
-        m_remaining = m_mode->timeLimitSeconds();
+    if (timeLimitSeconds() > 0) {
+        m_remaining = timeLimitSeconds();
         m_clockRunning = true;
         Q_EMIT clockStarted();
     }

@@ -27,6 +27,9 @@ struct RoundServices
     RandomSource* random = nullptr;      // required where lifelines are offered
     std::function<qint64()> now;         // milliseconds since the epoch, for the records
     int players = 1;
+    // Every time limit of the mode is multiplied by this ("Extra time": 2);
+    // anything below 1 counts as 1.
+    int timeFactor = 1;
 };
 
 // How one answer was judged.
@@ -82,6 +85,9 @@ public:
     }
 
     int remainingTime() const { return m_remaining; }
+    // The countdown the round starts from: the mode's limit times the time
+    // factor; 0 for none.
+    int timeLimitSeconds() const;
     bool isClockRunning() const { return m_clockRunning; }
 
     std::optional<Lifeline> activeLifeline() const { return m_activeLifeline; }

@@ -11,6 +11,18 @@ FocusScope {
     id: screen
     required property QuizModeViewController controller
     readonly property bool isIPad: controller.isIPad
+    // A screen reader says where the player is, then the first mode.
+    Accessible.role: Accessible.Pane
+    Accessible.name: titleLabel.text
+    Component.onCompleted: {
+        for (let i = 0; i < stackView.children.length; ++i) {
+            const row = stackView.children[i]
+            if (row.enabled && row.activeFocusOnTab) {
+                row.forceActiveFocus()
+                return
+            }
+        }
+    }
 
     // A white symbol and title on the action colour, under the rows.
     component FooterButton: GameButton {

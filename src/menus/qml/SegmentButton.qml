@@ -53,7 +53,9 @@ T.RadioButton {
         radius: 10
         color: "transparent"
         border.width: 2
-        border.color: Theme.link
+        // On the chosen segment's fill the link colour would hardly show: the
+        // label colour reaches 3:1 against the fill and the field around it.
+        border.color: segment.selected ? Theme.label : Theme.link
         visible: segment.visualFocus
         z: 100
     }

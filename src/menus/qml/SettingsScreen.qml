@@ -5,7 +5,7 @@ import Trivora.Platform
 import Trivora.Views
 import Trivora.Menus
 
-// Settings: Sound (on/off and volume), Appearance, Language, Reset Progress,
+// Settings: Sound (on/off and volume), Appearance, Extra Time, Language, Reset Progress,
 // then Contact Us, Rate the App, Top Apps, from the top, scrolling where the
 // window is too short for them.
 FocusScope {
@@ -16,6 +16,10 @@ FocusScope {
     readonly property int textSize: Math.round((isIPad ? 22 : 17) * Theme.fontScale)
     readonly property int noteSize: Math.round((isIPad ? 17 : 13) * Theme.fontScale)
     readonly property real panelPadding: isIPad ? 20 : 14
+    // A screen reader says where the player is, then the first control.
+    Accessible.role: Accessible.Pane
+    Accessible.name: controller.title
+    Component.onCompleted: soundSwitch.forceActiveFocus()
 
     Rectangle {
         anchors.fill: parent
@@ -232,6 +236,62 @@ FocusScope {
                         width: parent.width
                         visible: screen.controller.appearanceLocked
                         text: screen.controller.appearanceNote
+                        font.pixelSize: screen.noteSize
+                        color: Theme.secondaryText
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                    }
+                }
+            }
+
+            // Extra time: every countdown of a round runs twice as long.
+            Rectangle {
+                id: timePanel
+                objectName: "extraTimePanel"
+                width: content.width
+                height: timeColumn.height + 2 * screen.panelPadding
+                radius: 12
+                color: Theme.secondarySystemBackground
+
+                Column {
+                    id: timeColumn
+                    x: screen.panelPadding
+                    y: screen.panelPadding
+                    width: parent.width - 2 * screen.panelPadding
+                    spacing: 10
+
+                    Item {
+                        width: parent.width
+                        height: Math.max(timeTitle.height, extraTimeSwitch.height)
+                        Text {
+                            id: timeTitle
+                            objectName: "extraTimeTitle"
+                            anchors { left: parent.left; right: extraTimeSwitch.left; rightMargin: 12
+                                      verticalCenter: parent.verticalCenter }
+                            text: qsTr("Extra Time")
+                            font.pixelSize: screen.textSize
+                            font.weight: Font.DemiBold
+                            color: Theme.label
+                            wrapMode: Text.Wrap
+                            textFormat: Text.PlainText
+                        }
+                        SettingsSwitch {
+                            id: extraTimeSwitch
+                            objectName: "extraTimeSwitch"
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                            sizeFactor: screen.sizeFactor
+                            text: qsTr("Extra Time")
+                            Accessible.description: timeNote.text
+                            checked: screen.controller.extraTime
+                            onToggled: screen.controller.extraTime = checked
+                            onActiveFocusChanged: if (activeFocus) scrollView.reveal(extraTimeSwitch)
+                        }
+                    }
+                    Text {
+                        id: timeNote
+                        objectName: "extraTimeNote"
+                        width: parent.width
+                        text: qsTr("Doubles every time limit, such as Rapid Fire's 60 seconds.")
                         font.pixelSize: screen.noteSize
                         color: Theme.secondaryText
                         wrapMode: Text.Wrap

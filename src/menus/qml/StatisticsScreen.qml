@@ -12,6 +12,11 @@ FocusScope {
     id: screen
     required property StatisticsViewController controller
     readonly property bool isIPad: controller.isIPad
+    // A screen reader says where the player is, then what has the focus:
+    // the totals, or the note that there are none yet.
+    Accessible.role: Accessible.Pane
+    Accessible.name: controller.title
+    Component.onCompleted: (totals.visible ? totals : emptyMessage).forceActiveFocus()
     readonly property real margin: isIPad ? 32 : 16
     readonly property int columns: scrollView.width >= 1300 ? 3 : scrollView.width >= 700 ? 2 : 1
 
@@ -64,11 +69,13 @@ FocusScope {
                     Accessible.name: text
                 }
                 Text {
+                    id: emptyMessage
                     objectName: "emptyMessage"
                     width: Math.min(parent.width, (screen.isIPad ? 560 : 400) * Theme.fontScale)
                     anchors.horizontalCenter: parent.horizontalCenter
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("Play a round in any category: your accuracy, best runs and scores will show up here.")
+                    activeFocusOnTab: visible
                     font.pixelSize: Math.round((screen.isIPad ? 22 : 16) * Theme.fontScale)
                     color: Theme.secondaryText
                     wrapMode: Text.WordWrap

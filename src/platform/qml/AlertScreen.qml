@@ -4,7 +4,9 @@ import QtQuick
 import QtQuick.Templates as T
 import Trivora.Platform
 
-// A system-style alert over a dimmed screen.
+// A system-style alert over a dimmed screen. A screen reader meets a dialog
+// named by its title and described by its message, with the focus on the
+// first action (the safe one: Cancel where there is one).
 FocusScope {
     id: screen
     required property AlertController controller
@@ -24,6 +26,9 @@ FocusScope {
         radius: 14
         color: Theme.dark ? "#2c2c2e" : "#f2f2f7"
         clip: true
+        Accessible.role: Accessible.Dialog
+        Accessible.name: screen.controller.title
+        Accessible.description: screen.controller.message
 
         Column {
             id: column
@@ -32,6 +37,8 @@ FocusScope {
             Item { width: 1; height: 19 }
             Text {
                 objectName: "alertTitle"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 width: parent.width - 32
                 x: 16
                 text: screen.controller.title
@@ -53,6 +60,8 @@ FocusScope {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Item { width: 1; height: 20 }
 
@@ -69,6 +78,7 @@ FocusScope {
                     text: modelData
                     focusPolicy: Qt.TabFocus
                     focus: index === 0
+                    Accessible.name: modelData
                     Accessible.onPressAction: action.clicked()
                     Keys.onReturnPressed: action.clicked()
                     Keys.onEnterPressed: action.clicked()
@@ -79,7 +89,19 @@ FocusScope {
                         anchors.fill: parent
                         anchors.topMargin: 1
                         color: Theme.label
-                        opacity: action.pressed ? 0.1 : (action.visualFocus ? 0.08 : 0)
+                        opacity: action.pressed ? 0.1 : 0
+                    }
+                    // The focus, whichever way it came: a ring in the link colour
+                    // (over 3:1 against the card in both appearances).
+                    Rectangle {
+                        objectName: "alertActionFocusRing"
+                        anchors.fill: parent
+                        anchors.margins: 3
+                        radius: 8
+                        color: "transparent"
+                        border.width: 2
+                        border.color: Theme.link
+                        visible: action.activeFocus
                     }
                     Text {
                         objectName: "alertAction_" + action.index

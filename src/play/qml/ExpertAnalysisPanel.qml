@@ -18,7 +18,9 @@ Rectangle {
     z: 900
     color: Qt.rgba(0, 0, 0, 0.5)
     focus: true
-    Component.onCompleted: forceActiveFocus()
+    // The focus goes to "Got it!" inside the dialog: a screen reader then
+    // reads the dialog's title and the expert's figures, then the button.
+    Component.onCompleted: dismissButton.forceActiveFocus()
 
     NumberAnimation on opacity { id: fadeIn; from: 0; to: 1; duration: 300 * Motion.timeScale }
     NumberAnimation {
@@ -68,7 +70,7 @@ Rectangle {
         color: Theme.systemBackground
         Accessible.role: Accessible.Dialog
         Accessible.name: root.panel.title
-        Accessible.description: root.panel.analysisText
+        Accessible.description: root.panel.accessibleDescription
 
         Text {
             id: titleLabel
@@ -84,6 +86,15 @@ Rectangle {
             maximumLineCount: 1
             elide: Text.ElideRight
             textFormat: Text.PlainText
+        }
+        // The expert's choice in words, read first of the panel's texts (a
+        // screen reader reads them top to bottom); the chart shows it.
+        Item {
+            objectName: "expertChoice"
+            anchors { top: titleLabel.top; left: titleLabel.left; right: titleLabel.right }
+            height: 1
+            Accessible.role: Accessible.StaticText
+            Accessible.name: root.panel.recommendation
         }
         Text {
             id: analysisLabel
@@ -133,6 +144,9 @@ Rectangle {
             focusRingColor: Theme.label
             readonly property color color: Theme.actionFill
             onClicked: root.panel.dismissTapped()
+            // The only control of the panel: Tab stays on it.
+            KeyNavigation.tab: dismissButton
+            KeyNavigation.backtab: dismissButton
 
             Rectangle {
                 anchors.fill: parent

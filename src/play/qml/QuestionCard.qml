@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Trivora.Platform
+import Trivora.Views
 import Trivora.Play
 
 // The question card: a white rounded card with the question, the options
@@ -9,6 +10,9 @@ import Trivora.Play
 Item {
     id: view
     required property QuestionView card
+    // The question as a screen reader meets it: with its number, and the
+    // category before the round's first.
+    property string questionAccessibleName: card.questionText
     readonly property bool isIPad: card.isIPad
 
     objectName: "questionCard"
@@ -64,13 +68,24 @@ Item {
         anchors { top: parent.top; topMargin: 24; left: parent.left; leftMargin: 24; right: parent.right; rightMargin: 24 }
         text: view.card.questionText
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        Accessible.name: view.questionAccessibleName
+        activeFocusOnTab: true
         font.pixelSize: Math.round((view.isIPad ? 35 : 22) * Theme.fontScale)
         font.bold: true
         color: "black"
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
+        // Given by the game as the question opens, the focus shows no ring
+        // (as on a button); reached by Tab, it does.
+        property bool givenFocus: false
+        onActiveFocusChanged: if (!activeFocus) givenFocus = false
+        FocusFrame { anchors.fill: parent; border.color: Theme.systemBlue; halo: "transparent"; visible: questionLabel.activeFocus && !questionLabel.givenFocus }
+    }
+
+    function focusQuestion() {
+        questionLabel.forceActiveFocus()
+        questionLabel.givenFocus = true
     }
 
     Column {
@@ -129,11 +144,13 @@ Item {
         visible: view.card.explanationVisible
         Accessible.role: Accessible.StaticText
         Accessible.name: text
+        activeFocusOnTab: true
         opacity: view.card.explanationVisible ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 300 * Motion.timeScale } }
         font.pixelSize: Math.round((view.isIPad ? 25 : 16) * Theme.fontScale)
         color: Theme.cardSecondaryText
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
+        FocusFrame { anchors.fill: parent; border.color: Theme.systemBlue; halo: "transparent"; visible: explanationLabel.activeFocus }
     }
 }

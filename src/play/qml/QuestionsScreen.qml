@@ -216,16 +216,6 @@ FocusScope {
                 }
             }
 
-            // What the countdown announces at ten seconds and in the last
-            // five: an alert that shows (and renames itself) at those moments.
-            Item {
-                objectName: "countdownAnnouncement"
-                anchors.centerIn: timerContainerView
-                visible: screen.controller.timerAnnouncement !== ""
-                Accessible.role: Accessible.AlertMessage
-                Accessible.name: screen.controller.timerAnnouncement
-            }
-
             Text {
                 id: scoreLabel
                 objectName: "scoreLabel"
@@ -234,10 +224,12 @@ FocusScope {
                 text: screen.controller.scoreText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+                activeFocusOnTab: true
                 font.pixelSize: Math.round((screen.isIPad ? 35 : 24) * Theme.fontScale)
                 font.bold: true
                 color: Theme.label
                 textFormat: Text.PlainText
+                FocusFrame { anchors.fill: parent; border.color: Theme.label; halo: Theme.systemBackground; visible: scoreLabel.activeFocus }
             }
 
             Rectangle {
@@ -257,7 +249,9 @@ FocusScope {
                 clip: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: screen.controller.categoryAccessibleName
+                activeFocusOnTab: true
 
+                FocusFrame { anchors.fill: parent; border.color: Theme.label; halo: Theme.systemBackground; visible: categoryLabel.activeFocus }
                 FittingText {
                     id: categoryText
                     objectName: "categoryText"
@@ -288,7 +282,9 @@ FocusScope {
                 clip: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: screen.controller.questionCountAccessibleName
+                activeFocusOnTab: true
 
+                FocusFrame { anchors.fill: parent; border.color: Theme.label; halo: Theme.systemBackground; visible: questionCountLabel.activeFocus }
                 PaddedLabel {
                     id: countText
                     objectName: "questionCountText"
@@ -307,6 +303,7 @@ FocusScope {
                 id: questionView
                 objectName: "questionView"
                 card: screen.controller.questionView
+                questionAccessibleName: screen.controller.questionAccessibleName
                 visible: screen.controller.questionShown
                 anchors { top: categoryLabel.bottom; topMargin: screen.isIPad ? 80 : 20
                           left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20 }
@@ -390,6 +387,8 @@ FocusScope {
                           horizontalCenter: parent.horizontalCenter }
                 isIPad: screen.isIPad
                 visible: !screen.controller.nextButtonHidden
+                // What came of the answer, read after the button's name.
+                Accessible.description: screen.controller.answerAccessibleText
                 onClicked: screen.controller.nextButtonTapped()
             }
         }
@@ -431,6 +430,31 @@ FocusScope {
         }
     }
 
+    // Says what happens without moving the focus: the countdown's last
+    // seconds, the options a 50:50 removed, a double dip's miss.
+    Announcer {
+        id: announcer
+    }
+
+    // A question that opens takes the focus, so that a screen reader reads it
+    // (the screen's first one after the category); an answer moves it to
+    // Next, which is read with what came of the answer.
+    Connections {
+        target: screen.controller
+        function onQuestionOpened() { focusQuestion.restart() }
+        function onAnswerShown() {
+            if (nextButton.visible)
+                nextButton.forceActiveFocus(screen.keyboardFocus ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        }
+        function onAnnounced(text) { announcer.say(text) }
+    }
+    // At the end of the turn: the card is laid out and Next has gone by then.
+    Timer {
+        id: focusQuestion
+        interval: 0
+        onTriggered: if (screen.controller.questionShown) questionView.focusQuestion()
+    }
+
     CloseButton {
         id: closeButton
         objectName: "closeButton"
@@ -468,18 +492,38 @@ FocusScope {
     Connections {
         target: screen.Window.window
         function onActiveFocusItemChanged() {
-            const focused = screen.Window.window ? screen.Window.window.activeFocusItem : null
+            const window = screen.Window.window
+            const focused = window ? window.activeFocusItem : null
             // Controls tell by their visualFocus whether the keyboard brought it.
             const control = focused as T.Control
             if (control)
                 screen.keyboardFocus = control.visualFocus
-            if (screen.Window.window && !focused && screen.visible && screen.enabled)
+            // The focus left nowhere, or on the screen itself (what a panel
+            // over it leaves behind).
+            if (window && (!focused || focused === screen) && screen.visible && screen.enabled)
                 refocus.restart()
         }
     }
+    // It goes where the player can carry on: Next once the question is
+    // answered, else the question (read again after a panel or message).
     Timer {
         id: refocus
         interval: 0
-        onTriggered: if (screen.visible && screen.enabled && !screen.Window.activeFocusItem) screen.forceActiveFocus()
+        onTriggered: {
+            if (!screen.visible || !screen.enabled)
+                return
+            // Something took the focus meanwhile (a panel that opened as a
+            // spent lifeline gave it up): it keeps it.
+            const window = screen.Window.window
+            const focused = window ? window.activeFocusItem : null
+            if (focused && focused !== screen)
+                return
+            if (nextButton.visible)
+                nextButton.forceActiveFocus(screen.keyboardFocus ? Qt.TabFocusReason : Qt.OtherFocusReason)
+            else if (questionView.visible && screen.controller.questionShown)
+                questionView.focusQuestion()
+            else if (!screen.activeFocus)
+                screen.forceActiveFocus()
+        }
     }
 }

@@ -20,6 +20,10 @@ T.AbstractButton {
     // The corner radius the ring follows.
     property real radius: 0
     property color focusRingColor: "white"
+    // A second, thinner ring just outside the first, in a colour that stands
+    // out where the first does not (white on a light orange): one of the two
+    // reaches 3:1 against whatever lies around the button.
+    property color focusRingHalo: "black"
     property real focusRingWidth: 3
     // How far the ring stands outside the button's edge.
     property real focusRingOffset: 3
@@ -63,5 +67,16 @@ T.AbstractButton {
         border.color: control.focusRingColor
         visible: control.focusRingShown
         z: 100
+
+        Rectangle {
+            objectName: "focusRingHalo"
+            anchors.fill: parent
+            anchors.margins: -2
+            radius: parent.radius > 0 ? parent.radius + 2 : 0
+            color: "transparent"
+            border.width: 2
+            border.color: control.focusRingHalo
+            visible: control.focusRingHalo.a > 0
+        }
     }
 }
