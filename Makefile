@@ -69,7 +69,7 @@ fuzz: DEPS = fuzz
 fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
 		-DCMAKE_CXX_COMPILER=clang++-14 -DTRIVORA_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target trivora-fuzz-questions trivora-fuzz-progress trivora-fuzz-store
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target trivora-fuzz-questions trivora-fuzz-progress trivora-fuzz-store trivora-fuzz-party
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: DEPS = bench
@@ -78,6 +78,7 @@ bench: build
 	$(BUILD)/bench/trivora-play-bench $(ARGS)
 	$(BUILD)/bench/trivora-startup-bench
 	$(BUILD)/bench/trivora-import-bench $(ARGS)
+	$(BUILD)/bench/trivora-party-bench
 
 screenshots: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target trivora-screenshots trivora-sound trivora_resources

@@ -237,6 +237,14 @@
         <source>Trivora: an offline trivia quiz in eight categories and four modes (Classic, Survival, Rapid Fire, Review Mistakes).</source>
         <translation>Trivora: ein Offline-Quiz in acht Kategorien und vier Modi (Klassisch, Überleben, Blitzrunde, Fehler wiederholen).</translation>
     </message>
+    <message>
+        <source>Open straight into the lobby of a party of all categories (players join from their phones&apos; browsers).</source>
+        <translation>Gleich in die Lobby einer Party aller Kategorien öffnen (die Spieler kommen über den Browser ihres Handys dazu).</translation>
+    </message>
+    <message>
+        <source>The party&apos;s port (default: 0, the system chooses).</source>
+        <translation>Der Port der Party (Vorgabe: 0, das System wählt).</translation>
+    </message>
 </context>
 <context>
     <name>LifelineBar</name>

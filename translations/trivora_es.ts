@@ -237,6 +237,14 @@
         <source>Trivora: an offline trivia quiz in eight categories and four modes (Classic, Survival, Rapid Fire, Review Mistakes).</source>
         <translation>Trivora: un juego de preguntas sin conexión con ocho categorías y cuatro modos (Clásico, Supervivencia, Contrarreloj, Repasar errores).</translation>
     </message>
+    <message>
+        <source>Open straight into the lobby of a party of all categories (players join from their phones&apos; browsers).</source>
+        <translation>Abrir directamente la sala de una fiesta de todas las categorías (los jugadores se unen desde el navegador de su móvil).</translation>
+    </message>
+    <message>
+        <source>The party&apos;s port (default: 0, the system chooses).</source>
+        <translation>El puerto de la fiesta (por defecto: 0, lo elige el sistema).</translation>
+    </message>
 </context>
 <context>
     <name>LifelineBar</name>

@@ -237,6 +237,14 @@
         <source>Trivora: an offline trivia quiz in eight categories and four modes (Classic, Survival, Rapid Fire, Review Mistakes).</source>
         <translation>Trivora&#xa0;: un quiz hors ligne en huit catégories et quatre modes (Classique, Survie, Contre-la-montre, Revoir les erreurs).</translation>
     </message>
+    <message>
+        <source>Open straight into the lobby of a party of all categories (players join from their phones&apos; browsers).</source>
+        <translation>Ouvrir directement le salon d&apos;une fête de toutes les catégories (les joueurs la rejoignent depuis le navigateur de leur téléphone).</translation>
+    </message>
+    <message>
+        <source>The party&apos;s port (default: 0, the system chooses).</source>
+        <translation>Le port de la fête (par défaut&#xa0;: 0, le système le choisit).</translation>
+    </message>
 </context>
 <context>
     <name>LifelineBar</name>

@@ -371,6 +371,58 @@ void PlayerRecords::reset()
         m_store.removeObjectForKey(modeRecordsKey(category));
     }
     m_store.removeObjectForKey(recordedCategoriesKey());
+    m_store.removeObjectForKey(partyHistoryKey());
     m_questions.clear();
     m_modes.clear();
+}
+
+QString PlayerRecords::partyHistoryKey()
+{
+    return QStringLiteral("PartyHistory");
+}
+
+QList<PartyRecord> PlayerRecords::partyHistory() const
+{
+    QList<PartyRecord> parties;
+    const QByteArray stored = m_store.dataForKey(partyHistoryKey()).value_or(QByteArray());
+    if (stored.isEmpty() || stored.size() > 1024 * 1024)
+        return parties;
+    const QJsonArray array = QJsonDocument::fromJson(stored).array();
+    for (const QJsonValue& value : array) {
+        const QJsonObject o = value.toObject();
+        const QJsonValue at = o.value(QStringLiteral("at"));
+        const QJsonValue questions = o.value(QStringLiteral("questions"));
+        const QJsonValue players = o.value(QStringLiteral("players"));
+        const QJsonValue winners = o.value(QStringLiteral("winners"));
+        if (!at.isDouble() || !questions.isDouble() || !players.isDouble() || !winners.isArray())
+            continue;
+        PartyRecord party;
+        party.playedAt = at.toInteger();
+        party.questions = questions.toInteger();
+        party.players = players.toInteger();
+        party.winningScore = o.value(QStringLiteral("score")).toInteger();
+        for (const QJsonValue& winner : winners.toArray())
+            if (winner.isString())
+                party.winners.append(winner.toString());
+        parties.append(party);
+    }
+    if (parties.size() > partyLimit)
+        parties = parties.mid(parties.size() - partyLimit);
+    return parties;
+}
+
+void PlayerRecords::recordParty(const PartyRecord& party)
+{
+    QList<PartyRecord> parties = partyHistory();
+    parties.append(party);
+    if (parties.size() > partyLimit)
+        parties = parties.mid(parties.size() - partyLimit);
+    QJsonArray array;
+    for (const PartyRecord& p : parties)
+        array.append(QJsonObject{{QStringLiteral("at"), p.playedAt},
+                                 {QStringLiteral("questions"), p.questions},
+                                 {QStringLiteral("players"), p.players},
+                                 {QStringLiteral("winners"), QJsonArray::fromStringList(p.winners)},
+                                 {QStringLiteral("score"), p.winningScore}});
+    m_store.setObject(QJsonDocument(array).toJson(QJsonDocument::Compact), partyHistoryKey());
 }

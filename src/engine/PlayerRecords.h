@@ -13,6 +13,18 @@
 
 class UserDefaults;
 
+// A party played to its end on this computer.
+struct PartyRecord
+{
+    qint64 playedAt = 0; // ms since the epoch, UTC
+    qint64 questions = 0;
+    qint64 players = 0;
+    QStringList winners; // more than one where the first place was shared
+    qint64 winningScore = 0;
+
+    friend bool operator==(const PartyRecord&, const PartyRecord&) = default;
+};
+
 // What the player has done with one question.
 struct QuestionRecord
 {
@@ -77,6 +89,13 @@ public:
     qint64 missedCount(const QString& category) const;
     // The categories with any record, sorted.
     QStringList recordedCategories() const;
+
+    // The parties hosted here, oldest first, the last partyLimit of them
+    // (under "PartyHistory", as JSON; an entry that does not read is left out).
+    void recordParty(const PartyRecord& party);
+    QList<PartyRecord> partyHistory() const;
+    static constexpr qsizetype partyLimit = 50;
+    static QString partyHistoryKey();
 
     // Forgets everything above (for Reset Progress).
     void reset();

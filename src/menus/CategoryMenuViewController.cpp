@@ -7,6 +7,7 @@
 #include "DebugLog.h"
 #include "QuestionManager.h"
 #include "NavigationController.h"
+#include "PartyHostViewController.h"
 #include "QuizModeViewController.h"
 #include "StatisticsViewController.h"
 #include "UserDefaults.h"
@@ -148,4 +149,11 @@ void CategoryMenuViewController::openStatistics()
     auto* navigation = new NavigationController(new StatisticsViewController);
     navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
     present(navigation, true);
+}
+
+void CategoryMenuViewController::hostParty()
+{
+    auto* party = new PartyHostViewController(QString());
+    party->setModalPresentationStyle(PresentationStyle::fullScreen);
+    present(party, true);
 }

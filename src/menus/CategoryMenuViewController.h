@@ -40,6 +40,8 @@ public:
     // Opens the settings as a sheet over the menu; a reset there shows on
     // the cards at once.
     Q_INVOKABLE void openSettings();
+    // A party on this computer, players joining from their phones.
+    Q_INVOKABLE void hostParty();
 
 Q_SIGNALS:
     void cardsChanged();

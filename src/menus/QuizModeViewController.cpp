@@ -2,6 +2,7 @@
 
 #include "CategoryDetails.h"
 #include "NavigationController.h"
+#include "PartyHostViewController.h"
 #include "PlayerRecords.h"
 #include "QuestionManager.h"
 #include "QuestionsViewController.h"
@@ -139,4 +140,11 @@ void QuizModeViewController::openStatistics()
     auto* navigation = new NavigationController(new StatisticsViewController);
     navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
     present(navigation, true);
+}
+
+void QuizModeViewController::hostParty()
+{
+    auto* party = new PartyHostViewController(m_category);
+    party->setModalPresentationStyle(PresentationStyle::fullScreen);
+    present(party, true);
 }

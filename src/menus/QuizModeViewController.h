@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE void closeButtonTapped();
     Q_INVOKABLE void openSettings();
     Q_INVOKABLE void openStatistics();
+    // A party on this computer, players joining from their phones.
+    Q_INVOKABLE void hostParty();
 
 Q_SIGNALS:
     // A mode was chosen for this screen's category.

@@ -1,5 +1,8 @@
 #include "StatisticsViewController.h"
 
+#include <QDateTime>
+#include <QLocale>
+
 #include "CategoryDetails.h"
 #include "Language.h"
 #include "PlayerRecords.h"
@@ -199,8 +202,26 @@ QVariantMap StatisticsViewController::chart(QuizMode mode, const ModeRecord& rec
     };
 }
 
+QString StatisticsViewController::partyLine(const PartyRecord& party)
+{
+    const QString date = QLocale(QLocale::English).toString(QDateTime::fromMSecsSinceEpoch(party.playedAt).date(),
+                                                            QStringLiteral("d MMM yyyy"));
+    const QString winner = party.winners.isEmpty() ? QStringLiteral("no winner")
+                                                   : QStringLiteral("won by ") + party.winners.join(QStringLiteral(" and "));
+    return QStringLiteral("%1 · %2 questions · %3 %4 · %5 (%6 points)")
+        .arg(date)
+        .arg(party.questions)
+        .arg(party.players)
+        .arg(party.players == 1 ? QStringLiteral("player") : QStringLiteral("players"), winner)
+        .arg(party.winningScore);
+}
+
 void StatisticsViewController::loadStatistics()
 {
+    m_parties.clear();
+    const QList<PartyRecord> parties = m_records.partyHistory();
+    for (auto it = parties.crbegin(); it != parties.crend(); ++it)
+        m_parties.append(partyLine(*it));
     // While the bank is read the totals are those the store holds; the
     // figures are read again once it has joined.
     const bool loading = QuestionManager::isSharedLoading();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuizMode.h"
+#include "PlayerRecords.h"
 #include "ViewController.h"
 
 #include <QColor>
@@ -28,6 +29,8 @@ class StatisticsViewController : public ViewController
     Q_PROPERTY(QString totalsAccessibleName READ totalsAccessibleName NOTIFY statisticsChanged)
     // False until a round has been played or a question answered anywhere.
     Q_PROPERTY(bool hasRecords READ hasRecords NOTIFY statisticsChanged)
+    // The parties hosted here, newest first: date, questions, players, winner.
+    Q_PROPERTY(QVariantList parties READ parties NOTIFY statisticsChanged)
 
 public:
     explicit StatisticsViewController(QObject* parent = nullptr);
@@ -43,6 +46,9 @@ public:
     QVariantList totalTiles() const { return m_totalTiles; }
     QString totalsAccessibleName() const { return m_totalsAccessibleName; }
     bool hasRecords() const { return m_hasRecords; }
+    QVariantList parties() const { return m_parties; }
+    // One line of the party history, as shown and read.
+    static QString partyLine(const PartyRecord& party);
 
     // Reads the records and the category totals again.
     void loadStatistics();
@@ -75,5 +81,6 @@ private:
     bool m_hasRecords = false;
     QVariantList m_categories;
     QVariantList m_totalTiles;
+    QVariantList m_parties;
     QString m_totalsAccessibleName;
 };

@@ -77,6 +77,14 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
         QStringLiteral("quiet"),
         QCoreApplication::translate("LaunchOptions", "Print no debug lines (QT_LOGGING_RULES=\"trivora.game=false\" does the "
                                    "same)."));
+    const QCommandLineOption partyOption(
+        QStringLiteral("party"),
+        QCoreApplication::translate("LaunchOptions", "Open straight into the lobby of a party of all categories (players join from "
+                                   "their phones' browsers)."));
+    const QCommandLineOption partyPortOption(
+        QStringLiteral("party-port"),
+        QCoreApplication::translate("LaunchOptions", "The party's port (default: 0, the system chooses)."), QStringLiteral("N"),
+        QStringLiteral("0"));
     QCommandLineOption firstFrameOption(QStringLiteral("exit-after-first-frame"),
                                         QStringLiteral("Quit once the first frame is drawn."));
     firstFrameOption.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -94,6 +102,8 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
         QStringLiteral("en|de|es|fr"));
     parser.addOption(languageOption);
     parser.addOption(quietOption);
+    parser.addOption(partyOption);
+    parser.addOption(partyPortOption);
     parser.addOption(firstFrameOption);
 
     if (!parser.parse(arguments)) {
@@ -129,6 +139,12 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
         fail(QStringLiteral("--language takes en, de, es or fr, not \"%1\"").arg(options.language));
     options.quiet = parser.isSet(quietOption);
     options.exitAfterFirstFrame = parser.isSet(firstFrameOption);
+    options.party = parser.isSet(partyOption);
+    bool portRead = false;
+    const int port = parser.value(partyPortOption).toInt(&portRead);
+    if (!portRead || port < 0 || port > 65535)
+        fail(QStringLiteral("--party-port takes a port from 0 to 65535, not \"%1\"").arg(parser.value(partyPortOption)));
+    options.partyPort = port;
     if (options.quiet)
         setDebugLogQuiet(true);
     if (!options.storeFile.isEmpty())

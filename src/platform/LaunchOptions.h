@@ -13,6 +13,8 @@ struct LaunchOptions
     QString language;          // --language en|de|es|fr; empty: the one chosen in the settings
     bool reduceMotion = false; // --reduce-motion: no slides, pulses or fades
     bool quiet = false;        // --quiet: no debug lines on standard output
+    bool party = false;        // --party: straight into the lobby of a party of all categories
+    int partyPort = 0;         // --party-port N: the party's port; 0: the system chooses
     bool exitAfterFirstFrame = false; // --exit-after-first-frame: smoke tests and timing
 };
 

@@ -27,6 +27,7 @@ const QHash<QString, char16_t>& glyphTable()
         {QStringLiteral("star.fill"), 0xe838},             // star
         {QStringLiteral("apps.iphone"), 0xe5c3},           // apps
         {QStringLiteral("chart.bar.fill"), 0xe26b},        // bar_chart (statistics)
+        {QStringLiteral("person.3.fill"), 0xe7fb},         // people (host a party)
         {QStringLiteral("circle.grid.2x1.fill"), 0xe3d1},  // filter_2 (fifty-fifty)
         {QStringLiteral("repeat.circle.fill"), 0xe040},    // repeat (double dip)
         {QStringLiteral("person.circle.fill"), 0xe853},    // account_circle (expert)

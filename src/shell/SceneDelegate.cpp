@@ -4,6 +4,7 @@
 #include "DebugLog.h"
 #include "Device.h"
 #include "InfoAlertView.h"
+#include "PartyHostViewController.h"
 #include "PlatformServices.h"
 #include "QuestionManager.h"
 #include "QuestionsViewController.h"
@@ -53,6 +54,11 @@ void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
     addShortcuts();
     m_window->setRootViewController(menu);
     m_window->makeKeyAndVisible();
+    if (m_openParty) {
+        auto* party = new PartyHostViewController(QString(), m_partyPort);
+        party->setModalPresentationStyle(ViewController::PresentationStyle::fullScreen);
+        menu->present(party, false);
+    }
     m_lifecycle = std::make_unique<SceneLifecycle>(*m_window->quickWindow(), *this);
 
     // The bank's reader and the sound output start once the menu is on
@@ -100,6 +106,12 @@ void SceneDelegate::toggleFullScreen()
         window->setWindowStates(states & ~Qt::WindowFullScreen);
     else
         window->setWindowStates(states | Qt::WindowFullScreen);
+}
+
+void SceneDelegate::openPartyOnConnect(quint16 port)
+{
+    m_openParty = true;
+    m_partyPort = port;
 }
 
 void SceneDelegate::requestTrackingAuthorization()

@@ -29,6 +29,8 @@ public:
 
     // The scene connects: the window appears with a new category menu.
     void sceneWillConnect(QQmlEngine& engine);
+    // Before the scene connects: the menu opens a party's lobby at once.
+    void openPartyOnConnect(quint16 port);
 
     Window* window() const { return m_window.get(); }
     // The scene's own advertising owners (its banner is requested but never shown).
@@ -60,4 +62,6 @@ private:
     AppConstants m_appConstant;
     std::unique_ptr<SceneLifecycle> m_lifecycle;
     bool m_hearsStore = false;
+    bool m_openParty = false;
+    quint16 m_partyPort = 0;
 };

@@ -121,6 +121,8 @@ int main(int argc, char* argv[])
 
     QQmlEngine engine;
     SceneDelegate sceneDelegate;
+    if (options.party)
+        sceneDelegate.openPartyOnConnect(quint16(options.partyPort));
     sceneDelegate.sceneWillConnect(engine);
     // The desktop is asked about animations once the menu is on screen:
     // nothing moves before the first tap, and the question (a portal call or

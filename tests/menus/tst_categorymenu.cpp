@@ -194,6 +194,9 @@ private Q_SLOTS:
             QCOMPARE(ui.quickWindow()->activeFocusItem(), card);
         }
         QTRY_COMPARE(cards.at(3)->y(), cards.at(2)->y() + cards.at(2)->height() + 20);
+        // Host a Party under the cards, then Statistics.
+        ui.key(Qt::Key_Tab);
+        QCOMPARE(ui.quickWindow()->activeFocusItem(), ui.find(QStringLiteral("hostPartyButton")));
         ui.key(Qt::Key_Tab);
         QCOMPARE(ui.quickWindow()->activeFocusItem(), ui.find(QStringLiteral("statisticsButton")));
     }

@@ -39,8 +39,17 @@ class TestModePicker : public QObject
         return picker;
     }
 
+    // Scrolls the picker to its end, where Statistics and Settings are, as a player would.
+    static void scrollToTheEnd(UiHarness& ui)
+    {
+        QQuickItem* scroll = ui.findVisible(QStringLiteral("scrollView"));
+        scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
+        QCoreApplication::processEvents();
+    }
+
     SettingsViewController* openSettings(UiHarness& ui, QuizModeViewController* picker)
     {
+        scrollToTheEnd(ui);
         ui.tap(ui.findVisible(QStringLiteral("settingsButton")));
         [&] { QVERIFY(ui.settle()); }();
         auto* navigation = qobject_cast<NavigationController*>(picker->presentedViewController());

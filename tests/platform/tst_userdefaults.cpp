@@ -633,6 +633,7 @@ private Q_SLOTS:
         struct stat status;
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
         QCOMPARE(int(status.st_mode & 07777), 0444);
+        store.waitForWrites(); // the retry the last synchronize() asked for holds the write lock
         QCOMPARE(filesBeside(dir.path(), QStringLiteral("store.dat")), QStringList());
     }
 

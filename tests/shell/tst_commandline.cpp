@@ -1,5 +1,7 @@
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -93,6 +95,12 @@ private Q_SLOTS:
             << QByteArray("--appearance takes light or dark");
         QTest::newRow("bad language") << QStringList{QStringLiteral("--language"), QStringLiteral("tlh")}
                                       << QByteArray("--language takes en, de, es or fr");
+        QTest::newRow("party port out of range")
+            << QStringList{QStringLiteral("--party"), QStringLiteral("--party-port"), QStringLiteral("70000")}
+            << QByteArray("--party-port takes a port from 0 to 65535");
+        QTest::newRow("party port not a number")
+            << QStringList{QStringLiteral("--party-port=eighty")}
+            << QByteArray("--party-port takes a port from 0 to 65535");
     }
 
     void badOptionsExitWithTwoBeforeAnyDisplay()
@@ -172,6 +180,37 @@ private Q_SLOTS:
         QCOMPARE(result.exitCode, 0);
         QVERIFY2(result.out.contains(expected), result.out.constData());
         QVERIFY(result.out.contains("--language <en|de|es|fr>"));
+    }
+
+    // --party opens the lobby at once and says where: one line, and the page
+    // is there at that port.
+    void partyPrintsWhereToJoin()
+    {
+        QTemporaryDir data;
+        QProcess game;
+        QProcessEnvironment env = offscreen();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        env.insert(QStringLiteral("TRIVORA_STORE"), data.filePath(QStringLiteral("store")));
+        game.setProcessEnvironment(env);
+        game.start(QStringLiteral(TRIVORA_EXECUTABLE), {QStringLiteral("--party")});
+        const QRegularExpression line(QStringLiteral("^Party: http://([0-9.]+):([0-9]+)/ room ([A-HJ-NP-Z]{4})$"),
+                                      QRegularExpression::MultilineOption);
+        QByteArray out;
+        QRegularExpressionMatch match;
+        QTRY_VERIFY_WITH_TIMEOUT((out += game.readAllStandardOutput(), match = line.match(QString::fromUtf8(out))).hasMatch(),
+                                 30000);
+        QCOMPARE(QString::fromUtf8(out).count(QStringLiteral("Party: ")), 1);
+        const quint16 port = match.captured(2).toUShort();
+        QVERIFY(port != 0);
+        QTcpSocket page;
+        page.connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(page.waitForConnected(5000));
+        page.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        QByteArray reply;
+        QTRY_VERIFY_WITH_TIMEOUT((reply += page.readAll()).contains("Trivora Party"), 10000);
+        QVERIFY(reply.startsWith("HTTP/1.1 200"));
+        game.kill();
+        game.waitForFinished(5000);
     }
 };
 

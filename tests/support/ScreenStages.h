@@ -7,6 +7,7 @@
 #include "FakeAds.h"
 #include "FakeServices.h"
 #include "NavigationController.h"
+#include "PartyHostViewController.h"
 #include "PlayFixture.h"
 #include "PlayerRecords.h"
 #include "Preferences.h"
@@ -173,6 +174,52 @@ inline QQuickItem* statistics(UiHarness& ui)
 }
 // ---- end of Statistics ---------------------------------------------------
 
+// ---- The host's screens of a party -----------------------------------------
+// A party of all categories opened from the menu, on loopback, with players
+// of long names seated, moved on to `stage`.
+inline QQuickItem* party(UiHarness& ui, const QString& stage)
+{
+    PartyHostViewController::setDefaultListenAddress(QHostAddress::LocalHost);
+    menu(ui);
+    qobject_cast<CategoryMenuViewController*>(ui.window().rootViewController())->hostParty();
+    ui.settle();
+    auto* host = qobject_cast<PartyHostViewController*>(ui.window().topViewController());
+    if (!host)
+        return nullptr;
+    PartyRoom& room = host->room();
+    const QStringList names = {QStringLiteral("Wolfgang Amadeus M."), QStringLiteral("Ada"), QStringLiteral("Bartholomew Quince"),
+                               QStringLiteral("Zoë 👍"), QStringLiteral("Chidinma Okonkwo-E"), QStringLiteral("Li"),
+                               QStringLiteral("Marguerite Yourcena"), QStringLiteral("José")};
+    QString lastSeat;
+    const QMetaObject::Connection seating =
+        QObject::connect(&room, &PartyRoom::seated, &room, [&lastSeat](const QString& token) { lastSeat = token; });
+    QStringList tokens;
+    for (const QString& name : names) {
+        room.receive({}, JoinRequest{room.code(), name});
+        tokens.append(lastSeat);
+    }
+    QObject::disconnect(seating);
+    if (stage != QLatin1String("lobby")) {
+        host->startParty();
+        // All but one answer: one right, the rest spread over the options.
+        const int right = host->room().question() ? int(host->room().question()->correctAnswerIndex) : 0;
+        for (qsizetype i = 0; i + 1 < tokens.size(); ++i)
+            room.receive(tokens.at(i), AnswerRequest{tokens.at(i), room.questionNumber(), i % 3 == 0 ? right : int(i % 4)});
+        for (QTimer* timer : host->findChildren<QTimer*>())
+            timer->stop(); // the countdown stays where it is
+    }
+    if (stage == QLatin1String("reveal") || stage == QLatin1String("top five") || stage == QLatin1String("podium"))
+        host->skipCountdown();
+    if (stage == QLatin1String("top five"))
+        host->showTopFive();
+    if (stage == QLatin1String("podium")) {
+        while (room.phase() == PartyRoom::Phase::reveal)
+            host->nextQuestion(), host->skipCountdown();
+    }
+    ui.settle();
+    return topView(ui);
+}
+
 inline QMap<QString, Stage> stages()
 {
     const QString geography = QStringLiteral("geography");
@@ -184,6 +231,10 @@ inline QMap<QString, Stage> stages()
         return topView(ui);
     };
     all[QStringLiteral("settings")] = settings;
+    for (const char* stage : {"lobby", "question", "reveal", "top five", "podium"})
+        all[QStringLiteral("party, ") + QLatin1String(stage)] = [stage](UiHarness& ui) {
+            return party(ui, QLatin1String(stage));
+        };
     // Statistics, before the first round and after a while of play.
     all[QStringLiteral("statistics, empty")] = [](UiHarness& ui) {
         PlayerRecords::shared().reset();

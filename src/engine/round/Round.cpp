@@ -77,12 +77,17 @@ void Round::showCurrent()
     m_question = question;
     m_phase = Phase::asking;
     m_eliminated.clear();
+    m_answeredBy.clear();
     clearLifelines();
     Q_EMIT questionShown(*question, m_source->position(), m_source->total());
 }
 
 void Round::answer(int player, int option)
 {
+    if (m_mode->everyPlayerAnswers()) {
+        answerFor(player, option, m_mode->pointsForRightAnswer());
+        return;
+    }
     if (m_phase != Phase::asking || player < 0 || player >= m_scores.players())
         return;
     // Asked again: the source is what the answer is judged against.
@@ -103,6 +108,46 @@ void Round::answer(int player, int option)
         }
     }
     decide(*question, player, option);
+}
+
+void Round::answerFor(int player, int option, qint64 pointsIfRight)
+{
+    if (!m_mode->everyPlayerAnswers() || m_phase != Phase::asking || player < 0 || player >= m_scores.players()
+        || m_answeredBy.contains(player))
+        return;
+    const std::optional<Question> question = m_source->current();
+    if (!question)
+        return;
+    m_answeredBy.insert(player);
+    const bool right = option == question->correctAnswerIndex;
+    AnswerOutcome outcome;
+    outcome.kind = right ? AnswerOutcome::Kind::right : AnswerOutcome::Kind::wrong;
+    outcome.player = player;
+    outcome.option = option;
+    outcome.correctIndex = question->correctAnswerIndex;
+    outcome.points = right ? qMax<qint64>(pointsIfRight, 0) : 0;
+    if (right) {
+        m_scores.earn(player, outcome.points);
+        Q_EMIT scoreChanged();
+    }
+    Q_EMIT answerJudged(outcome);
+}
+
+void Round::close()
+{
+    if (!m_mode->everyPlayerAnswers() || m_phase != Phase::asking || !m_question)
+        return;
+    ++m_answered;
+    m_lastRight = true;
+    m_phase = Phase::answered;
+}
+
+void Round::clearPlayer(int player)
+{
+    if (m_answeredBy.remove(player) || m_scores.total(player) != 0) {
+        m_scores.clear(player);
+        Q_EMIT scoreChanged();
+    }
 }
 
 void Round::decide(const Question& question, int player, int option)

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -100,6 +101,16 @@ public:
     // Operations.
     void start();
     void answer(int player, int option);
+    // Where every player answers: `player`'s one answer to the open
+    // question, worth `pointsIfRight` when right. A second answer, or one
+    // after the question was closed, is ignored.
+    void answerFor(int player, int option, qint64 pointsIfRight);
+    bool hasAnswered(int player) const { return m_answeredBy.contains(player); }
+    // Where every player answers: no more answers to the question on view;
+    // next() moves on from here.
+    void close();
+    // A player's seat is given up: its points go back to none.
+    void clearPlayer(int player);
     void next();
     // False when the lifeline cannot be taken now.
     bool useLifeline(Lifeline lifeline);
@@ -164,4 +175,5 @@ private:
     bool m_doubleDipActive = false;
     std::optional<qint64> m_firstAttempt;
     QList<qint64> m_eliminated;
+    QSet<int> m_answeredBy;
 };

@@ -45,6 +45,9 @@ public:
     // The round's countdown in seconds; 0 for none.
     virtual int timeLimitSeconds() const { return 0; }
     virtual qint64 pointsForRightAnswer() const { return 10; }
+    // Every player answers the question on view, once each, and it stays
+    // open for the others until the round is told to close it.
+    virtual bool everyPlayerAnswers() const { return false; }
     // A wrong answer ends the round (after a moment to see it).
     virtual bool endsOnWrongAnswer() const { return false; }
     // Advertisements around the round, and one before every tenth question.

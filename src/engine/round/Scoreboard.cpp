@@ -38,3 +38,11 @@ qint64 Scoreboard::earned(int player) const
 {
     return player < 0 || player >= players() ? 0 : m_earned.at(player);
 }
+
+void Scoreboard::clear(int player)
+{
+    if (player < 0 || player >= players())
+        return;
+    m_starting[player] = 0;
+    m_earned[player] = 0;
+}

@@ -15,6 +15,8 @@ public:
     // Starts every player again: `starting` points held, none earned.
     void reset(qint64 starting = 0);
     void earn(int player, qint64 points);
+    // One player holds nothing again.
+    void clear(int player);
     // What `player` holds now, and what the round alone gave.
     qint64 total(int player) const;
     qint64 earned(int player) const;

@@ -71,38 +71,81 @@ FocusScope {
         anchors { top: titleLabel.bottom; topMargin: screen.isIPad ? 40 : 0
                   left: parent.left; right: parent.right; bottom: parent.bottom }
         contentWidth: width
-        contentHeight: stack.height + 40
+        contentHeight: content.height + 40
         boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
 
-        Grid {
-            id: stack
-            objectName: "categoryStackView"
+        Column {
+            id: content
             x: 20; y: 20
             width: scrollView.width - 40
-            columns: screen.columns
-            spacing: screen.isIPad ? 40 : 20
-            readonly property real cellWidth: (width - spacing * (columns - 1)) / columns
-            readonly property real tallestCard: {
-                let most = 0
-                for (let i = 0; i < children.length; ++i)
-                    most = Math.max(most, children[i].implicitHeight)
-                return most
+            spacing: stack.spacing
+
+            Grid {
+                id: stack
+                objectName: "categoryStackView"
+                width: content.width
+                columns: screen.columns
+                spacing: screen.isIPad ? 40 : 20
+                readonly property real cellWidth: (width - spacing * (columns - 1)) / columns
+                readonly property real tallestCard: {
+                    let most = 0
+                    for (let i = 0; i < children.length; ++i)
+                        most = Math.max(most, children[i].implicitHeight)
+                    return most
+                }
+
+                // Counted rather than handed the list: when the counts change
+                // (the bank joins, a round ends) the cards stay and only their
+                // texts change, instead of the whole menu being made again.
+                // The cards of the first screenful come with the menu, the rest
+                // once it is on screen: the first frame waits only for what it
+                // shows.
+                Repeater {
+                    model: Math.min(screen.controller.cardCount, screen.cardsOnFirstScreen)
+                    delegate: Card {}
+                }
+                Repeater {
+                    model: windowDrawn.drawn ? Math.max(0, screen.controller.cardCount - screen.cardsOnFirstScreen) : 0
+                    delegate: Card { first: screen.cardsOnFirstScreen }
+                }
             }
 
-            // Counted rather than handed the list: when the counts change
-            // (the bank joins, a round ends) the cards stay and only their
-            // texts change, instead of the whole menu being made again.
-            // The cards of the first screenful come with the menu, the rest
-            // once it is on screen: the first frame waits only for what it
-            // shows.
-            Repeater {
-                model: Math.min(screen.controller.cardCount, screen.cardsOnFirstScreen)
-                delegate: Card {}
-            }
-            Repeater {
-                model: windowDrawn.drawn ? Math.max(0, screen.controller.cardCount - screen.cardsOnFirstScreen) : 0
-                delegate: Card { first: screen.cardsOnFirstScreen }
+            // A party of all categories, the players on their phones.
+            GameButton {
+                id: partyButton
+                objectName: "hostPartyButton"
+                width: content.width
+                height: Math.max(screen.isIPad ? 80 : 56, partyRow.implicitHeight + 20)
+                radius: 16
+                text: "Host a Party"
+                Accessible.description: "Players join from their phones' browsers"
+                opacity: touching ? 0.8 : 1
+                onClicked: screen.controller.hostParty()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 16
+                    color: Theme.actionFill
+                }
+                Row {
+                    id: partyRow
+                    anchors.centerIn: parent
+                    spacing: 10
+                    SymbolImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "person.3.fill"
+                        pointSize: screen.isIPad ? 32 : 24
+                        tint: "white"
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: partyButton.text
+                        textFormat: Text.PlainText
+                        font.pixelSize: Math.round((screen.isIPad ? 28 : 20) * Theme.fontScale)
+                        font.weight: Font.DemiBold
+                        color: "white"
+                    }
+                }
             }
         }
 

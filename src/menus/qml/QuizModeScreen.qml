@@ -173,7 +173,9 @@ FocusScope {
             id: footer
             objectName: "footerButtons"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
-            columns: statisticsButton.width + settingsButton.width + spacing <= scrollView.width - 40 ? 2 : 1
+            // As many to a row as the widest of them allows.
+            readonly property real widest: Math.max(statisticsButton.width, partyButton.width, settingsButton.width)
+            columns: 3 * widest + 2 * spacing <= scrollView.width - 40 ? 3 : 2 * widest + spacing <= scrollView.width - 40 ? 2 : 1
             spacing: 20
             horizontalItemAlignment: Grid.AlignHCenter
 
@@ -185,6 +187,15 @@ FocusScope {
                 isIPad: screen.isIPad
                 onActiveFocusChanged: if (activeFocus) scrollView.reveal(statisticsButton)
                 onClicked: screen.controller.openStatistics()
+            }
+            FooterButton {
+                id: partyButton
+                objectName: "hostPartyButton"
+                text: "Host a Party"
+                symbol: "person.3.fill"
+                isIPad: screen.isIPad
+                onActiveFocusChanged: if (activeFocus) scrollView.reveal(partyButton)
+                onClicked: screen.controller.hostParty()
             }
             FooterButton {
                 id: settingsButton

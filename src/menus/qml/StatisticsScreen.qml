@@ -135,6 +135,41 @@ FocusScope {
                 }
             }
 
+            // The parties hosted on this computer, newest first.
+            Column {
+                id: partyHistory
+                objectName: "partyHistory"
+                visible: screen.controller.parties.length > 0
+                width: content.width
+                spacing: 8
+                Text {
+                    width: parent.width
+                    text: "Parties"
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Math.round((screen.isIPad ? 28 : 20) * Theme.fontScale)
+                    font.bold: true
+                    color: Theme.label
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Repeater {
+                    model: screen.controller.parties
+                    delegate: Text {
+                        required property string modelData
+                        objectName: "partyLine"
+                        width: partyHistory.width
+                        text: modelData
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: Math.round((screen.isIPad ? 20 : 15) * Theme.fontScale)
+                        color: Theme.label
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+            }
+
             Grid {
                 id: grid
                 objectName: "categoryGrid"
