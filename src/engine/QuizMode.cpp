@@ -11,6 +11,10 @@ QString quizModeName(QuizMode mode)
         return QStringLiteral("rapidFire");
     case QuizMode::review:
         return QStringLiteral("review");
+    case QuizMode::daily:
+        return QStringLiteral("daily");
+    case QuizMode::together:
+        return QStringLiteral("together");
     }
     return QString();
 }

@@ -13,6 +13,8 @@ enum class QuizMode {
     survival,  // until the first wrong answer
     rapidFire, // against a 60-second countdown
     review,    // the questions last answered wrong, until each is answered right
+    daily,     // the Daily Challenge: ten questions of every category, once a date
+    together,  // Play Together: 2 to 6 players taking turns on one device
 };
 Q_ENUM_NS(QuizMode)
 } // namespace Quiz
@@ -20,5 +22,5 @@ Q_ENUM_NS(QuizMode)
 using Quiz::QuizMode;
 
 // The case name written into log lines and the records' keys: "normal",
-// "survival", "rapidFire" or "review".
+// "survival", "rapidFire", "review" or "daily".
 QString quizModeName(QuizMode mode);

@@ -3,14 +3,20 @@
 #include "SettingsViewController.h"
 
 #include "CategoryDetails.h"
+#include "DailyChallenge.h"
+#include "DailyRecords.h"
 #include "Language.h"
 #include "DebugLog.h"
+#include "QuestionsViewController.h"
 #include "QuestionManager.h"
 #include "NavigationController.h"
 #include "PartyHostViewController.h"
 #include "QuizModeViewController.h"
 #include "StatisticsViewController.h"
+#include "TogetherSetupViewController.h"
 #include "UserDefaults.h"
+
+#include <QLocale>
 
 #include <algorithm>
 
@@ -28,6 +34,102 @@ void CategoryMenuViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
     loadCategories();
+    loadDailyRow();
+}
+
+QVariantMap CategoryMenuViewController::dailyRow() const
+{
+    if (m_dailyRow.isEmpty())
+        m_dailyRow = createDailyRow(DailyChallenge::today());
+    return m_dailyRow;
+}
+
+void CategoryMenuViewController::loadDailyRow()
+{
+    QVariantMap row = createDailyRow(DailyChallenge::today());
+    if (row == m_dailyRow)
+        return;
+    m_dailyRow = std::move(row);
+    Q_EMIT dailyRowChanged();
+}
+
+QVariantMap CategoryMenuViewController::createDailyRow(QDate today)
+{
+    const DailyRecords& daily = DailyRecords::shared();
+    const std::optional<DailyAttempt> attempt = daily.attempt(today);
+    const int streak = daily.streak(today);
+    const int best = daily.bestStreak(today);
+    const bool done = attempt && attempt->over;
+    const bool begun = attempt && !attempt->over;
+    const bool blocked = !attempt && !daily.canStart(today);
+    QString status;
+    QString spoken;
+    if (done) {
+        const qint64 right = attempt->rightCount();
+        const qsizetype total = attempt->questionIds.size();
+        status = QStringLiteral("Done: %1/%2").arg(right).arg(total);
+        spoken = QStringLiteral("Done, %1 of %2 right").arg(right).arg(total);
+    } else if (begun) {
+        status = QStringLiteral("Resume at question %1 of %2")
+                     .arg(attempt->nextIndex() + 1)
+                     .arg(attempt->questionIds.size());
+        spoken = status;
+    } else if (blocked) {
+        status = QStringLiteral("Played on a later date already");
+        spoken = status;
+    } else {
+        status = QStringLiteral("Waiting: 10 questions, 20 seconds each");
+        spoken = status;
+    }
+    const QString streakText = QStringLiteral("Streak %1 · Best %2").arg(streak).arg(best);
+    const QString dateText = QLocale(QLocale::English).toString(today, QStringLiteral("dddd, MMMM d"));
+    const bool enabled = !done && !blocked;
+    return {
+        {QStringLiteral("title"), QStringLiteral("Daily Challenge")},
+        {QStringLiteral("dateText"), dateText},
+        {QStringLiteral("statusText"), status},
+        {QStringLiteral("streakText"), streakText},
+        {QStringLiteral("done"), done},
+        {QStringLiteral("enabled"), enabled},
+        {QStringLiteral("accessibleDescription"),
+         QStringLiteral("%1. %2. Streak %3, best %4%5")
+             .arg(dateText, spoken)
+             .arg(streak)
+             .arg(best)
+             .arg(enabled ? QString() : QStringLiteral(", not available now"))},
+    };
+}
+
+void CategoryMenuViewController::dailyTapped()
+{
+    loadDailyRow(); // midnight may have passed since the row was read
+    if (!m_dailyRow.value(QStringLiteral("enabled")).toBool())
+        return;
+    if (QuestionManager::isSharedLoading()) {
+        m_dailyPending = true; // opens as soon as the bank has joined
+        if (!m_waitsForBank) {
+            m_waitsForBank = true;
+            QuestionManager::whenSharedLoaded(this, [this] { bankLoaded(); });
+        }
+        return;
+    }
+    debugLog(QStringLiteral("Debug - Selected Daily Challenge: ") + DailyChallenge::today().toString(Qt::ISODate));
+    auto* play = new QuestionsViewController;
+    play->playDailyChallenge();
+    play->setModalPresentationStyle(PresentationStyle::fullScreen);
+    present(play, true);
+}
+
+void CategoryMenuViewController::playTogether()
+{
+    auto* setup = new TogetherSetupViewController;
+    setup->setModalPresentationStyle(PresentationStyle::fullScreen);
+    present(setup, true);
+}
+
+void CategoryMenuViewController::copyDailyResult()
+{
+    QuestionsViewController::copyDailyResult(DailyChallenge::today());
 }
 
 void CategoryMenuViewController::retranslate()
@@ -81,6 +183,10 @@ void CategoryMenuViewController::bankLoaded()
 {
     m_waitsForBank = false;
     loadCategories();
+    if (std::exchange(m_dailyPending, false)) {
+        dailyTapped();
+        return;
+    }
     // A card tapped while the bank was read opens its picker now.
     if (const auto key = std::exchange(m_pendingCategory, std::nullopt)) {
         for (int tag = 0; tag < m_categories.size(); ++tag) {

@@ -3,6 +3,7 @@
 #include "CategoryProgress.h"
 #include "ViewController.h"
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QVariantList>
@@ -18,6 +19,9 @@ class CategoryMenuViewController : public ViewController
     QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QVariantList cards READ cards NOTIFY cardsChanged)
     Q_PROPERTY(int cardCount READ cardCount NOTIFY cardCountChanged)
+    // The Daily Challenge's row above the cards: today's date, and whether
+    // today's is waiting, begun or done (with its result and "Copy Result").
+    Q_PROPERTY(QVariantMap dailyRow READ dailyRow NOTIFY dailyRowChanged)
 
 public:
     explicit CategoryMenuViewController(QObject* parent = nullptr);
@@ -43,9 +47,23 @@ public:
     // A party on this computer, players joining from their phones.
     Q_INVOKABLE void hostParty();
 
+    QVariantMap dailyRow() const;
+    // What the Daily Challenge's row shows on `today`.
+    static QVariantMap createDailyRow(QDate today);
+    // Opens today's Daily Challenge, where it can be played; a tap while the
+    // bank is still read opens it once the bank has joined.
+    Q_INVOKABLE void dailyTapped();
+    // Opens Play Together's set-up over every category.
+    Q_INVOKABLE void playTogether();
+    // Puts today's result on the clipboard.
+    Q_INVOKABLE void copyDailyResult();
+    // Reads the row again (the date may have changed).
+    void loadDailyRow();
+
 Q_SIGNALS:
     void cardsChanged();
     void cardCountChanged();
+    void dailyRowChanged();
 
 protected:
     QUrl viewSource() const override;
@@ -58,6 +76,8 @@ private:
     static qint64 storedAnsweredCount(const CategoryProgress& record);
 
     bool m_waitsForBank = false;
+    bool m_dailyPending = false;
+    mutable QVariantMap m_dailyRow; // read on first use
     std::optional<QString> m_pendingCategory;
     QList<QPair<QString, CategoryProgress>> m_categories;
     QVariantList m_cards;

@@ -12,6 +12,7 @@
 #include "Theme.h"
 #include "UserDefaults.h"
 
+#include "DailyRecords.h"
 #include "PlayerRecords.h"
 
 #include <QClipboard>
@@ -257,6 +258,7 @@ void SettingsViewController::eraseProgress()
     UserDefaults& store = UserDefaults::standard();
     QuestionManager::shared().resetAllProgress();
     PlayerRecords::shared().reset();
+    DailyRecords::shared().reset();
     store.removeObjectForKey(QuestionsViewController::completedCategoriesKey());
     StoredLifelines(store).refill();
     store.synchronize(); // one write with the progress

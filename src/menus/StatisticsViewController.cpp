@@ -4,13 +4,18 @@
 #include <QLocale>
 
 #include "CategoryDetails.h"
+#include "DailyChallenge.h"
+#include "DailyRecords.h"
 #include "Language.h"
+#include "TogetherRecords.h"
 #include "PlayerRecords.h"
 #include "QuestionManager.h"
 #include "RoundModes.h"
 #include "Theme.h"
 #include "UserDefaults.h"
 
+
+#include <QLocale>
 
 #include <algorithm>
 #include <optional>
@@ -28,6 +33,7 @@ QList<QuizMode> allModes()
     QList<QuizMode> all;
     for (const ModeEntry& entry : RoundModes::all())
         all.append(entry.mode);
+    all.append(QuizMode::daily); // its answers are kept under each question's category
     return all;
 }
 
@@ -286,7 +292,32 @@ void StatisticsViewController::loadStatistics()
         });
     }
 
-    m_hasRecords = !all.isEmpty();
+    const QDate today = DailyChallenge::today();
+    const DailyRecords& daily = DailyRecords::shared();
+    const int streak = daily.streak(today);
+    const int best = daily.bestStreak(today);
+    m_dailyStreakText = QStringLiteral("Streak %1 · Best %2").arg(streak).arg(best);
+    m_dailyCalendar = dailyCalendarFor(today);
+    qsizetype played = 0;
+    for (const QVariant& day : std::as_const(m_dailyCalendar))
+        played += day.toMap().value(QStringLiteral("state")).toString() == QStringLiteral("played");
+    m_dailyAccessibleName = QStringLiteral("Daily Challenge: streak %1, best %2, %3 of the last %4 days played")
+                                .arg(streak)
+                                .arg(best)
+                                .arg(played)
+                                .arg(calendarDays);
+
+    m_togetherGames.clear();
+    const QList<TogetherRecords::Game> games = TogetherRecords::shared().games();
+    for (auto game = games.crbegin(); game != games.crend(); ++game) {
+        QStringList players;
+        for (const TogetherRecords::Player& player : game->standings)
+            players.append(QStringLiteral("%1. %2 %3").arg(player.place).arg(player.name).arg(player.points));
+        m_togetherGames.append(QLocale(QLocale::English).toString(game->date, QStringLiteral("MMMM d")) + QStringLiteral(": ")
+                               + players.join(QStringLiteral(" · ")));
+    }
+
+    m_hasRecords = !all.isEmpty() || daily.hasAttempts() || !games.isEmpty();
     m_totalTiles = {
         tile(QStringLiteral("accuracy"), tr("Accuracy"), accuracyText(all.right, all.right + all.wrong)),
         tile(QStringLiteral("answered"), tr("Answered in any mode"), all.answeredText()),
@@ -297,6 +328,43 @@ void StatisticsViewController::loadStatistics()
     m_totalsAccessibleName = tr("All categories: %1, %2, %n round(s) played, %3", nullptr, int(all.rounds))
                                  .arg(all.accuracySpoken(), all.answeredSpoken(), all.bestsSpoken());
     Q_EMIT statisticsChanged();
+}
+
+QVariantList StatisticsViewController::dailyCalendarFor(QDate today)
+{
+    const DailyRecords& daily = DailyRecords::shared();
+    const QLocale english(QLocale::English);
+    QVariantList days;
+    for (int back = calendarDays - 1; back >= 0; --back) {
+        const QDate date = today.addDays(-back);
+        const std::optional<DailyAttempt> attempt = daily.attempt(date);
+        const QString spokenDate = english.toString(date, QStringLiteral("dddd, MMMM d"));
+        QString state;
+        QString score;
+        QString spoken;
+        if (attempt && (attempt->over || date < today)) {
+            state = QStringLiteral("played");
+            // The right answers alone: a square has room for little more.
+            score = QString::number(attempt->rightCount());
+            spoken = QStringLiteral("%1: %2 of %3 right").arg(spokenDate).arg(attempt->rightCount()).arg(attempt->questionIds.size());
+        } else if (date == today) {
+            state = QStringLiteral("today");
+            score = attempt ? QStringLiteral("…") : QString();
+            spoken = QStringLiteral("%1: today, %2").arg(spokenDate, attempt ? QStringLiteral("begun") : QStringLiteral("waiting"));
+        } else {
+            state = QStringLiteral("missed");
+            score = QStringLiteral("–");
+            spoken = QStringLiteral("%1: missed").arg(spokenDate);
+        }
+        days.append(QVariantMap{
+            {QStringLiteral("identifier"), QStringLiteral("day_") + date.toString(Qt::ISODate)},
+            {QStringLiteral("dayText"), QString::number(date.day())},
+            {QStringLiteral("scoreText"), score},
+            {QStringLiteral("state"), state},
+            {QStringLiteral("accessibleName"), spoken},
+        });
+    }
+    return days;
 }
 
 QColor StatisticsViewController::chartInk(const QColor& colour, const QColor& background)

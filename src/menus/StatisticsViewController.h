@@ -5,7 +5,9 @@
 #include "ViewController.h"
 
 #include <QColor>
+#include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -31,6 +33,14 @@ class StatisticsViewController : public ViewController
     Q_PROPERTY(bool hasRecords READ hasRecords NOTIFY statisticsChanged)
     // The parties hosted here, newest first: date, questions, players, winner.
     Q_PROPERTY(QVariantList parties READ parties NOTIFY statisticsChanged)
+    // The Daily Challenge: streak and best, and a calendar of the last five
+    // weeks (each day played with its score, missed, or today's waiting).
+    Q_PROPERTY(QString dailyStreakText READ dailyStreakText NOTIFY statisticsChanged)
+    Q_PROPERTY(QVariantList dailyCalendar READ dailyCalendar NOTIFY statisticsChanged)
+    Q_PROPERTY(QString dailyAccessibleName READ dailyAccessibleName NOTIFY statisticsChanged)
+    // Play Together's last 20 games, latest first: one line each.
+    Q_PROPERTY(QStringList togetherGames READ togetherGames NOTIFY statisticsChanged)
+    Q_PROPERTY(QString togetherAccessibleName READ togetherAccessibleName NOTIFY statisticsChanged)
 
 public:
     explicit StatisticsViewController(QObject* parent = nullptr);
@@ -49,6 +59,17 @@ public:
     QVariantList parties() const { return m_parties; }
     // One line of the party history, as shown and read.
     static QString partyLine(const PartyRecord& party);
+    QString dailyStreakText() const { return m_dailyStreakText; }
+    QVariantList dailyCalendar() const { return m_dailyCalendar; }
+    QString dailyAccessibleName() const { return m_dailyAccessibleName; }
+    QStringList togetherGames() const { return m_togetherGames; }
+    QString togetherAccessibleName() const
+    {
+        return QStringLiteral("Play Together, the last games: ") + m_togetherGames.join(QStringLiteral("; "));
+    }
+    // The calendar's days, oldest first: five weeks ending on `today`.
+    static constexpr int calendarDays = 35;
+    static QVariantList dailyCalendarFor(QDate today);
 
     // Reads the records and the category totals again.
     void loadStatistics();
@@ -83,4 +104,8 @@ private:
     QVariantList m_totalTiles;
     QVariantList m_parties;
     QString m_totalsAccessibleName;
+    QString m_dailyStreakText;
+    QVariantList m_dailyCalendar;
+    QString m_dailyAccessibleName;
+    QStringList m_togetherGames;
 };

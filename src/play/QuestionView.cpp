@@ -95,6 +95,15 @@ void QuestionView::showAnswer(qint64 selectedIndex, bool isCorrect)
     setExplanationShown(true);
 }
 
+void QuestionView::showTimeUp(qint64 correctIndex)
+{
+    if (m_hasAnswered)
+        return;
+    m_hasAnswered = true;
+    highlightCorrectAnswer(correctIndex);
+    setExplanationShown(true);
+}
+
 void QuestionView::highlightCorrectAnswer(qint64 index)
 {
     if (!m_options.contains(index))

@@ -63,6 +63,8 @@ public:
     void configure(const Question& question);
     void showAnswer(qint64 selectedIndex, bool isCorrect);
     void highlightCorrectAnswer(qint64 index);
+    // The question's time ran out: the right option and the explanation show.
+    void showTimeUp(qint64 correctIndex);
     // A 50:50 drawn here out of the game's random source, or as the round drew it.
     void disableWrongOptions(qint64 correctIndex, qint64 numberOfOptions);
     void eliminateOptions(const QList<qint64>& options);

@@ -2,6 +2,10 @@
 
 #include "AlertController.h"
 #include "ChartboostManager.h"
+#include "DailyChallenge.h"
+#include "DailyChallengeMode.h"
+#include "DailyRecords.h"
+#include "TogetherRecords.h"
 #include "DebugLog.h"
 #include "ExpertAnalysisView.h"
 #include "InfoAlertView.h"
@@ -16,7 +20,9 @@
 #include "RoundModes.h"
 #include "UserDefaults.h"
 
+#include <QClipboard>
 #include <QDateTime>
+#include <QGuiApplication>
 
 #include <algorithm>
 
@@ -104,7 +110,98 @@ QString QuestionsViewController::categoryAccessibleName() const
 
 QString QuestionsViewController::scoreText() const
 {
+    // Play Together: the score of the player whose turn it is.
+    if (m_together && m_round) {
+        const int player = m_round->currentPlayer();
+        return tr("%1: %2", "a player's name and score")
+            .arg(m_together->players.value(player), Language::number(m_round->score(player)));
+    }
     return tr("Score: %1").arg(Language::number(score()));
+}
+
+void QuestionsViewController::playTogether(const TogetherSetup& setup, const QString& category)
+{
+    if (m_round)
+        return;
+    m_quizMode = QuizMode::together;
+    m_together = setup;
+    m_togetherCategory = category;
+    startTogether();
+}
+
+void QuestionsViewController::startTogether()
+{
+    auto mode = std::make_unique<PassAndPlayMode>(*m_together);
+    std::unique_ptr<QuestionSource> source = mode->makeSource(
+        {manager(), PlayerRecords::shared(), m_togetherCategory, {}, &RandomSource::shared()});
+    // No records: nothing of the solo records changes.
+    beginRound(std::move(mode), std::move(source), nullptr,
+               m_togetherCategory.isEmpty() ? QStringLiteral("daily") : m_togetherCategory,
+               int(m_together->players.size()));
+}
+
+void QuestionsViewController::showHandOver(int player)
+{
+    m_questionShown = false;
+    m_nextButtonHidden = true;
+    Q_EMIT layoutChanged();
+    // The game's name, not the coming question's category.
+    m_shownCategory.reset();
+    m_categoryText = tr("Play Together") + QStringLiteral("   ");
+    Q_EMIT categoryTextChanged();
+    m_handOverShown = true;
+    m_handOverPlayer = player;
+    m_handOverTitle = tr("Pass to %1").arg(m_together ? m_together->players.value(player) : QString());
+    Q_EMIT handOverChanged();
+    Q_EMIT scoreChanged();
+}
+
+void QuestionsViewController::readyTapped()
+{
+    if (!m_handOverShown || !m_round)
+        return;
+    m_handOverShown = false;
+    Q_EMIT handOverChanged();
+    m_round->ready();
+}
+
+void QuestionsViewController::showTogetherResults()
+{
+    QList<qint64> right;
+    QList<qint64> points;
+    for (int player = 0; player < m_together->players.size(); ++player) {
+        right.append(m_round->rightCount(player));
+        points.append(m_round->score(player));
+    }
+    const QList<TogetherStanding> standings = PassAndPlay::ranking(m_together->players, right, points);
+    TogetherRecords::Game game;
+    game.date = DailyChallenge::today();
+    QStringList lines;
+    for (const TogetherStanding& standing : standings) {
+        game.standings.append({standing.name, standing.right, standing.points, standing.place});
+        lines.append(QStringLiteral("%1. %2: %3 right, %4 points")
+                         .arg(standing.place)
+                         .arg(standing.name)
+                         .arg(standing.right)
+                         .arg(standing.points));
+    }
+    TogetherRecords::shared().addGame(game);
+    const QPointer<QuestionsViewController> self(this);
+    showInfoAlert(new InfoAlertView(
+        QStringLiteral("🏆 Results"), lines.join(u'\n'), QStringLiteral("Play Again"), QStringLiteral("Close"),
+        [self] {
+            if (!self)
+                return;
+            // The same players, new questions.
+            self->m_round->deleteLater();
+            self->m_round = nullptr;
+            self->startTogether();
+            self->m_round->start();
+        },
+        [self] {
+            if (self)
+                self->dismiss(true);
+        }));
 }
 
 void QuestionsViewController::setQuizMode(QuizMode mode)
@@ -120,8 +217,44 @@ void QuestionsViewController::setSelectedCategory(const std::optional<QString>& 
         return;
     std::unique_ptr<RoundMode> mode = RoundModes::create(m_quizMode);
     std::unique_ptr<QuestionSource> source =
-        mode->makeSource({manager(), PlayerRecords::shared(), *category});
-    m_records = std::make_unique<PlayerRoundRecords>(PlayerRecords::shared(), *category, m_quizMode);
+        mode->makeSource({manager(), PlayerRecords::shared(), *category, m_choices, &RandomSource::shared()});
+    // Named before the view loads: the round starts there, and its first
+    // question is read after the category.
+    m_shownCategory = *category;
+    m_categoryText = categoryTitle(*category) + QStringLiteral("   ");
+    beginRound(std::move(mode), std::move(source),
+               std::make_unique<PlayerRoundRecords>(PlayerRecords::shared(), *category, m_quizMode), *category);
+    Q_EMIT categoryTextChanged();
+}
+
+void QuestionsViewController::playDailyChallenge()
+{
+    if (m_round)
+        return;
+    m_quizMode = QuizMode::daily;
+    auto mode = std::make_unique<DailyChallengeMode>(DailyRecords::shared(), &DailyChallenge::today);
+    std::unique_ptr<QuestionSource> source = mode->makeSource({manager(), PlayerRecords::shared(), QString()});
+    const auto* attempt = static_cast<const DailyAttemptSource*>(source.get());
+    auto records = std::make_unique<DailyRoundRecords>(PlayerRecords::shared(), attempt->questions());
+    // Each question's category shows as it comes.
+    beginRound(std::move(mode), std::move(source), std::move(records), QStringLiteral("daily"));
+}
+
+bool QuestionsViewController::copyDailyResult(QDate date)
+{
+    const QString text = DailyRecords::shared().shareText(date, DailyChallenge::today());
+    if (text.isEmpty())
+        return false;
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+    debugLog(QStringLiteral("Daily Challenge result copied: ") + date.toString(Qt::ISODate));
+    return true;
+}
+
+void QuestionsViewController::beginRound(std::unique_ptr<RoundMode> mode, std::unique_ptr<QuestionSource> source,
+                                         std::unique_ptr<RoundRecords> records, const QString& background, int players)
+{
+    m_records = std::move(records);
     m_lifelines = std::make_unique<StoredLifelines>(UserDefaults::standard());
     RoundServices services;
     services.records = m_records.get();
@@ -129,21 +262,22 @@ void QuestionsViewController::setSelectedCategory(const std::optional<QString>& 
     services.random = &RandomSource::shared();
     services.now = [] { return QDateTime::currentMSecsSinceEpoch(); };
     services.timeFactor = Preferences(UserDefaults::standard()).timeFactor();
+    services.players = players;
     m_round = new Round(std::move(mode), std::move(source), std::move(services), this);
     connectRound();
-
-    // Named before the view loads: the round starts there, and its first
-    // question is read after the category.
-    m_categoryText = categoryTitle(*category) + QStringLiteral("   ");
-    applyCategoryBackground(*category); // loads the view: viewDidLoad runs to its end here
-    Q_EMIT categoryTextChanged();
+    applyCategoryBackground(background); // loads the view: viewDidLoad runs to its end here
 }
 
 void QuestionsViewController::retranslate()
 {
-    if (m_selectedCategory && !m_categoryText.isEmpty()) {
-        m_categoryText = categoryTitle(*m_selectedCategory) + QStringLiteral("   ");
+    if (!m_categoryText.isEmpty()) {
+        // A category's name, or the game's over a hand-over.
+        m_categoryText = (m_shownCategory ? categoryTitle(*m_shownCategory) : tr("Play Together")) + QStringLiteral("   ");
         Q_EMIT categoryTextChanged();
+    }
+    if (m_handOverShown && m_together) {
+        m_handOverTitle = tr("Pass to %1").arg(m_together->players.value(m_handOverPlayer));
+        Q_EMIT handOverChanged();
     }
     if (m_shownTotal > 0)
         showQuestionCount(m_shownPosition, m_shownTotal);
@@ -176,6 +310,7 @@ QStringList QuestionsViewController::gradientColors(const QString& category)
         {QStringLiteral("music"), {QStringLiteral("systemRed"), QStringLiteral("systemGreen")}},
         {QStringLiteral("entertainment"), {QStringLiteral("systemPink"), QStringLiteral("systemRed")}},
         {QStringLiteral("general"), {QStringLiteral("systemPurple"), QStringLiteral("systemMint")}},
+        {QStringLiteral("daily"), {QStringLiteral("systemIndigo"), QStringLiteral("systemCyan")}},
     };
     return colours.value(category.toLower(), {QStringLiteral("systemGray"), QStringLiteral("systemGray2")});
 }
@@ -221,6 +356,7 @@ void QuestionsViewController::connectRound()
             Q_EMIT announced(announcement);
     });
     connect(m_round, &Round::questionShown, this, &QuestionsViewController::showQuestion);
+    connect(m_round, &Round::turnWaiting, this, &QuestionsViewController::showHandOver);
     connect(m_round, &Round::questionsRanOut, this, &QuestionsViewController::hideQuestion);
     connect(m_round, &Round::answerJudged, this, &QuestionsViewController::showOutcome);
     connect(m_round, &Round::lifelineSpent, this,
@@ -265,6 +401,11 @@ void QuestionsViewController::setLayout(bool timerVisible, bool scoreBelowTimer,
 void QuestionsViewController::showQuestion(const Question& question, qint64 position, qint64 total)
 {
     m_questionView->configure(question);
+    if (m_round->mode().mixesCategories()) {
+        m_shownCategory = question.category;
+        m_categoryText = categoryTitle(question.category) + QStringLiteral("   ");
+        Q_EMIT categoryTextChanged();
+    }
     m_questionShown = true;
     // The layout is announced once per question: Next hidden, the lifeline
     // bar shown (faded in) where the mode has lifelines and hidden otherwise.
@@ -302,7 +443,7 @@ void QuestionsViewController::hideQuestion()
 void QuestionsViewController::didSelectOption(int index)
 {
     if (m_round)
-        m_round->answer(0, index);
+        m_round->answer(m_round->currentPlayer(), index);
 }
 
 void QuestionsViewController::showOutcome(const AnswerOutcome& outcome)
@@ -321,6 +462,10 @@ void QuestionsViewController::showOutcome(const AnswerOutcome& outcome)
         m_sounds.playWrong();
         m_questionView->showAnswer(outcome.option, false);
         m_questionView->highlightCorrectAnswer(outcome.correctIndex);
+        break;
+    case AnswerOutcome::Kind::noAnswer:
+        m_sounds.playWrong();
+        m_questionView->showTimeUp(outcome.correctIndex);
         break;
     }
     const bool right = outcome.kind == AnswerOutcome::Kind::right;
@@ -511,13 +656,16 @@ QString QuestionsViewController::timerText() const
 QString QuestionsViewController::timerAccessibleName() const
 {
     const int left = remainingTime();
+    if (left <= 0 && m_round && m_round->mode().timesEachQuestion())
+        return tr("Time's up");
     return tr("%n second(s) left", nullptr, left);
 }
 
 QString QuestionsViewController::timerAnnouncement() const
 {
     const int left = remainingTime();
-    if (!m_timerStarted || !(left == 10 || (left >= 1 && left <= 5)))
+    const bool timeUp = left <= 0 && m_round && m_round->mode().timesEachQuestion();
+    if (!m_timerStarted || !(left == 10 || (left >= 1 && left <= 5) || timeUp))
         return {};
     return timerAccessibleName();
 }
@@ -569,6 +717,10 @@ void QuestionsViewController::showRoundEnd(const RoundEnd& end)
     if (end.kind == RoundEnd::Kind::categoryCompleted)
         m_sounds.playCategoryCompleted();
     m_firstQuestionShown = false; // a round played again says where it is again
+    if (end.kind == RoundEnd::Kind::togetherFinished && m_together) {
+        showTogetherResults();
+        return;
+    }
     const RoundMessage text = RoundMessages::forEnd(end);
     const QPointer<QuestionsViewController> self(this);
     const auto onPrimary = [self, end] {
@@ -591,6 +743,8 @@ void QuestionsViewController::closeRoundEnd(const RoundEnd& end, bool primary)
         m_round->restart();
         return;
     }
+    if (end.kind == RoundEnd::Kind::dailyFinished && primary)
+        copyDailyResult(DailyChallenge::today());
     m_round->finish();
     if (end.countsAsCompletion())
         recordCompletedCategory();

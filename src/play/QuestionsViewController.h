@@ -10,12 +10,14 @@
 #include "QuestionView.h"
 #include "QuestionViewDelegate.h"
 #include "QuizMode.h"
+#include "PassAndPlay.h"
 #include "RapidFireMode.h"
 #include "Round.h"
 #include "RoundSounds.h"
 #include "StoredLifelines.h"
 #include "ViewController.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -72,6 +74,10 @@ class QuestionsViewController : public ViewController, public QuestionViewDelega
     Q_PROPERTY(LifelineButtonState* doubleDipButton READ doubleDipButton CONSTANT)
     Q_PROPERTY(LifelineButtonState* expertOpinionButton READ expertOpinionButton CONSTANT)
     Q_PROPERTY(BannerView* bannerView READ bannerView CONSTANT)
+    // Play Together: before each turn the card is hidden behind "Pass to
+    // Alice" until Alice is ready.
+    Q_PROPERTY(bool handOverShown READ isHandOverShown NOTIFY handOverChanged)
+    Q_PROPERTY(QString handOverTitle READ handOverTitle NOTIFY handOverChanged)
 
 public:
     explicit QuestionsViewController(QObject* parent = nullptr);
@@ -88,6 +94,21 @@ public:
     void setQuizMode(QuizMode mode);
     const std::optional<QString>& selectedCategory() const { return m_selectedCategory; }
     void setSelectedCategory(const std::optional<QString>& category);
+    // The level and order of a Survival or Rapid Fire round; set before the category.
+    void setRoundChoices(RoundChoices choices) { m_choices = choices; }
+    // Makes the round today's Daily Challenge instead: begun, or resumed at
+    // the question it was left on.
+    void playDailyChallenge();
+    // Puts `date`'s Daily Challenge result on the clipboard, as "Copy Result"
+    // does; false where that date has none.
+    static bool copyDailyResult(QDate date);
+    // Makes the round a game of Play Together over `category` (empty: every
+    // category), dealt anew.
+    void playTogether(const TogetherSetup& setup, const QString& category);
+    bool isHandOverShown() const { return m_handOverShown; }
+    QString handOverTitle() const { return m_handOverTitle; }
+    // The player the device was passed to is ready.
+    Q_INVOKABLE void readyTapped();
 
     // The round on view; none before a category is set.
     Round* round() const { return m_round; }
@@ -179,6 +200,7 @@ Q_SIGNALS:
     // A line for a screen reader to say without moving the focus: what a
     // 50:50 removed, a double dip's miss, the countdown's last seconds.
     void announced(const QString& text);
+    void handOverChanged();
 
 protected:
     QUrl viewSource() const override;
@@ -188,6 +210,11 @@ protected:
 
 private:
     void showQuestionCount(qint64 position, qint64 total);
+    void beginRound(std::unique_ptr<RoundMode> mode, std::unique_ptr<QuestionSource> source,
+                    std::unique_ptr<RoundRecords> records, const QString& background, int players = 1);
+    void showHandOver(int player);
+    void showTogetherResults();
+    void startTogether();
     void connectRound();
     void showQuestion(const Question& question, qint64 position, qint64 total);
     void hideQuestion();
@@ -211,16 +238,24 @@ private:
 
     std::optional<QString> m_selectedCategory;
     QuizMode m_quizMode = QuizMode::normal;
+    RoundChoices m_choices;
+    std::optional<TogetherSetup> m_together;
+    QString m_togetherCategory;
+    bool m_handOverShown = false;
+    QString m_handOverTitle;
+    int m_handOverPlayer = 0;
     QuestionView* m_questionView; // a child, so the view that shows it goes first
     LifelineBar* m_lifelineBar;
     AppConstants m_appConstant;
     QPointer<QTimer> m_timer;
     RoundSounds m_sounds;
-    std::unique_ptr<PlayerRoundRecords> m_records;
+    std::unique_ptr<RoundRecords> m_records;
     std::unique_ptr<StoredLifelines> m_lifelines;
     Round* m_round = nullptr; // a child: it goes with the screen
 
     QString m_categoryText;
+    // The key of the category named in m_categoryText; none: the game's name.
+    std::optional<QString> m_shownCategory;
     QString m_questionCountText;
     QString m_questionCountAccessibleName;
     qint64 m_shownPosition = 0; // the question count on view: position of total

@@ -161,6 +161,10 @@ private Q_SLOTS:
         UiHarness ui;
         auto* menu = new CategoryMenuViewController;
         ui.show(menu);
+        ui.key(Qt::Key_Tab); // the Daily Challenge's row and Play Together, above the cards
+        QCOMPARE(ui.quickWindow()->activeFocusItem(), ui.find(QStringLiteral("dailyChallengeRow")));
+        ui.key(Qt::Key_Tab);
+        QCOMPARE(ui.quickWindow()->activeFocusItem(), ui.find(QStringLiteral("playTogetherRow")));
         ui.key(Qt::Key_Tab);
         QCOMPARE(ui.quickWindow()->activeFocusItem(), cardsOf(ui).at(0));
         ui.key(Qt::Key_Tab);
@@ -183,12 +187,17 @@ private Q_SLOTS:
         QSignalSpy drawn(ui.quickWindow(), &QQuickWindow::frameSwapped);
         ui.window().setRootViewController(new CategoryMenuViewController);
         ui.window().makeKeyAndVisible();
-        QCOMPARE(cardsOf(ui).size(), 3); // 480 / (160 + 20), rounded up
+        // (480 less the Daily Challenge's row of 120 and Play Together's of 64) / (160 + 20), rounded up
+        QCOMPARE(cardsOf(ui).size(), 2);
 
         QVERIFY(drawn.wait(5000));
         QTRY_COMPARE(cardsOf(ui).size(), 4);
         const QList<QQuickItem*> cards = cardsOf(ui);
         QCOMPARE(cards.at(3)->objectName(), QStringLiteral("category_science"));
+        ui.key(Qt::Key_Tab);
+        QCOMPARE(ui.quickWindow()->activeFocusItem(), ui.find(QStringLiteral("dailyChallengeRow")));
+        ui.key(Qt::Key_Tab);
+        QCOMPARE(ui.quickWindow()->activeFocusItem(), ui.find(QStringLiteral("playTogetherRow")));
         for (QQuickItem* card : cards) {
             ui.key(Qt::Key_Tab);
             QCOMPARE(ui.quickWindow()->activeFocusItem(), card);

@@ -9,6 +9,8 @@
 #include "PlayerRecords.h"
 #include "QuestionsViewController.h"
 #include "QuizModeViewController.h"
+#include "TogetherSetupViewController.h"
+#include "UserDefaults.h"
 #include "SettingsViewController.h"
 #include "SharedGame.h"
 #include "Theme.h"
@@ -54,6 +56,12 @@ class TestModePicker : public QObject
         [&] { QVERIFY(ui.settle()); }();
         auto* navigation = qobject_cast<NavigationController*>(picker->presentedViewController());
         return navigation ? qobject_cast<SettingsViewController*>(navigation->rootViewController()) : nullptr;
+    }
+
+    static QString shown(UiHarness& ui, const char* name)
+    {
+        QQuickItem* item = ui.findVisible(QString::fromLatin1(name));
+        return item ? item->property("text").toString() : QStringLiteral("<not shown>");
     }
 
 private Q_SLOTS:
@@ -510,6 +518,51 @@ private Q_SLOTS:
         QVERIFY(!ui.findVisible(QStringLiteral("resetNote")));
     }
 
+    // Play Together from the picker: the category's game, what it needs, and
+    // the players kept as they were typed.
+    void playTogetherIsSetUpForTheCategory()
+    {
+        UserDefaults::standard().removeObjectForKey(QStringLiteral("PlayTogetherNames"));
+        UiHarness ui;
+        auto* picker = openPicker(ui, QStringLiteral("history"));
+        QQuickItem* row = ui.findVisible(QStringLiteral("mode_4"));
+        QVERIFY(row);
+        QCOMPARE(ui.find(QStringLiteral("modeTitle"), row)->property("text").toString(), QStringLiteral("Play Together"));
+        QQuickItem* scroll = ui.findVisible(QStringLiteral("scrollView"));
+        scroll->setProperty("contentY", std::max(0.0, row->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), QPointF()).y() - 20));
+        QCoreApplication::processEvents();
+        ui.tap(row);
+        QVERIFY(ui.settle());
+        auto* setup = qobject_cast<TogetherSetupViewController*>(picker->presentedViewController());
+        QVERIFY(setup);
+        QCOMPARE(shown(ui, "subtitleLabel"), QStringLiteral("History"));
+        // Two players, five questions each: ten, of history's three.
+        QCOMPARE(ui.findAll(QStringLiteral("playerName_0")).size() + ui.findAll(QStringLiteral("playerName_1")).size(), 2);
+        QVERIFY(!ui.findVisible(QStringLiteral("playerName_2")));
+        QCOMPARE(shown(ui, "startNote"), QStringLiteral("2 players with 5 questions each need 10 questions; 3 here"));
+        QVERIFY(!ui.findVisible(QStringLiteral("startButton"))->isEnabled());
+        QVERIFY(!ui.findVisible(QStringLiteral("togetherLevel_0"))->isEnabled());
+        ui.tap(ui.findVisible(QStringLiteral("removePlayer_0")));
+        QCOMPARE(setup->names().size(), 2); // two at least
+        // Six at most.
+        for (int i = 0; i < 6; ++i)
+            setup->addPlayer();
+        QCOMPARE(setup->names().size(), 6);
+        QVERIFY(!ui.findVisible(QStringLiteral("addPlayerButton"))->isEnabled());
+        setup->removePlayer(5);
+        setup->removePlayer(4);
+        setup->removePlayer(3);
+        setup->removePlayer(2);
+        setup->setName(0, QStringLiteral("  Ann  "));
+        QCOMPARE(setup->setup().players, (QStringList{QStringLiteral("Ann"), QStringLiteral("Player 2")}));
+        QVERIFY(!setup->canStart());
+        setup->start(); // refused
+        QVERIFY(!setup->presentedViewController());
+        ui.key(Qt::Key_Escape);
+        QVERIFY(ui.settle());
+        QCOMPARE(picker->presentedViewController(), nullptr);
+    }
+
     void keyboardWalksThePicker()
     {
         UiHarness ui;
@@ -527,6 +580,8 @@ private Q_SLOTS:
         ui.key(Qt::Key_Escape); // closes the round
         QVERIFY(ui.settle());
         QVERIFY(!picker->presentedViewController());
+        ui.key(Qt::Key_Tab); // Play Together (Review Mistakes has nothing to review)
+        QCOMPARE(ui.quickWindow()->activeFocusItem()->objectName(), QStringLiteral("mode_4"));
         ui.key(Qt::Key_Tab); // Settings
         ui.key(Qt::Key_Return);
         QVERIFY(ui.settle());

@@ -1,5 +1,8 @@
 #include "AccessibilityTree.h"
 #include "CategoryMenuViewController.h"
+#include "DailyChallenge.h"
+#include "DailyRecords.h"
+#include "UserDefaults.h"
 #include "Device.h"
 #include "FakeAds.h"
 #include "NavigationController.h"
@@ -89,6 +92,15 @@ class TestStatistics : public QObject
         return navigation ? qobject_cast<StatisticsViewController*>(navigation->rootViewController()) : nullptr;
     }
 
+    static bool shownByScreenReader(UiHarness& ui, const QString& name)
+    {
+        for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
+            if (entry.object->text(QAccessible::Name) == name)
+                return true;
+        qWarning("not found: %s\n%s", qPrintable(name), qPrintable(AccessibilityTree::dump(ui.quickWindow())));
+        return false;
+    }
+
     // Presses Tab until `target` has the focus, at most `limit` times.
     bool tabTo(UiHarness& ui, QQuickItem* target, int limit = 20)
     {
@@ -110,6 +122,44 @@ private Q_SLOTS:
     {
         Device::setIdiom(Device::Idiom::phone);
         Theme::instance()->setAppearance(Theme::Appearance::light);
+    }
+
+    // The Daily Challenge's block: streak and best, and five weeks of days,
+    // each played (its right answers), missed or today's.
+    void theDailyCalendarShowsFiveWeeks()
+    {
+        const QDate today(2027, 1, 2);
+        const auto saved = DailyChallenge::setClock([today] { return today; });
+        UserDefaults::standard().removeObjectForKey(DailyRecords::storeKey());
+        DailyRecords& daily = DailyRecords::shared();
+        // 29, 30 and 31 December and 1 January played; 27 December too, then missed the 28th.
+        for (const QDate date : {QDate(2026, 12, 27), QDate(2026, 12, 29), QDate(2026, 12, 30), QDate(2026, 12, 31),
+                                 QDate(2027, 1, 1)}) {
+            QVERIFY(daily.start(date, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+            for (int i = 0; i < 10; ++i)
+                daily.mark(date, i < date.day() % 10 ? DailyAttempt::Mark::right : DailyAttempt::Mark::wrong);
+        }
+        UiHarness ui;
+        QVERIFY(openFromMenu(ui));
+        QQuickItem* block = ui.findVisible(QStringLiteral("dailyStatistics"));
+        QVERIFY(block);
+        QCOMPARE(textOf(ui, block, "dailyStreakText"), QStringLiteral("Streak 4 · Best 4"));
+        QCOMPARE(ui.findAll(QStringLiteral("dayNumber"), block).size(), 35);
+        const auto day = [&](const char* date) { return ui.find(QStringLiteral("day_") + QLatin1String(date), block); };
+        QVERIFY(day("2026-11-29") && !day("2026-11-28")); // five weeks back, no more
+        QCOMPARE(textOf(ui, day("2026-12-31"), "dayNumber"), QStringLiteral("31"));
+        QCOMPARE(textOf(ui, day("2026-12-31"), "dayScore"), QStringLiteral("1"));
+        QCOMPARE(textOf(ui, day("2026-12-29"), "dayScore"), QStringLiteral("9"));
+        QCOMPARE(textOf(ui, day("2026-12-28"), "dayScore"), QStringLiteral("–"));
+        QCOMPARE(textOf(ui, day("2027-01-02"), "dayScore"), QString());
+        QCOMPARE(day("2026-12-28")->property("played").toBool(), false);
+        QCOMPARE(day("2026-12-29")->property("played").toBool(), true);
+        QVERIFY(shownByScreenReader(ui, QStringLiteral("Tuesday, December 29: 9 of 10 right")));
+        QVERIFY(shownByScreenReader(ui, QStringLiteral("Monday, December 28: missed")));
+        QVERIFY(shownByScreenReader(ui, QStringLiteral("Saturday, January 2: today, waiting")));
+        QVERIFY(shownByScreenReader(ui, QStringLiteral("Daily Challenge: streak 4, best 4, 5 of the last 35 days played")));
+        UserDefaults::standard().removeObjectForKey(DailyRecords::storeKey());
+        DailyChallenge::setClock(saved);
     }
 
     void accuracyIsRoundedToTheNearestPercent_data()
@@ -277,6 +327,12 @@ private Q_SLOTS:
         QVERIFY(ui.settle());
         QQuickItem* button = ui.findVisible(QStringLiteral("statisticsButton"));
         QVERIFY(button);
+        if (fromPicker && !byKeyboard) {
+            // Below the modes: scrolled to, as a player would.
+            QQuickItem* scroll = ui.findVisible(QStringLiteral("scrollView"));
+            scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
+            QCoreApplication::processEvents();
+        }
         QCOMPARE(button->property("text").toString(), QStringLiteral("Statistics"));
         if (byKeyboard) {
             QVERIFY(tabTo(ui, button));

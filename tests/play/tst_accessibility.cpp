@@ -1,4 +1,6 @@
 #include "AccessibilityTree.h"
+#include "DailyChallenge.h"
+#include "TogetherRecords.h"
 #include "Device.h"
 #include "PlayFixture.h"
 #include "QuizModeViewController.h"
@@ -8,6 +10,11 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSet>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
@@ -42,14 +49,19 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
     // The shown object of that role and name ("Option 1: *" matches the
-    // beginning of the name only).
+    // beginning of the name only, "*: Question 100?" its end only).
     static QAccessibleInterface* findObject(UiHarness& ui, Role role, const QString& name)
     {
-        if (!name.endsWith(u'*'))
+        const bool beginning = name.endsWith(u'*');
+        const bool end = !beginning && name.startsWith(u'*');
+        if (!beginning && !end)
             return AccessibilityTree::find(ui.quickWindow(), role, name);
-        for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
-            if (entry.object->role() == role && entry.object->text(QAccessible::Name).startsWith(name.chopped(1)))
+        for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow())) {
+            const QString shown = entry.object->text(QAccessible::Name);
+            if (entry.object->role() == role
+                && (beginning ? shown.startsWith(name.chopped(1)) : shown.endsWith(name.mid(1))))
                 return entry.object;
+        }
         return nullptr;
     }
     QAccessibleInterface* waitFor(UiHarness& ui, Role role, const QString& name)
@@ -105,9 +117,22 @@ class TestAccessibility : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { preparePlayBank(); }
+    void initTestCase()
+    {
+        BankFixture& bank = preparePlayBank();
+        // Geography's levels: six hard questions (200-205), two easy (206, 207), four untagged.
+        QJsonArray geography;
+        for (qint64 id = 200; id < 212; ++id) {
+            QJsonObject question = BankFixture::question(id, QStringLiteral("geography"));
+            if (id <= 207)
+                question.insert(QStringLiteral("difficulty"), id <= 205 ? QStringLiteral("hard") : QStringLiteral("easy"));
+            geography.append(question);
+        }
+        bank.writeFile(QStringLiteral("geography"), geography);
+    }
     void init()
     {
+        DailyChallenge::setClock([] { return QDate(2026, 12, 17); });
         Device::setIdiom(Device::Idiom::phone);
         Theme::instance()->setAppearance(Theme::Appearance::light);
         forgetPlayState();
@@ -392,6 +417,199 @@ private Q_SLOTS:
                             QStringLiteral("Nice try!\nYou answered 1 question\nFinal Score: 10\nNew best: 10!")}}));
         QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
         QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Rapid Fire"), QStringLiteral("*")}}));
+    }
+
+    // Geography's hard questions in a shuffled Survival round, chosen and
+    // played to the end through the accessibility interface alone.
+    void aHardShuffledSurvivalRoundIsPlayedToItsEndThroughTheAccessibilityInterface()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        UiHarness ui;
+        ui.show(new CategoryMenuViewController);
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Geography")));
+        QVERIFY(shows(ui, {{Role::RadioButton, QStringLiteral("Any"), QStringLiteral("Level, 12 questions")},
+                           {Role::RadioButton, QStringLiteral("Easy"),
+                            QStringLiteral("Level, 2 questions: too few to play, not available now")},
+                           {Role::RadioButton, QStringLiteral("Medium"),
+                            QStringLiteral("Level, 4 questions: too few to play, not available now")},
+                           {Role::RadioButton, QStringLiteral("Hard"), QStringLiteral("Level, 6 questions")},
+                           {Role::RadioButton, QStringLiteral("In Order"), QStringLiteral("Order, from question 1")},
+                           {Role::RadioButton, QStringLiteral("Shuffled"), QStringLiteral("Order, new each round")}}));
+        QVERIFY(press(ui, Role::RadioButton, QStringLiteral("Hard")));
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Rapid Fire"),
+                            QStringLiteral("Only 6 hard questions here: this mode needs 10, not available now")},
+                           {Role::Button, QStringLiteral("Survival Mode"), QStringLiteral("Continue until you get a question wrong")}}));
+        QVERIFY(AccessibilityTree::find(ui.quickWindow(), Role::RadioButton, QStringLiteral("Hard"))->state().checked);
+        // Easy cannot be chosen: its press does nothing.
+        QVERIFY(press(ui, Role::RadioButton, QStringLiteral("Easy")));
+        QVERIFY(AccessibilityTree::find(ui.quickWindow(), Role::RadioButton, QStringLiteral("Hard"))->state().checked);
+        QVERIFY(press(ui, Role::RadioButton, QStringLiteral("Shuffled")));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Survival Mode")));
+        QVERIFY(ui.settle());
+        QStringList asked;
+        for (int number = 1; number <= 6; ++number) {
+            QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question %1 of 6").arg(number), {}}}));
+            QString question;
+            for (qint64 id = 200; id <= 205; ++id)
+                if (findObject(ui, Role::StaticText, QStringLiteral("*: Question %1?").arg(id)))
+                    question = QStringLiteral("Question %1?").arg(id);
+            QVERIFY2(!question.isEmpty(), "a hard question is on view");
+            QVERIFY(!asked.contains(question));
+            asked.append(question);
+            QVERIFY(press(ui, Role::Button, QStringLiteral("Option 1")));
+            QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Score: %1").arg(10 * number), {}}}));
+            QVERIFY(press(ui, Role::Button, QStringLiteral("Next Question")));
+        }
+        QVERIFY(asked != (QStringList{QStringLiteral("Question 200?"), QStringLiteral("Question 201?"),
+                                      QStringLiteral("Question 202?"), QStringLiteral("Question 203?"),
+                                      QStringLiteral("Question 204?"), QStringLiteral("Question 205?")}));
+        QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("🎮 Game Over!"),
+                            QStringLiteral("You survived 6 questions!\nFinal Score: 60\nNew best: 60!")}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("OK")));
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Survival Mode"), QStringLiteral("*")}}));
+        // Geography's stored progress is as it was.
+        QCOMPARE(manager().categoryProgress().value(QStringLiteral("geography")).attemptedQuestions.size(), 0);
+    }
+
+    // Three players, three questions each, from the category menu to the
+    // ranking, through the accessibility interface (and the keyboard for
+    // the names): each turn's question hidden until its player is ready.
+    void aThreePlayerGameIsPlayedToItsEndThroughTheAccessibilityInterface()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        UserDefaults::standard().removeObjectForKey(QStringLiteral("PlayTogetherNames"));
+        UserDefaults::standard().removeObjectForKey(QStringLiteral("PlayTogetherGames"));
+        UiHarness ui;
+        ui.show(new CategoryMenuViewController);
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Play Together")));
+        QVERIFY(shows(ui, {{Role::Heading, QStringLiteral("Play Together"), {}},
+                           {Role::StaticText, QStringLiteral("Every category"), {}},
+                           {Role::EditableText, QStringLiteral("Player 1 name"), {}},
+                           {Role::EditableText, QStringLiteral("Player 2 name"), {}},
+                           {Role::RadioButton, QStringLiteral("5"), QStringLiteral("Questions each")},
+                           {Role::CheckBox, QStringLiteral("30 seconds a question"), {}}}));
+        QVERIFY(absent(ui, Role::EditableText, QStringLiteral("Player 3 name")));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Add Player")));
+        const QStringList names = {QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Chen")};
+        for (int i = 0; i < 3; ++i) {
+            QAccessibleInterface* field = waitFor(ui, Role::EditableText, QStringLiteral("Player %1 name").arg(i + 1));
+            QVERIFY(field);
+            field->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+            QTRY_VERIFY(field->state().focused);
+            for (const QChar c : names.at(i))
+                QTest::keyClick(ui.quickWindow(), c.toLatin1());
+        }
+        QVERIFY(press(ui, Role::RadioButton, QStringLiteral("3")));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Start")));
+        QVERIFY(ui.settle());
+        QSet<QString> asked;
+        for (int turn = 0; turn < 9; ++turn) {
+            const QString& name = names.at(turn % 3);
+            QVERIFY2(shows(ui, {{Role::Heading, QStringLiteral("Pass to ") + name, {}},
+                                {Role::Button, QStringLiteral("I'm Ready"), {}}}),
+                     qPrintable(name));
+            // Nothing of the question before its player is ready.
+            QVERIFY(absent(ui, Role::Button, QStringLiteral("Option 1")));
+            QVERIFY(press(ui, Role::Button, QStringLiteral("I'm Ready")));
+            QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Question %1 of 3").arg(turn / 3 + 1), {}},
+                               {Role::StaticText, QStringLiteral("30 seconds left"), {}},
+                               {Role::Button, QStringLiteral("Option 1"), {}}}));
+            QVERIFY(absent(ui, Role::Heading, QStringLiteral("Pass to ") + name));
+            QString question;
+            for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
+                if (entry.object->role() == Role::StaticText && entry.object->text(QAccessible::Name).endsWith(u'?'))
+                    question = entry.object->text(QAccessible::Name);
+            QVERIFY(!question.isEmpty());
+            QVERIFY2(!asked.contains(question), qPrintable(question)); // no question twice in a game
+            asked.insert(question);
+            QVERIFY(press(ui, Role::Button, name == QLatin1String("Bob") ? QStringLiteral("Option 2") : QStringLiteral("Option 1")));
+            QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("%1: %2").arg(name).arg(name == QLatin1String("Bob") ? 0 : 10 * (turn / 3 + 1)), {}}}));
+            QVERIFY(press(ui, Role::Button, QStringLiteral("Next Question")));
+        }
+        QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("🏆 Results"),
+                            QStringLiteral("1. Alice: 3 right, 30 points\n1. Chen: 3 right, 30 points\n3. Bob: 0 right, 0 points")},
+                           {Role::Button, QStringLiteral("Play Again"), {}}}));
+        // The message's Close, over the play screen's own.
+        QAccessibleInterface* close = nullptr;
+        for (const AccessibilityTree::Entry& entry : AccessibilityTree::shown(ui.quickWindow()))
+            if (entry.object->role() == Role::Button && entry.object->text(QAccessible::Name) == QLatin1String("Close"))
+                close = entry.object;
+        QVERIFY(close && AccessibilityTree::press(close));
+        QVERIFY(ui.settle());
+        QVERIFY(shows(ui, {{Role::Heading, QStringLiteral("Play Together"), {}}}));
+        // Kept for next time; the solo records untouched.
+        QCOMPARE(TogetherRecords::shared().names(), names);
+        QCOMPARE(TogetherRecords::shared().games().size(), 1);
+        QVERIFY(PlayerRecords::shared().recordedCategories().isEmpty());
+    }
+
+    // Today's Daily Challenge from the menu row to its result on the
+    // clipboard: one question left to run out of time, one answered wrong,
+    // the game closed half-way and resumed at the same question.
+    void aDailyChallengeIsPlayedToItsEndThroughTheAccessibilityInterface()
+    {
+        FakeAds ads;
+        FakeAudio audio;
+        UiHarness ui;
+        ui.show(new CategoryMenuViewController);
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Daily Challenge"),
+                            QStringLiteral("Thursday, December 17. Waiting: 10 questions, 20 seconds each. Streak 0, best 0")}}));
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Daily Challenge")));
+        const auto play = [&] {
+            return qobject_cast<QuestionsViewController*>(ui.window().rootViewController()->presentedViewController());
+        };
+        QVERIFY(play());
+        QVERIFY(absent(ui, Role::Button, QStringLiteral("50:50")));
+        QSet<QString> asked;
+        for (int number = 1; number <= 10; ++number) {
+            const QString question = play()->round()->question()->questionText;
+            QVERIFY(!asked.contains(question));
+            asked.insert(question);
+            QVERIFY2(shows(ui, {{Role::StaticText, QStringLiteral("Question %1 of 10").arg(number), {}},
+                                {Role::StaticText, QStringLiteral("*: ") + question, {}},
+                                {Role::StaticText, QStringLiteral("20 seconds left"), {}}}),
+                     qPrintable(question));
+            if (number == 2) {
+                for (int second = 0; second < 20; ++second)
+                    play()->countdownTick(); // time passing, not the player
+                QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Time's up"), {}},
+                                   {Role::Notification, QStringLiteral("Time's up"), {}},
+                                   {Role::Button, QStringLiteral("Option 1"), QStringLiteral("correct")}}));
+            } else {
+                QVERIFY(press(ui, Role::Button, number == 3 ? QStringLiteral("Option 2") : QStringLiteral("Option 1")));
+            }
+            if (number == 4) {
+                // Closed with the answer on view; opened again, it goes on after it.
+                QVERIFY(press(ui, Role::Button, QStringLiteral("Close")));
+                QVERIFY(ui.settle());
+                QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Daily Challenge"),
+                                    QStringLiteral("Thursday, December 17. Resume at question 5 of 10. Streak 0, best 0")}}));
+                QVERIFY(press(ui, Role::Button, QStringLiteral("Daily Challenge")));
+                QVERIFY(shows(ui, {{Role::StaticText, QStringLiteral("Score: 20"), {}}}));
+                continue;
+            }
+            QVERIFY(press(ui, Role::Button, QStringLiteral("Next Question")));
+        }
+        QVERIFY(shows(ui, {{Role::Dialog, QStringLiteral("📅 Daily Challenge Done!"),
+                            QStringLiteral("You got 8 of 10 right.\nA new challenge comes tomorrow.")},
+                           {Role::Button, QStringLiteral("Close"), {}}}));
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Copy Result")));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(),
+                     QStringLiteral("Trivora Daily 2026-12-17 · 8/10 · streak 1\n🟩⬜🟥🟩🟩🟩🟩🟩🟩🟩"));
+        QVERIFY(ui.settle());
+        QVERIFY(shows(ui, {{Role::Button, QStringLiteral("Daily Challenge"),
+                            QStringLiteral("Thursday, December 17. Done, 8 of 10 right. Streak 1, best 1, not available now")},
+                           {Role::Button, QStringLiteral("Copy Result"), QStringLiteral("*")}}));
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Copy Result")));
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Trivora Daily 2026-12-17 · 8/10")));
+        // Done: its press action opens nothing.
+        QVERIFY(press(ui, Role::Button, QStringLiteral("Daily Challenge")));
+        QVERIFY(ui.settle());
+        QVERIFY(!ui.window().rootViewController()->presentedViewController());
     }
 };
 

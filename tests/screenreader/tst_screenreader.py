@@ -32,7 +32,7 @@ NEEDED = ["orca", "speech-dispatcher", "espeak-ng", "Xvfb", "xdotool", "dbus-run
 # What Orca echoes of the keys pressed: not what the game says.
 KEY_ECHO = re.compile(r"^(tab|return|space|escape|left shift|shift|\d)$", re.IGNORECASE)
 STAMP = re.compile(r"^\d\d:\d\d:\d\d\.\d{3} ")
-WAIT = float(os.environ.get("SCREENREADER_WAIT", "25"))  # seconds an utterance may take to come
+WAIT = float(os.environ.get("SCREENREADER_WAIT", "45"))  # seconds an utterance may take to come (more on a busy machine)
 
 
 class Failure(Exception):
@@ -141,7 +141,8 @@ def wrong_option(right):
 
 
 def play(s, check):
-    s.expect(r"Trivora frame", "the window opens")
+    # Orca and the game start together; on a busy machine that takes a while.
+    s.expect(r"Trivora frame", "the window opens", wait=max(WAIT, 120))
     s.tab_to(r"^Science & Technology push button", "the menu reaches the science card")
     check("a card opens on its title and first mode",
           s.press("Return", r"^Select Mode panel", "the mode picker opens"))

@@ -3,6 +3,7 @@
 #include "AudioPlayer.h"
 #include "BankFixture.h"
 #include "CategoryMenuViewController.h"
+#include "DailyRecords.h"
 #include "FakeAds.h"
 #include "FakeServices.h"
 #include "PlayerRecords.h"
@@ -110,6 +111,7 @@ inline void forgetPlayState()
                             "expertOpinionRemainingCount", "CompletedCategoriesCount"})
         UserDefaults::standard().removeObjectForKey(QString::fromLatin1(key));
     PlayerRecords::shared().reset();
+    UserDefaults::standard().removeObjectForKey(DailyRecords::storeKey());
     RandomSource::shared().seed(1);
 }
 

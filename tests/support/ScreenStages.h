@@ -4,6 +4,8 @@
 // from a bank with every category, long texts and a long count: the screens
 // UI tests read the way a player sees them.
 #include "CategoryMenuViewController.h"
+#include "DailyChallenge.h"
+#include "DailyRecords.h"
 #include "FakeAds.h"
 #include "FakeServices.h"
 #include "NavigationController.h"
@@ -15,6 +17,7 @@
 #include "ScreenProbe.h"
 #include "SettingsViewController.h"
 #include "StatisticsViewController.h"
+#include "TogetherSetupViewController.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -23,6 +26,8 @@
 
 namespace ScreenStages {
 
+
+inline const QDate stageDate(2026, 12, 17);
 
 inline const QStringList allCategories = {QStringLiteral("entertainment"), QStringLiteral("general"), QStringLiteral("geography"),
                                    QStringLiteral("history"), QStringLiteral("literature"), QStringLiteral("music"),
@@ -56,6 +61,8 @@ inline BankFixture& prepareBank()
     }
     UserDefaults::setStandardFilePath(bank.path(QStringLiteral("store.dat")));
     Bundle::setMainResourceDirectory(bank.bundle().resourceDirectory());
+    // Every picture shows the same date.
+    DailyChallenge::setClock([] { return stageDate; });
     return bank;
 }
 
@@ -220,6 +227,74 @@ inline QQuickItem* party(UiHarness& ui, const QString& stage)
     return topView(ui);
 }
 
+// ---- Daily Challenge -----------------------------------------------------
+// Three weeks of challenges before the stage's date, a few missed, each
+// with its own score; today's left as `today` says (none: waiting).
+inline void recordDailyChallenges(std::optional<int> today = std::nullopt)
+{
+    DailyRecords& daily = DailyRecords::shared();
+    UserDefaults::standard().removeObjectForKey(DailyRecords::storeKey());
+    using Mark = DailyAttempt::Mark;
+    for (int back = 21; back >= 0; --back) {
+        if (back == 0 && !today)
+            break;
+        if (back != 0 && (back % 6 == 0 || back == 13))
+            continue; // missed
+        const QDate date = stageDate.addDays(-back);
+        QList<qint64> ids;
+        for (qint64 id = 1; id <= 10; ++id)
+            ids.append(id);
+        daily.start(date, ids);
+        const int right = back == 0 ? *today : 4 + back % 7;
+        for (int i = 0; i < 10; ++i)
+            daily.mark(date, i < right ? Mark::right : i == 9 ? Mark::noAnswer : Mark::wrong);
+    }
+}
+
+inline QuestionsViewController* openDaily(UiHarness& ui)
+{
+    UserDefaults::standard().removeObjectForKey(DailyRecords::storeKey());
+    if (!ui.window().rootViewController())
+        ui.show(new CategoryMenuViewController);
+    auto* play = new QuestionsViewController;
+    play->playDailyChallenge();
+    play->setModalPresentationStyle(ViewController::PresentationStyle::fullScreen);
+    ui.window().rootViewController()->present(play, true);
+    ui.settle();
+    return play;
+}
+// ---- end of Daily Challenge ----------------------------------------------
+
+// ---- Play Together -------------------------------------------------------
+inline TogetherSetupViewController* togetherSetup(UiHarness& ui)
+{
+    UserDefaults::standard().removeObjectForKey(QStringLiteral("PlayTogetherNames"));
+    menu(ui);
+    auto* categories = qobject_cast<CategoryMenuViewController*>(ui.window().rootViewController());
+    categories->playTogether();
+    ui.settle();
+    auto* setup = qobject_cast<TogetherSetupViewController*>(categories->presentedViewController());
+    if (setup) {
+        setup->addPlayer();
+        setup->setName(0, QStringLiteral("Alice"));
+        setup->setName(1, QStringLiteral("Bartholomew-Maximilian"));
+        setup->setName(2, QStringLiteral("Chen"));
+    }
+    return setup;
+}
+
+inline QuestionsViewController* togetherGame(UiHarness& ui)
+{
+    TogetherSetupViewController* setup = togetherSetup(ui);
+    if (!setup)
+        return nullptr;
+    setup->chooseQuestionsEach(3);
+    setup->start();
+    ui.settle();
+    return qobject_cast<QuestionsViewController*>(setup->presentedViewController());
+}
+// ---- end of Play Together ------------------------------------------------
+
 inline QMap<QString, Stage> stages()
 {
     const QString geography = QStringLiteral("geography");
@@ -238,6 +313,7 @@ inline QMap<QString, Stage> stages()
     // Statistics, before the first round and after a while of play.
     all[QStringLiteral("statistics, empty")] = [](UiHarness& ui) {
         PlayerRecords::shared().reset();
+        UserDefaults::standard().removeObjectForKey(DailyRecords::storeKey());
         return statistics(ui);
     };
     all[QStringLiteral("statistics")] = [](UiHarness& ui) {
@@ -396,6 +472,74 @@ inline QMap<QString, Stage> stages()
         return alert(ui);
     };
     // --- end of Review Mistakes ----------------------------------------------
+    // --- Daily Challenge -----------------------------------------------------
+    all[QStringLiteral("menu, daily done")] = [](UiHarness& ui) {
+        recordDailyChallenges(7);
+        return menu(ui);
+    };
+    all[QStringLiteral("daily challenge")] = [](UiHarness& ui) {
+        QuestionsViewController* round = openDaily(ui);
+        holdTheCountdown(round);
+        ScreenProbe::waitUntilStill(ui.quickWindow());
+        return round->view();
+    };
+    all[QStringLiteral("daily challenge, time up")] = [](UiHarness& ui) {
+        QuestionsViewController* round = openDaily(ui);
+        while (round->round() && round->round()->phase() == Round::Phase::asking)
+            round->countdownTick();
+        ScreenProbe::waitUntilStill(ui.quickWindow());
+        return round->view();
+    };
+    all[QStringLiteral("daily challenge, done")] = [](UiHarness& ui) {
+        QuestionsViewController* round = openDaily(ui);
+        for (int i = 0; i < 10 && round->round()->phase() != Round::Phase::over; ++i) {
+            round->didSelectOption(int(round->round()->question()->correctAnswerIndex) + (i % 4 == 3 ? 1 : 0));
+            round->nextButtonTapped();
+        }
+        return alert(ui);
+    };
+    all[QStringLiteral("statistics, daily streak")] = [](UiHarness& ui) {
+        recordAWhileOfPlay();
+        recordDailyChallenges(6);
+        QQuickItem* shown = statistics(ui);
+        // The calendar under the totals, in view.
+        if (auto* scroll = ui.findVisible(QStringLiteral("scrollView")); scroll && ui.findVisible(QStringLiteral("dailyStatistics")))
+            scroll->setProperty("contentY", ui.findVisible(QStringLiteral("dailyStatistics"))->y());
+        ScreenProbe::waitUntilStill(ui.quickWindow());
+        return shown;
+    };
+    // --- end of Daily Challenge ----------------------------------------------
+    // --- Play Together ----------------------------------------------------------
+    all[QStringLiteral("play together, set-up")] = [](UiHarness& ui) {
+        togetherSetup(ui);
+        return topView(ui);
+    };
+    all[QStringLiteral("play together, hand-over")] = [](UiHarness& ui) {
+        QuestionsViewController* game = togetherGame(ui);
+        return game ? game->view() : nullptr;
+    };
+    all[QStringLiteral("play together, answered")] = [](UiHarness& ui) {
+        QuestionsViewController* game = togetherGame(ui);
+        if (!game)
+            return static_cast<QQuickItem*>(nullptr);
+        game->readyTapped();
+        holdTheCountdown(game);
+        game->didSelectOption(int(game->round()->question()->correctAnswerIndex));
+        ScreenProbe::waitUntilStill(ui.quickWindow());
+        return game->view();
+    };
+    all[QStringLiteral("play together, results")] = [](UiHarness& ui) {
+        QuestionsViewController* game = togetherGame(ui);
+        if (!game)
+            return static_cast<QQuickItem*>(nullptr);
+        for (int turn = 0; turn < 9 && game->round()->phase() != Round::Phase::over; ++turn) {
+            game->readyTapped();
+            game->didSelectOption(int(game->round()->question()->correctAnswerIndex) + (turn % 3 == 1 ? 1 : 0));
+            game->nextButtonTapped();
+        }
+        return alert(ui);
+    };
+    // --- end of Play Together ---------------------------------------------------
     return all;
 }
 

@@ -8,6 +8,8 @@
 #include "AlertController.h"
 #include "Bundle.h"
 #include "CategoryMenuViewController.h"
+#include "DailyChallenge.h"
+#include "DailyRecords.h"
 #include "DebugLog.h"
 #include "DemoAds.h"
 #include "Device.h"
@@ -21,6 +23,7 @@
 #include "QuizModeViewController.h"
 #include "RandomSource.h"
 #include "SettingsViewController.h"
+#include "TogetherSetupViewController.h"
 #include "NavigationController.h"
 #include "Theme.h"
 #include "UserDefaults.h"
@@ -215,6 +218,67 @@ bool savePlayScreens(QQmlEngine& engine, const QString& directory, const QString
     });
     missScienceQuestions(3);
     // --- end of Review Mistakes ----------------------------------------------
+    // --- Daily Challenge: a question, one run out of time, the result --------
+    const auto openDaily = [](Window& w) {
+        UserDefaults::standard().removeObjectForKey(DailyRecords::storeKey());
+        auto* menu = new CategoryMenuViewController;
+        w.setRootViewController(menu);
+        w.makeKeyAndVisible();
+        auto* play = new QuestionsViewController;
+        play->playDailyChallenge();
+        menu->present(play, false);
+        return play;
+    };
+    shot(QStringLiteral("play-daily"), [&](Window& w) { openDaily(w); });
+    shot(QStringLiteral("play-daily-time-up"), [&](Window& w) {
+        auto* play = openDaily(w);
+        while (play->round()->phase() == Round::Phase::asking)
+            play->countdownTick();
+    });
+    shot(QStringLiteral("play-daily-done"), [&](Window& w) {
+        auto* play = openDaily(w);
+        for (int i = 0; i < 10 && play->round()->phase() != Round::Phase::over; ++i) {
+            play->didSelectOption(int(play->round()->question()->correctAnswerIndex) + (i % 4 == 3 ? 1 : 0));
+            play->nextButtonTapped();
+        }
+    });
+    UserDefaults::standard().removeObjectForKey(DailyRecords::storeKey());
+    // --- end of Daily Challenge ----------------------------------------------
+    // --- Play Together: the set-up, a hand-over, an answer, the results -----
+    const auto openTogether = [](Window& w, bool start) -> QObject* {
+        auto* menu = new CategoryMenuViewController;
+        w.setRootViewController(menu);
+        w.makeKeyAndVisible();
+        auto* setup = new TogetherSetupViewController;
+        setup->addPlayer();
+        setup->setName(0, QStringLiteral("Alice"));
+        setup->setName(1, QStringLiteral("Bob"));
+        setup->setName(2, QStringLiteral("Chen"));
+        setup->chooseQuestionsEach(3);
+        menu->present(setup, false);
+        if (!start)
+            return setup;
+        auto* play = new QuestionsViewController;
+        play->playTogether(setup->setup(), {});
+        setup->present(play, false);
+        return play;
+    };
+    shot(QStringLiteral("together-setup"), [&](Window& w) { openTogether(w, false); });
+    shot(QStringLiteral("together-hand-over"), [&](Window& w) { openTogether(w, true); });
+    shot(QStringLiteral("together-answered"), [&](Window& w) {
+        auto* play = static_cast<QuestionsViewController*>(openTogether(w, true));
+        play->readyTapped();
+        play->didSelectOption(int(play->round()->question()->correctAnswerIndex));
+    });
+    shot(QStringLiteral("together-results"), [&](Window& w) {
+        auto* play = static_cast<QuestionsViewController*>(openTogether(w, true));
+        for (int turn = 0; turn < 9 && play->round()->phase() != Round::Phase::over; ++turn) {
+            play->readyTapped();
+            play->didSelectOption(int(play->round()->question()->correctAnswerIndex) + (turn % 3 == 1 ? 1 : 0));
+            play->nextButtonTapped();
+        }
+    });
+    // --- end of Play Together ---------------------------------------------------
     playThrough(QStringLiteral("music"), 0);
     shot(QStringLiteral("play-no-more-questions"), [&](Window& w) { openRound(w, QStringLiteral("music"), QuizMode::normal); });
     playThrough(QStringLiteral("general"), 1);
@@ -254,6 +318,28 @@ void recordAWhileOfPlay()
     }
 }
 
+// Three weeks of Daily Challenges up to the pictures' date, a few missed.
+void recordDailyChallenges()
+{
+    const QDate today = DailyChallenge::today();
+    UserDefaults::standard().removeObjectForKey(DailyRecords::storeKey());
+    DailyRecords& daily = DailyRecords::shared();
+    const QList<Question> questions = DailyChallenge::select(QuestionManager::shared().allQuestions(), today);
+    QList<qint64> ids;
+    for (const Question& question : questions)
+        ids.append(question.id);
+    for (int back = 21; back >= 0; --back) {
+        if (back != 0 && (back % 6 == 0 || back == 13))
+            continue; // missed
+        const QDate date = today.addDays(-back);
+        daily.start(date, ids);
+        const int right = back == 0 ? 7 : 4 + back % 7;
+        for (int i = 0; i < ids.size(); ++i)
+            daily.mark(date, i < right ? DailyAttempt::Mark::right
+                             : i + 1 == ids.size() ? DailyAttempt::Mark::noAnswer : DailyAttempt::Mark::wrong);
+    }
+}
+
 bool saveStatistics(QQmlEngine& engine, const QString& directory, const QString& name)
 {
     Window window(engine, windowSize);
@@ -276,6 +362,8 @@ int main(int argc, char* argv[])
 
     QTemporaryDir storeDir;
     UserDefaults::setStandardFilePath(storeDir.filePath(QStringLiteral("store.dat")));
+    // Every picture shows the same date.
+    DailyChallenge::setClock([] { return QDate(2026, 12, 17); });
     setDebugLogSink([](const QString&) {});
     PlatformServices::shared().mail = std::make_shared<NoMail>();
 
@@ -314,6 +402,16 @@ int main(int argc, char* argv[])
                 window.setRootViewController(menu);
                 window.makeKeyAndVisible();
                 ok &= save(window, directory, QStringLiteral("category-menu") + suffix);
+
+                // --- Daily Challenge: the row of a day done, with a streak --------
+                {
+                    recordDailyChallenges();
+                    Window dailyWindow(engine, windowSize);
+                    dailyWindow.setRootViewController(new CategoryMenuViewController);
+                    dailyWindow.makeKeyAndVisible();
+                    ok &= save(dailyWindow, directory, QStringLiteral("category-menu-daily-done") + suffix);
+                }
+                // --- end of Daily Challenge ----------------------------------------
 
                 PlayerRecords::shared().reset();
                 menu->categoryTapped(6); // science
@@ -354,8 +452,10 @@ int main(int argc, char* argv[])
 
                 // Statistics: before the first round, then after a while of play.
                 PlayerRecords::shared().reset();
+                UserDefaults::standard().removeObjectForKey(DailyRecords::storeKey());
                 ok &= saveStatistics(engine, directory, QStringLiteral("statistics-empty") + suffix);
                 recordAWhileOfPlay();
+                recordDailyChallenges();
                 ok &= saveStatistics(engine, directory, QStringLiteral("statistics") + suffix);
 
                 RandomSource::shared().seed(7);

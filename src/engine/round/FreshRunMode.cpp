@@ -1,10 +1,16 @@
 #include "FreshRunMode.h"
 
 #include "FreshRun.h"
+#include "PickedRun.h"
+#include "QuestionManager.h"
 
 std::unique_ptr<QuestionSource> FreshRunMode::makeSource(const RoundSetup& setup) const
 {
-    return std::make_unique<FreshRun>(setup.manager, setup.category, quizMode());
+    // Any level in the bank's order is the run it always was.
+    if (setup.choices.isDefault())
+        return std::make_unique<FreshRun>(setup.manager, setup.category, quizMode());
+    return std::make_unique<PickedRun>(setup.choices.pick(setup.manager.questionsInCategory(setup.category)),
+                                       setup.choices.shuffled, setup.random);
 }
 
 RoundEnd FreshRunMode::gameOver(const RoundFacts& facts) const

@@ -9,7 +9,10 @@
 class FreshRunMode : public RoundMode
 {
 public:
+    // The category from its first question in the bank's order, or of one
+    // level and shuffled as chosen.
     std::unique_ptr<QuestionSource> makeSource(const RoundSetup& setup) const override;
+    bool offersChoices() const override { return true; }
     RoundEnd lastQuestionEnd(const RoundFacts& facts) const override;
     std::optional<RoundEnd> endNow(const RoundFacts& facts, bool questionLeft) const override;
     bool discardsRoundWhenLeft() const override { return true; }

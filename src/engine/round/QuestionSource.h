@@ -22,6 +22,8 @@ public:
     virtual void begin() {}
     // The points the player holds as the round begins.
     virtual qint64 startingScore() const { return 0; }
+    // Whose turn the question on view is, counted from 0 in turn order.
+    virtual int player() const { return 0; }
     // The question to show and judge now; none once the source has run out.
     virtual std::optional<Question> current() = 0;
     // Where that question stands, counted from 1, and out of how many.
@@ -34,6 +36,8 @@ public:
         Q_UNUSED(right);
         Q_UNUSED(points);
     }
+    // The question on view ran out of time without an answer.
+    virtual void unanswered(const Question& question) { Q_UNUSED(question); }
     // Moves past the answered question; `right` is how it was answered.
     virtual Advance advance(bool right) = 0;
     // The player leaves before the round's end; `answeredOnView` tells

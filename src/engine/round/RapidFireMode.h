@@ -11,6 +11,8 @@ public:
 
     QString name() const override { return QStringLiteral("rapidFire"); }
     int timeLimitSeconds() const override { return roundSeconds; }
+    // Enough not to run out well before the minute is up.
+    qsizetype fewestQuestions() const override { return 10; }
 
 protected:
     QuizMode quizMode() const override { return QuizMode::rapidFire; }

@@ -48,11 +48,8 @@ void Round::start()
     m_scores.reset(m_source->startingScore());
     Q_EMIT scoreChanged();
     debugLog(QStringLiteral("Current Quiz Mode: ") + m_mode->name());
-    if (timeLimitSeconds() > 0) {
-        m_remaining = timeLimitSeconds();
-        m_clockRunning = true;
-        Q_EMIT clockStarted();
-    }
+    if (timeLimitSeconds() > 0 && !m_mode->timesEachQuestion())
+        startClock();
     m_phase = Phase::asking;
     showCurrent();
 }
@@ -74,12 +71,41 @@ void Round::showCurrent()
             return;
         }
     }
+    if (m_mode->handsOverEachTurn()) {
+        // Hidden until its player is ready.
+        m_phase = Phase::handingOver;
+        Q_EMIT turnWaiting(m_source->player());
+        return;
+    }
+    reveal(*question);
+}
+
+void Round::ready()
+{
+    if (m_phase != Phase::handingOver)
+        return;
+    if (const std::optional<Question> question = m_source->current())
+        reveal(*question);
+}
+
+void Round::reveal(const Question& question)
+{
     m_question = question;
     m_phase = Phase::asking;
     m_eliminated.clear();
     m_answeredBy.clear();
     clearLifelines();
-    Q_EMIT questionShown(*question, m_source->position(), m_source->total());
+    // Each question's own countdown starts as it is shown.
+    if (timeLimitSeconds() > 0 && m_mode->timesEachQuestion())
+        startClock();
+    Q_EMIT questionShown(question, m_source->position(), m_source->total());
+}
+
+void Round::startClock()
+{
+    m_remaining = timeLimitSeconds();
+    m_clockRunning = true;
+    Q_EMIT clockStarted();
 }
 
 void Round::answer(int player, int option)
@@ -88,7 +114,7 @@ void Round::answer(int player, int option)
         answerFor(player, option, m_mode->pointsForRightAnswer());
         return;
     }
-    if (m_phase != Phase::asking || player < 0 || player >= m_scores.players())
+    if (m_phase != Phase::asking || player < 0 || player >= m_scores.players() || player != m_source->player())
         return;
     // Asked again: the source is what the answer is judged against.
     const std::optional<Question> question = m_source->current();
@@ -168,11 +194,16 @@ void Round::decide(const Question& question, int player, int option)
         m_services.records->recordAnswer(question.id, right, m_services.now ? m_services.now() : 0);
     if (right) {
         ++m_right;
+        if (m_rightByPlayer.size() < m_scores.players())
+            m_rightByPlayer.resize(m_scores.players());
+        ++m_rightByPlayer[player];
         m_scores.earn(player, outcome.points);
         Q_EMIT scoreChanged();
     }
     m_source->answered(question, right, outcome.points);
     m_phase = Phase::answered;
+    if (m_mode->timesEachQuestion())
+        stopClock();
     m_endPending = outcome.endsRound;
     // The lifeline taken stays spent; a double dip is decided.
     m_doubleDipActive = false;
@@ -264,8 +295,34 @@ void Round::tick()
         return;
     --m_remaining;
     Q_EMIT timeChanged();
-    if (m_remaining <= 0)
+    if (m_remaining > 0)
+        return;
+    if (m_mode->timesEachQuestion())
+        timeRanOut();
+    else
         end();
+}
+
+void Round::timeRanOut()
+{
+    const std::optional<Question> question = m_source->current();
+    stopClock();
+    if (m_phase != Phase::asking || !question)
+        return;
+    AnswerOutcome outcome;
+    outcome.kind = AnswerOutcome::Kind::noAnswer;
+    outcome.player = m_source->player();
+    outcome.option = -1;
+    outcome.correctIndex = question->correctAnswerIndex;
+    ++m_answered;
+    m_lastRight = false;
+    // Not answered is not right: the question's record says so, in the same write.
+    if (m_services.records)
+        m_services.records->recordAnswer(question->id, false, m_services.now ? m_services.now() : 0);
+    m_source->unanswered(*question);
+    m_phase = Phase::answered;
+    m_doubleDipActive = false;
+    Q_EMIT answerJudged(outcome);
 }
 
 void Round::stopClock()
@@ -330,6 +387,7 @@ void Round::restart()
 {
     m_answered = 0;
     m_right = 0;
+    m_rightByPlayer.clear();
     m_recorded = false;
     m_endPending = false;
     m_end.reset();

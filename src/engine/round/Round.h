@@ -41,6 +41,8 @@ struct AnswerOutcome
         wrong,
         // A double dip's first try missed: crossed out, the question stays open.
         firstTryMissed,
+        // The question's own time ran out before any answer.
+        noAnswer,
     };
     Kind kind = Kind::wrong;
     int player = 0;
@@ -60,7 +62,7 @@ class Round : public QObject
     Q_OBJECT
 
 public:
-    enum class Phase { ready, asking, answered, over };
+    enum class Phase { ready, handingOver, asking, answered, over };
 
     Round(std::unique_ptr<RoundMode> mode, std::unique_ptr<QuestionSource> source,
           RoundServices services, QObject* parent = nullptr);
@@ -76,6 +78,10 @@ public:
     qint64 roundScore(int player = 0) const { return m_scores.earned(player); }
     qint64 answeredCount() const { return m_answered; }
     qint64 rightCount() const { return m_right; }
+    qint64 rightCount(int player) const { return m_rightByPlayer.value(player); }
+    int players() const { return m_scores.players(); }
+    // Whose turn it is (0 where one player plays).
+    int currentPlayer() const { return m_source->player(); }
     bool isEndPending() const { return m_endPending; }
     // Leaving now would throw away answers given in this round: the mode
     // keeps nothing of a round left early, and the round, still running,
@@ -100,6 +106,7 @@ public:
 
     // Operations.
     void start();
+    // Only the player whose turn it is can answer.
     void answer(int player, int option);
     // Where every player answers: `player`'s one answer to the open
     // question, worth `pointsIfRight` when right. A second answer, or one
@@ -111,13 +118,17 @@ public:
     void close();
     // A player's seat is given up: its points go back to none.
     void clearPlayer(int player);
+    // The player a turn was handed to is ready: its question shows.
+    void ready();
     void next();
     // False when the lifeline cannot be taken now.
     bool useLifeline(Lifeline lifeline);
     // The expert's panel was closed: the lifelines are free again for the
     // same question.
     void expertDismissed();
-    // One second of the countdown has passed.
+    // One second of the countdown has passed; at its end the round ends, or
+    // where each question has its own countdown, the question is decided
+    // with no answer.
     void tick();
     // The round ends of itself now: its time is up, or a fatal answer's
     // moment has passed.
@@ -135,6 +146,8 @@ Q_SIGNALS:
     void timeChanged();
     void clockStopped();
     void questionShown(const Question& question, qint64 position, qint64 total);
+    // The next turn is `player`'s: the device goes to them before its question shows.
+    void turnWaiting(int player);
     // The source has nothing left to show; the round's end follows.
     void questionsRanOut();
     void answerJudged(const AnswerOutcome& outcome);
@@ -147,11 +160,14 @@ Q_SIGNALS:
 
 private:
     void showCurrent();
+    void reveal(const Question& question);
     void decide(const Question& question, int player, int option);
     bool canTakeLifeline(Lifeline lifeline) const;
     void spend(Lifeline lifeline);
     void clearLifelines();
+    void startClock();
     void stopClock();
+    void timeRanOut();
     void finishWith(RoundEnd end);
     // Records the round once, where the mode records it; true on a new best.
     bool recordRound();
@@ -166,6 +182,7 @@ private:
     std::optional<RoundEnd> m_end;
     qint64 m_answered = 0;
     qint64 m_right = 0;
+    QList<qint64> m_rightByPlayer;
     bool m_lastRight = false;
     bool m_endPending = false;
     bool m_recorded = false;

@@ -10,13 +10,17 @@ struct RoundEnd
         categoryCompleted, // Classic: its last question answered
         gameOver,          // Survival, Rapid Fire: the round is over
         mistakesCleared,   // Review: every mistake answered right
+        dailyFinished,     // Daily Challenge: its last question decided, or midnight passed
+        togetherFinished,  // Play Together: every player's last turn taken
     };
     // What a game-over message counts.
-    enum class Tally { survived, answered };
+    enum class Tally { survived, answered, right };
 
     Kind kind = Kind::gameOver;
     Tally tally = Tally::answered;
     qint64 count = 0;
+    // Out of how many, where the message says so (the Daily Challenge's ten).
+    qint64 outOf = 0;
     // The score on view, and the points of this round alone.
     qint64 score = 0;
     qint64 roundScore = 0;

@@ -43,6 +43,10 @@ RoundMessage forEnd(const RoundEnd& end)
                 QCoreApplication::translate("RoundMessages", "Every question you missed in this category has been answered right."),
                 QCoreApplication::translate("RoundMessages", "OK"),
                 {}};
+    case RoundEnd::Kind::dailyFinished:
+        return {QStringLiteral("📅 Daily Challenge Done!"),
+                QStringLiteral("You got %1 of %2 right.\nA new challenge comes tomorrow.").arg(end.count).arg(end.outOf),
+                QStringLiteral("Copy Result"), QStringLiteral("Close")};
     case RoundEnd::Kind::gameOver:
         break;
     }

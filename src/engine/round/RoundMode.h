@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuestionSource.h"
+#include "RoundChoices.h"
 #include "RoundEnd.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 
 class QuestionManager;
 class PlayerRecords;
+class RandomSource;
 
 // What a mode's source is made from: the game's bank and progress, the
 // player's records, and the category chosen.
@@ -18,6 +20,10 @@ struct RoundSetup
     QuestionManager& manager;
     const PlayerRecords& records;
     QString category;
+    // The level and order chosen, where the mode offers them; a shuffle
+    // draws from `random`.
+    RoundChoices choices = {};
+    RandomSource* random = nullptr;
 };
 
 // Where a round stands, as a mode's rules read it.
@@ -42,12 +48,25 @@ public:
     virtual std::unique_ptr<QuestionSource> makeSource(const RoundSetup& setup) const = 0;
 
     virtual bool offersLifelines() const { return false; }
+    // A choice of level and order before the round (Survival, Rapid Fire),
+    // and the fewest questions a level must have to be chosen.
+    virtual bool offersChoices() const { return false; }
+    virtual qsizetype fewestQuestions() const { return 1; }
     // The round's countdown in seconds; 0 for none.
     virtual int timeLimitSeconds() const { return 0; }
+    // The countdown runs for each question afresh, and a question it runs
+    // out on is decided with no answer; else it runs once for the round,
+    // which ends with it.
+    virtual bool timesEachQuestion() const { return false; }
+    // Each turn waits behind a hand-over until its player is ready: the
+    // question stays hidden (and its clock stopped) until then.
+    virtual bool handsOverEachTurn() const { return false; }
     virtual qint64 pointsForRightAnswer() const { return 10; }
     // Every player answers the question on view, once each, and it stays
     // open for the others until the round is told to close it.
     virtual bool everyPlayerAnswers() const { return false; }
+    // Questions of every category come side by side: each shows its own.
+    virtual bool mixesCategories() const { return false; }
     // A wrong answer ends the round (after a moment to see it).
     virtual bool endsOnWrongAnswer() const { return false; }
     // Advertisements around the round, and one before every tenth question.

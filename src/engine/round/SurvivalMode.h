@@ -8,6 +8,7 @@ class SurvivalMode : public FreshRunMode
 public:
     QString name() const override { return QStringLiteral("survival"); }
     bool endsOnWrongAnswer() const override { return true; }
+    qsizetype fewestQuestions() const override { return 5; }
 
 protected:
     QuizMode quizMode() const override { return QuizMode::survival; }

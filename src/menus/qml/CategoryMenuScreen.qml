@@ -6,7 +6,8 @@ import Trivora.Views
 import Trivora.Menus
 
 // The category menu: title between a Settings and a Statistics button, and
-// a scrolling column of category cards.
+// a scrolling column: the Daily Challenge's row, Play Together, the category
+// cards and Host a Party.
 FocusScope {
     id: screen
     required property CategoryMenuViewController controller
@@ -29,7 +30,7 @@ FocusScope {
         isIPad: screen.isIPad
         onClicked: screen.controller.categoryTapped(info.tag)
         onActiveFocusChanged: if (activeFocus) scrollView.contentY = Math.max(0,
-            Math.min(y + 20 - (scrollView.height - height) / 2, scrollView.contentHeight - scrollView.height))
+            Math.min(stack.y + y + 20 - (scrollView.height - height) / 2, scrollView.contentHeight - scrollView.height))
     }
 
     WindowDrawn {
@@ -81,6 +82,58 @@ FocusScope {
             width: scrollView.width - 40
             spacing: stack.spacing
 
+            // Today's Daily Challenge, above the cards.
+            DailyChallengeRow {
+                id: dailyChallenge
+                width: content.width
+                row: screen.controller.dailyRow
+                isIPad: screen.isIPad
+                onOpened: screen.controller.dailyTapped()
+                onCopied: screen.controller.copyDailyResult()
+            }
+
+            // Play Together over every category.
+            GameButton {
+                id: togetherRow
+                objectName: "playTogetherRow"
+                width: content.width
+                height: Math.max(screen.isIPad ? 80 : 64, togetherTexts.implicitHeight + 24)
+                radius: 15
+                text: "Play Together"
+                Accessible.description: "2 to 6 players take turns on this device, every category"
+                opacity: touching ? 0.8 : 1
+                onClicked: screen.controller.playTogether()
+                DiagonalGradient {
+                    anchors.fill: parent
+                    radius: 15
+                    startColor: Theme.readableFill(Theme.systemMint)
+                    endColor: Theme.readableFill(Theme.systemGreen)
+                    gradientHeight: parent.height
+                }
+                Column {
+                    id: togetherTexts
+                    anchors { left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20
+                              verticalCenter: parent.verticalCenter }
+                    Text {
+                        objectName: "togetherTitle"
+                        width: parent.width
+                        text: "Play Together"
+                        font.pixelSize: Math.round((screen.isIPad ? 30 : 20) * Theme.fontScale)
+                        font.bold: true
+                        color: "white"
+                        wrapMode: Text.WordWrap
+                    }
+                    Text {
+                        objectName: "togetherDescription"
+                        width: parent.width
+                        text: "2 to 6 players, one device, every category"
+                        font.pixelSize: Math.round((screen.isIPad ? 20 : 14) * Theme.fontScale)
+                        color: "white"
+                        wrapMode: Text.WordWrap
+                    }
+                }
+            }
+
             Grid {
                 id: stack
                 objectName: "categoryStackView"
@@ -122,6 +175,9 @@ FocusScope {
                 Accessible.description: "Players join from their phones' browsers"
                 opacity: touching ? 0.8 : 1
                 onClicked: screen.controller.hostParty()
+                // Reached by Tab below the cards: brought into view.
+                onActiveFocusChanged: if (activeFocus) scrollView.contentY = Math.max(0,
+                    Math.min(content.y + y + height + 20 - scrollView.height, scrollView.contentHeight - scrollView.height))
                 Rectangle {
                     anchors.fill: parent
                     radius: 16
@@ -210,7 +266,7 @@ FocusScope {
 
     Component.onCompleted: {
         const cardPitch = isIPad ? 200 + 40 : 160 + 20
-        cardsOnFirstScreen = Math.max(1, Math.ceil(height / cardPitch)) * columns
+        cardsOnFirstScreen = Math.max(1, Math.ceil((height - dailyChallenge.height - togetherRow.height) / cardPitch)) * columns
         forceActiveFocus()
     }
 }

@@ -151,6 +151,84 @@ FocusScope {
             width: Math.min(scrollView.width - 40, screen.isIPad ? 1140 : 860)
             x: (scrollView.width - width) / 2
             spacing: 20
+
+            // The level and the order of Survival and Rapid Fire.
+            Rectangle {
+                id: choicesBox
+                objectName: "roundChoices"
+                width: stackView.width
+                height: choicesColumn.implicitHeight + 24
+                radius: 16
+                color: Theme.systemBackground
+                Column {
+                    id: choicesColumn
+                    x: 12; y: 12
+                    width: parent.width - 24
+                    spacing: 8
+                    Text {
+                        objectName: "choicesTitle"
+                        width: parent.width
+                        text: "Survival and Rapid Fire questions"
+                        font.pixelSize: Math.round((screen.isIPad ? 22 : 15) * Theme.fontScale)
+                        font.weight: Font.DemiBold
+                        color: Theme.label
+                        wrapMode: Text.WordWrap
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Flow {
+                        id: levels
+                        width: parent.width
+                        spacing: 4
+                        readonly property real segmentWidth: width >= 4 * 90 + 12 ? (width - 12) / 4 : (width - 4) / 2
+                        Repeater {
+                            model: screen.controller.levelChoices
+                            delegate: SegmentButton {
+                                id: levelSegment
+                                required property var modelData
+                                required property int index
+                                objectName: "level_" + index
+                                width: levels.segmentWidth
+                                fontSize: Math.round((screen.isIPad ? 20 : 15) * Theme.fontScale)
+                                text: modelData.title
+                                enabled: modelData.enabled
+                                Accessible.description: modelData.accessibleDescription
+                                selected: screen.controller.level === index
+                                onClicked: screen.controller.chooseLevel(index)
+                                onActiveFocusChanged: if (activeFocus) scrollView.reveal(levelSegment)
+                            }
+                        }
+                    }
+                    Row {
+                        id: order
+                        width: parent.width
+                        spacing: 4
+                        SegmentButton {
+                            id: inOrder
+                            objectName: "order_bank"
+                            width: (order.width - 4) / 2
+                            fontSize: Math.round((screen.isIPad ? 20 : 15) * Theme.fontScale)
+                            text: "In Order"
+                            Accessible.description: "Order, from question 1"
+                            selected: !screen.controller.shuffled
+                            onClicked: screen.controller.chooseShuffled(false)
+                            onActiveFocusChanged: if (activeFocus) scrollView.reveal(inOrder)
+                        }
+                        SegmentButton {
+                            id: shuffledOrder
+                            objectName: "order_shuffled"
+                            width: (order.width - 4) / 2
+                            fontSize: Math.round((screen.isIPad ? 20 : 15) * Theme.fontScale)
+                            text: "Shuffled"
+                            Accessible.description: "Order, new each round"
+                            selected: screen.controller.shuffled
+                            onClicked: screen.controller.chooseShuffled(true)
+                            onActiveFocusChanged: if (activeFocus) scrollView.reveal(shuffledOrder)
+                        }
+                    }
+                }
+            }
+
             Repeater {
                 model: screen.controller.rows
                 delegate: ModeButton {
@@ -164,6 +242,14 @@ FocusScope {
                     onClicked: screen.controller.modeSelected(modelData.tag)
                     onActiveFocusChanged: if (activeFocus) scrollView.reveal(modeRow)
                 }
+            }
+            ModeButton {
+                id: togetherRow
+                width: stackView.width
+                row: screen.controller.togetherRow
+                isIPad: screen.isIPad
+                onClicked: screen.controller.playTogether()
+                onActiveFocusChanged: if (activeFocus) scrollView.reveal(togetherRow)
             }
         }
 

@@ -170,6 +170,74 @@ FocusScope {
                 }
             }
 
+            DailyCalendar {
+                id: dailyBlock
+                visible: screen.controller.hasRecords
+                width: content.width
+                days: screen.controller.dailyCalendar
+                streakText: screen.controller.dailyStreakText
+                spokenSummary: screen.controller.dailyAccessibleName
+                isIPad: screen.isIPad
+                onActiveFocusChanged: if (activeFocus) scrollView.reveal(dailyBlock)
+            }
+
+            // Play Together's last games.
+            Item {
+                id: togetherBlock
+                objectName: "togetherStatistics"
+                visible: screen.controller.hasRecords && screen.controller.togetherGames.length > 0
+                width: content.width
+                implicitHeight: togetherColumn.height + 2 * togetherColumn.y
+                activeFocusOnTab: visible
+                Accessible.role: Accessible.Grouping
+                Accessible.name: screen.controller.togetherAccessibleName
+                Accessible.focusable: true
+                onActiveFocusChanged: if (activeFocus) scrollView.reveal(togetherBlock)
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 16
+                    color: Theme.secondarySystemBackground
+                    border.width: 1
+                    border.color: Theme.separator
+                }
+                Column {
+                    id: togetherColumn
+                    x: screen.isIPad ? 20 : 16
+                    y: x
+                    width: parent.width - 2 * x
+                    spacing: 6
+                    FittingText {
+                        objectName: "togetherStatisticsTitle"
+                        width: parent.width
+                        text: "Play Together"
+                        designSize: Math.round((screen.isIPad ? 28 : 20) * Theme.fontScale)
+                        font.bold: true
+                        color: Theme.label
+                    }
+                    Repeater {
+                        model: screen.controller.togetherGames
+                        delegate: Text {
+                            required property string modelData
+                            objectName: "togetherGame"
+                            width: togetherColumn.width
+                            text: modelData
+                            font.pixelSize: Math.round((screen.isIPad ? 18 : 14) * Theme.fontScale)
+                            color: Theme.label
+                            wrapMode: Text.WordWrap
+                            textFormat: Text.PlainText
+                        }
+                    }
+                }
+                Rectangle {
+                    anchors { fill: parent; margins: -3 }
+                    radius: 19
+                    color: "transparent"
+                    border.width: 3
+                    border.color: Theme.link
+                    visible: togetherBlock.activeFocus
+                }
+            }
+
             Grid {
                 id: grid
                 objectName: "categoryGrid"

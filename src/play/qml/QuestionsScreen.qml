@@ -310,6 +310,50 @@ FocusScope {
                 height: implicitHeight
             }
 
+            // Play Together: the next turn's question waits behind this
+            // until its player is ready.
+            Column {
+                id: handOver
+                objectName: "handOverView"
+                visible: screen.controller.handOverShown
+                anchors { top: categoryLabel.bottom; topMargin: screen.isIPad ? 80 : 40
+                          left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20 }
+                spacing: 16
+                Text {
+                    objectName: "handOverTitle"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: screen.controller.handOverTitle
+                    font.pixelSize: Math.round((screen.isIPad ? 44 : 30) * Theme.fontScale)
+                    font.bold: true
+                    color: Theme.label
+                    textFormat: Text.PlainText
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Text {
+                    objectName: "handOverMessage"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: "Hand the device over. The question shows once its player is ready."
+                    font.pixelSize: Math.round((screen.isIPad ? 24 : 17) * Theme.fontScale)
+                    color: Theme.label
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                Item { width: 1; height: 8 }
+                NextButton {
+                    id: readyButton
+                    objectName: "readyButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "I'm Ready"
+                    isIPad: screen.isIPad
+                    onClicked: screen.controller.readyTapped()
+                }
+            }
+
             Row {
                 id: lifelinesStackView
                 objectName: "lifelinesStackView"
@@ -478,7 +522,9 @@ FocusScope {
             screen.controller.questionView.optionTapped(9)
             event.accepted = true
         } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
-            if (nextButton.visible)
+            if (handOver.visible)
+                screen.controller.readyTapped()
+            else if (nextButton.visible)
                 screen.controller.nextButtonTapped()
             event.accepted = true
         } else if (event.key === Qt.Key_Escape) {
