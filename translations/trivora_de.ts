@@ -86,6 +86,26 @@
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Play Together</source>
+        <translation>Zusammen spielen</translation>
+    </message>
+    <message>
+        <source>2 to 6 players take turns on this device, every category</source>
+        <translation>2 bis 6 Spieler wechseln sich an diesem Gerät ab, alle Kategorien</translation>
+    </message>
+    <message>
+        <source>2 to 6 players, one device, every category</source>
+        <translation>2 bis 6 Spieler, ein Gerät, alle Kategorien</translation>
+    </message>
+    <message>
+        <source>Host a Party</source>
+        <translation>Party veranstalten</translation>
+    </message>
+    <message>
+        <source>Players join from their phones&apos; browsers</source>
+        <translation>Die Spieler machen über den Browser ihres Handys mit</translation>
+    </message>
 </context>
 <context>
     <name>CategoryMenuViewController</name>
@@ -102,12 +122,80 @@
         <source>Score %1, %2 of %3 answered</source>
         <translation>%1 Punkte, %2 von %3 beantwortet</translation>
     </message>
+    <message>
+        <source>Done: %1/%2</source>
+        <translation>Geschafft: %1/%2</translation>
+    </message>
+    <message>
+        <source>Done, %1 of %2 right</source>
+        <translation>Geschafft, %1 von %2 richtig</translation>
+    </message>
+    <message>
+        <source>Resume at question %1 of %2</source>
+        <translation>Weiter bei Frage %1 von %2</translation>
+    </message>
+    <message>
+        <source>Played on a later date already</source>
+        <translation>Schon an einem späteren Tag gespielt</translation>
+    </message>
+    <message>
+        <source>Waiting: 10 questions, 20 seconds each</source>
+        <translation>Bereit: 10 Fragen, je 20 Sekunden</translation>
+    </message>
+    <message>
+        <source>Streak %1 · Best %2</source>
+        <translation>Serie %1 · Rekord %2</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM d</source>
+        <comment>the date of today&apos;s challenge</comment>
+        <translation>dddd, d. MMMM</translation>
+    </message>
+    <message>
+        <source>Daily Challenge</source>
+        <translation>Tägliche Herausforderung</translation>
+    </message>
+    <message>
+        <source>%1. %2. Streak %3, best %4%5</source>
+        <translation>%1. %2. Serie %3, Rekord %4%5</translation>
+    </message>
+    <message>
+        <source>, not available now</source>
+        <translation>, gerade nicht verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>CloseButton</name>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>DailyCalendar</name>
+    <message>
+        <source>Daily Challenge</source>
+        <translation>Tägliche Herausforderung</translation>
+    </message>
+</context>
+<context>
+    <name>DailyChallengeRow</name>
+    <message>
+        <source>Copy Result</source>
+        <translation>Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>Puts the result, without questions or answers, on the clipboard</source>
+        <translation>Legt das Ergebnis ohne Fragen und Antworten in die Zwischenablage</translation>
+    </message>
+</context>
+<context>
+    <name>DailyRecords</name>
+    <message>
+        <source>Trivora Daily %1 · %2/%3 · streak %4
+%5</source>
+        <translation>Trivora-Herausforderung %1 · %2/%3 · Serie %4
+%5</translation>
     </message>
 </context>
 <context>
@@ -314,6 +402,174 @@ rat</translation>
     </message>
 </context>
 <context>
+    <name>PartyHostScreen</name>
+    <message>
+        <source>Final Results</source>
+        <translation>Endergebnis</translation>
+    </message>
+    <message>
+        <source>Trivora Party · %1</source>
+        <translation>Trivora-Party · %1</translation>
+    </message>
+    <message>
+        <source>Join on your phone&apos;s browser at</source>
+        <translation>Mach mit im Browser deines Handys unter</translation>
+    </message>
+    <message>
+        <source>The party cannot be opened on this network.</source>
+        <translation>Die Party kann in diesem Netzwerk nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Join address %1</source>
+        <translation>Adresse zum Mitmachen %1</translation>
+    </message>
+    <message>
+        <source>Room code</source>
+        <translation>Raumcode</translation>
+    </message>
+    <message>
+        <source>Room code %1</source>
+        <translation>Raumcode %1</translation>
+    </message>
+    <message>
+        <source>QR code of the join link</source>
+        <translation>QR-Code des Links zum Mitmachen</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time per question</source>
+        <translation>Zeit pro Frage</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for players…</source>
+        <translation>Warten auf Spieler …</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n player(s) joined</source>
+        <translation>
+            <numerusform>%n Spieler ist dabei</numerusform>
+            <numerusform>%n Spieler sind dabei</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Frage %1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>noch %n Sekunde</numerusform>
+            <numerusform>noch %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 answered</source>
+        <translation>%1 von %2 haben geantwortet</translation>
+    </message>
+    <message>
+        <source>, right answer</source>
+        <translation>, richtige Antwort</translation>
+    </message>
+    <message>
+        <source>, chosen by %1</source>
+        <translation>, gewählt von %1</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Skip Countdown</source>
+        <translation>Countdown überspringen</translation>
+    </message>
+    <message>
+        <source>Top Five</source>
+        <translation>Top 5</translation>
+    </message>
+    <message>
+        <source>End Party</source>
+        <translation>Party beenden</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Siegerpodest</translation>
+    </message>
+    <message>
+        <source>Top Five after question %1</source>
+        <translation>Top 5 nach Frage %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1.  %2 — %n point(s)</source>
+        <translation>
+            <numerusform>%1.  %2 — %n Punkt</numerusform>
+            <numerusform>%1.  %2 — %n Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Full ranking</source>
+        <translation>Gesamtwertung</translation>
+    </message>
+    <message>
+        <source>Next Question</source>
+        <translation>Nächste Frage</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Noch mal spielen</translation>
+    </message>
+</context>
+<context>
+    <name>PartyHostViewController</name>
+    <message>
+        <source>All Categories</source>
+        <translation>Alle Kategorien</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsScreen</name>
+    <message>
+        <source>Hand the device over. The question shows once its player is ready.</source>
+        <translation>Gib das Gerät weiter. Die Frage erscheint, sobald ihr Spieler bereit ist.</translation>
+    </message>
+    <message>
+        <source>I&apos;m Ready</source>
+        <translation>Ich bin bereit</translation>
+    </message>
+</context>
+<context>
     <name>QuestionsViewController</name>
     <message>
         <source>Science</source>
@@ -420,6 +676,39 @@ rat</translation>
         <source>50:50 removed %1.</source>
         <translation>50:50 hat %1 entfernt.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and score</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Play Together</source>
+        <translation>Zusammen spielen</translation>
+    </message>
+    <message>
+        <source>Pass to %1</source>
+        <translation>Weitergeben an %1</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3 right, %4 points</source>
+        <translation>%1. %2: %3 richtig, %4 Punkte</translation>
+    </message>
+    <message>
+        <source>🏆 Results</source>
+        <translation>🏆 Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Noch mal spielen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up</source>
+        <translation>Zeit abgelaufen</translation>
+    </message>
 </context>
 <context>
     <name>QuizModeScreen</name>
@@ -434,6 +723,30 @@ rat</translation>
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Survival and Rapid Fire questions</source>
+        <translation>Fragen für Überleben und Blitzrunde</translation>
+    </message>
+    <message>
+        <source>In Order</source>
+        <translation>Der Reihe nach</translation>
+    </message>
+    <message>
+        <source>Order, from question 1</source>
+        <translation>Reihenfolge, ab Frage 1</translation>
+    </message>
+    <message>
+        <source>Shuffled</source>
+        <translation>Gemischt</translation>
+    </message>
+    <message>
+        <source>Order, new each round</source>
+        <translation>Reihenfolge, jede Runde neu</translation>
+    </message>
+    <message>
+        <source>Host a Party</source>
+        <translation>Party veranstalten</translation>
     </message>
 </context>
 <context>
@@ -452,6 +765,73 @@ rat</translation>
     <message>
         <source>%1, not available now</source>
         <translation>%1, gerade nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <comment>level</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>level</comment>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>level</comment>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>level</comment>
+        <translation>Schwer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n easy question(s) here: this mode needs %1</source>
+        <translation>
+            <numerusform>Hier nur %n leichte Frage: Dieser Modus braucht %1</numerusform>
+            <numerusform>Hier nur %n leichte Fragen: Dieser Modus braucht %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n medium question(s) here: this mode needs %1</source>
+        <translation>
+            <numerusform>Hier nur %n mittelschwere Frage: Dieser Modus braucht %1</numerusform>
+            <numerusform>Hier nur %n mittelschwere Fragen: Dieser Modus braucht %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n hard question(s) here: this mode needs %1</source>
+        <translation>
+            <numerusform>Hier nur %n schwere Frage: Dieser Modus braucht %1</numerusform>
+            <numerusform>Hier nur %n schwere Fragen: Dieser Modus braucht %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level, %n question(s)</source>
+        <translation>
+            <numerusform>Schwierigkeit, %n Frage</numerusform>
+            <numerusform>Schwierigkeit, %n Fragen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level, %n question(s): too few to play, not available now</source>
+        <translation>
+            <numerusform>Schwierigkeit, %n Frage: zu wenige zum Spielen, gerade nicht verfügbar</numerusform>
+            <numerusform>Schwierigkeit, %n Fragen: zu wenige zum Spielen, gerade nicht verfügbar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 to 6 players take turns on this device</source>
+        <translation>2 bis 6 Spieler wechseln sich an diesem Gerät ab</translation>
+    </message>
+    <message>
+        <source>Play Together</source>
+        <translation>Zusammen spielen</translation>
     </message>
 </context>
 <context>
@@ -554,6 +934,24 @@ Remaining: %1</source>
     <message>
         <source>Got it!</source>
         <translation>Verstanden!</translation>
+    </message>
+    <message>
+        <source>📅 Daily Challenge Done!</source>
+        <translation>📅 Tägliche Herausforderung geschafft!</translation>
+    </message>
+    <message>
+        <source>You got %1 of %2 right.
+A new challenge comes tomorrow.</source>
+        <translation>Du hast %1 von %2 richtig.
+Morgen wartet eine neue Herausforderung.</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -751,6 +1149,10 @@ Remaining: %1</source>
         <source>All Categories</source>
         <translation>Alle Kategorien</translation>
     </message>
+    <message>
+        <source>Play Together</source>
+        <translation>Zusammen spielen</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsViewController</name>
@@ -862,6 +1264,196 @@ Remaining: %1</source>
     <message>
         <source>Answered in any mode</source>
         <translation>Beantwortet (alle Modi)</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the date of a party</comment>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>no winner</source>
+        <translation>kein Sieger</translation>
+    </message>
+    <message>
+        <source>won by %1</source>
+        <translation>gewonnen von %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between winners&apos; names</comment>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3 · %4 (%5)</source>
+        <translation>%1 · %2 · %3 · %4 (%5)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n player(s)</source>
+        <translation>
+            <numerusform>%n Spieler</numerusform>
+            <numerusform>%n Spieler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Streak %1 · Best %2</source>
+        <translation>Serie %1 · Rekord %2</translation>
+    </message>
+    <message>
+        <source>Daily Challenge: streak %1, best %2, %3 of the last %4 days played</source>
+        <translation>Tägliche Herausforderung: Serie %1, Rekord %2, an %3 der letzten %4 Tage gespielt</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <comment>place, name and points of a player</comment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the date of a game and its players</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>MMMM d</source>
+        <comment>the date of a game</comment>
+        <translation>d. MMMM</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM d</source>
+        <comment>the date of a day in the calendar</comment>
+        <translation>dddd, d. MMMM</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right</source>
+        <translation>%1: %2 von %3 richtig</translation>
+    </message>
+    <message>
+        <source>%1: today, begun</source>
+        <translation>%1: heute, begonnen</translation>
+    </message>
+    <message>
+        <source>%1: today, waiting</source>
+        <translation>%1: heute, noch offen</translation>
+    </message>
+    <message>
+        <source>%1: missed</source>
+        <translation>%1: verpasst</translation>
+    </message>
+    <message>
+        <source>Play Together, the last games: %1</source>
+        <translation>Zusammen spielen, die letzten Spiele: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TogetherSetupScreen</name>
+    <message>
+        <source>Play Together</source>
+        <translation>Zusammen spielen</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Remove player %1</source>
+        <translation>Spieler %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation>Spieler hinzufügen</translation>
+    </message>
+    <message>
+        <source>Questions each</source>
+        <translation>Fragen pro Spieler</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>30 seconds a question</source>
+        <translation>30 Sekunden pro Frage</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>%1, not available now</source>
+        <translation>%1, gerade nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>TogetherSetupViewController</name>
+    <message>
+        <source>Any</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Every category</source>
+        <translation>Alle Kategorien</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level, %n question(s)</source>
+        <translation>
+            <numerusform>Schwierigkeit, %n Frage</numerusform>
+            <numerusform>Schwierigkeit, %n Fragen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level, %n question(s): too few for %1, not available now</source>
+        <translation>
+            <numerusform>Schwierigkeit, %n Frage: zu wenige für %1, gerade nicht verfügbar</numerusform>
+            <numerusform>Schwierigkeit, %n Fragen: zu wenige für %1, gerade nicht verfügbar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 players with %2 questions each need %3 questions; none here</source>
+        <translation>%1 Spieler mit je %2 Fragen brauchen %3 Fragen; hier gibt es keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 players with %2 questions each need %3 questions; %n here</source>
+        <translation>
+            <numerusform>%1 Spieler mit je %2 Fragen brauchen %3 Fragen; hier gibt es nur %n</numerusform>
+            <numerusform>%1 Spieler mit je %2 Fragen brauchen %3 Fragen; hier gibt es nur %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
     </message>
 </context>
 <context>

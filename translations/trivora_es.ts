@@ -86,6 +86,26 @@
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
+    <message>
+        <source>Play Together</source>
+        <translation>Jugar juntos</translation>
+    </message>
+    <message>
+        <source>2 to 6 players take turns on this device, every category</source>
+        <translation>De 2 a 6 jugadores se turnan en este dispositivo, todas las categorías</translation>
+    </message>
+    <message>
+        <source>2 to 6 players, one device, every category</source>
+        <translation>De 2 a 6 jugadores, un dispositivo, todas las categorías</translation>
+    </message>
+    <message>
+        <source>Host a Party</source>
+        <translation>Organizar una fiesta</translation>
+    </message>
+    <message>
+        <source>Players join from their phones&apos; browsers</source>
+        <translation>Los jugadores se unen desde el navegador de su móvil</translation>
+    </message>
 </context>
 <context>
     <name>CategoryMenuViewController</name>
@@ -102,12 +122,80 @@
         <source>Score %1, %2 of %3 answered</source>
         <translation>%1 puntos, %2 de %3 respondidas</translation>
     </message>
+    <message>
+        <source>Done: %1/%2</source>
+        <translation>Hecho: %1/%2</translation>
+    </message>
+    <message>
+        <source>Done, %1 of %2 right</source>
+        <translation>Hecho, %1 de %2 acertadas</translation>
+    </message>
+    <message>
+        <source>Resume at question %1 of %2</source>
+        <translation>Sigue en la pregunta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Played on a later date already</source>
+        <translation>Ya jugado en una fecha posterior</translation>
+    </message>
+    <message>
+        <source>Waiting: 10 questions, 20 seconds each</source>
+        <translation>Te espera: 10 preguntas, 20 segundos cada una</translation>
+    </message>
+    <message>
+        <source>Streak %1 · Best %2</source>
+        <translation>Racha %1 · Mejor %2</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM d</source>
+        <comment>the date of today&apos;s challenge</comment>
+        <translation>dddd, d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>Daily Challenge</source>
+        <translation>Desafío diario</translation>
+    </message>
+    <message>
+        <source>%1. %2. Streak %3, best %4%5</source>
+        <translation>%1. %2. Racha %3, mejor %4%5</translation>
+    </message>
+    <message>
+        <source>, not available now</source>
+        <translation>, no disponible ahora</translation>
+    </message>
 </context>
 <context>
     <name>CloseButton</name>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>DailyCalendar</name>
+    <message>
+        <source>Daily Challenge</source>
+        <translation>Desafío diario</translation>
+    </message>
+</context>
+<context>
+    <name>DailyChallengeRow</name>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copiar resultado</translation>
+    </message>
+    <message>
+        <source>Puts the result, without questions or answers, on the clipboard</source>
+        <translation>Copia el resultado, sin preguntas ni respuestas, en el portapapeles</translation>
+    </message>
+</context>
+<context>
+    <name>DailyRecords</name>
+    <message>
+        <source>Trivora Daily %1 · %2/%3 · streak %4
+%5</source>
+        <translation>Desafío diario de Trivora %1 · %2/%3 · racha %4
+%5</translation>
     </message>
 </context>
 <context>
@@ -314,6 +402,174 @@ experta</translation>
     </message>
 </context>
 <context>
+    <name>PartyHostScreen</name>
+    <message>
+        <source>Final Results</source>
+        <translation>Resultados finales</translation>
+    </message>
+    <message>
+        <source>Trivora Party · %1</source>
+        <translation>Fiesta Trivora · %1</translation>
+    </message>
+    <message>
+        <source>Join on your phone&apos;s browser at</source>
+        <translation>Únete desde el navegador de tu móvil en</translation>
+    </message>
+    <message>
+        <source>The party cannot be opened on this network.</source>
+        <translation>No se puede abrir la fiesta en esta red.</translation>
+    </message>
+    <message>
+        <source>Join address %1</source>
+        <translation>Dirección para unirse %1</translation>
+    </message>
+    <message>
+        <source>Room code</source>
+        <translation>Código de sala</translation>
+    </message>
+    <message>
+        <source>Room code %1</source>
+        <translation>Código de sala %1</translation>
+    </message>
+    <message>
+        <source>QR code of the join link</source>
+        <translation>Código QR del enlace para unirse</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n pregunta</numerusform>
+            <numerusform>%n preguntas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time per question</source>
+        <translation>Tiempo por pregunta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for players…</source>
+        <translation>Esperando jugadores…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n player(s) joined</source>
+        <translation>
+            <numerusform>Se ha unido %n jugador</numerusform>
+            <numerusform>Se han unido %n jugadores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar a %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>queda %n segundo</numerusform>
+            <numerusform>quedan %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 answered</source>
+        <translation>%1 de %2 han respondido</translation>
+    </message>
+    <message>
+        <source>, right answer</source>
+        <translation>, respuesta correcta</translation>
+    </message>
+    <message>
+        <source>, chosen by %1</source>
+        <translation>, elegida por %1</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Skip Countdown</source>
+        <translation>Saltar la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Top Five</source>
+        <translation>Los cinco mejores</translation>
+    </message>
+    <message>
+        <source>End Party</source>
+        <translation>Terminar la fiesta</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podio</translation>
+    </message>
+    <message>
+        <source>Top Five after question %1</source>
+        <translation>Los cinco mejores tras la pregunta %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1.  %2 — %n point(s)</source>
+        <translation>
+            <numerusform>%1.  %2 — %n punto</numerusform>
+            <numerusform>%1.  %2 — %n puntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Full ranking</source>
+        <translation>Clasificación completa</translation>
+    </message>
+    <message>
+        <source>Next Question</source>
+        <translation>Siguiente pregunta</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Jugar otra vez</translation>
+    </message>
+</context>
+<context>
+    <name>PartyHostViewController</name>
+    <message>
+        <source>All Categories</source>
+        <translation>Todas las categorías</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsScreen</name>
+    <message>
+        <source>Hand the device over. The question shows once its player is ready.</source>
+        <translation>Pasa el dispositivo. La pregunta aparecerá cuando su jugador esté listo.</translation>
+    </message>
+    <message>
+        <source>I&apos;m Ready</source>
+        <translation>¡Listo!</translation>
+    </message>
+</context>
+<context>
     <name>QuestionsViewController</name>
     <message>
         <source>Science</source>
@@ -420,6 +676,39 @@ experta</translation>
         <source>50:50 removed %1.</source>
         <translation>El 50:50 eliminó %1.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and score</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Play Together</source>
+        <translation>Jugar juntos</translation>
+    </message>
+    <message>
+        <source>Pass to %1</source>
+        <translation>Pásalo a %1</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3 right, %4 points</source>
+        <translation>%1. %2: %3 aciertos, %4 puntos</translation>
+    </message>
+    <message>
+        <source>🏆 Results</source>
+        <translation>🏆 Resultados</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Jugar otra vez</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up</source>
+        <translation>Se acabó el tiempo</translation>
+    </message>
 </context>
 <context>
     <name>QuizModeScreen</name>
@@ -434,6 +723,30 @@ experta</translation>
     <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Survival and Rapid Fire questions</source>
+        <translation>Preguntas de Supervivencia y Contrarreloj</translation>
+    </message>
+    <message>
+        <source>In Order</source>
+        <translation>En orden</translation>
+    </message>
+    <message>
+        <source>Order, from question 1</source>
+        <translation>Orden, desde la pregunta 1</translation>
+    </message>
+    <message>
+        <source>Shuffled</source>
+        <translation>Aleatorio</translation>
+    </message>
+    <message>
+        <source>Order, new each round</source>
+        <translation>Orden, nuevo en cada ronda</translation>
+    </message>
+    <message>
+        <source>Host a Party</source>
+        <translation>Organizar una fiesta</translation>
     </message>
 </context>
 <context>
@@ -452,6 +765,73 @@ experta</translation>
     <message>
         <source>%1, not available now</source>
         <translation>%1, no disponible ahora</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <comment>level</comment>
+        <translation>Cualquiera</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>level</comment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>level</comment>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>level</comment>
+        <translation>Difícil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n easy question(s) here: this mode needs %1</source>
+        <translation>
+            <numerusform>Solo hay %n pregunta fácil: este modo necesita %1</numerusform>
+            <numerusform>Solo hay %n preguntas fáciles: este modo necesita %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n medium question(s) here: this mode needs %1</source>
+        <translation>
+            <numerusform>Solo hay %n pregunta de nivel medio: este modo necesita %1</numerusform>
+            <numerusform>Solo hay %n preguntas de nivel medio: este modo necesita %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n hard question(s) here: this mode needs %1</source>
+        <translation>
+            <numerusform>Solo hay %n pregunta difícil: este modo necesita %1</numerusform>
+            <numerusform>Solo hay %n preguntas difíciles: este modo necesita %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level, %n question(s)</source>
+        <translation>
+            <numerusform>Nivel, %n pregunta</numerusform>
+            <numerusform>Nivel, %n preguntas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level, %n question(s): too few to play, not available now</source>
+        <translation>
+            <numerusform>Nivel, %n pregunta: muy pocas para jugar, no disponible ahora</numerusform>
+            <numerusform>Nivel, %n preguntas: muy pocas para jugar, no disponible ahora</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 to 6 players take turns on this device</source>
+        <translation>De 2 a 6 jugadores se turnan en este dispositivo</translation>
+    </message>
+    <message>
+        <source>Play Together</source>
+        <translation>Jugar juntos</translation>
     </message>
 </context>
 <context>
@@ -554,6 +934,24 @@ Te quedan: %1</translation>
     <message>
         <source>Got it!</source>
         <translation>¡Entendido!</translation>
+    </message>
+    <message>
+        <source>📅 Daily Challenge Done!</source>
+        <translation>📅 ¡Desafío diario completado!</translation>
+    </message>
+    <message>
+        <source>You got %1 of %2 right.
+A new challenge comes tomorrow.</source>
+        <translation>Has acertado %1 de %2.
+Mañana llega un nuevo desafío.</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copiar resultado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -751,6 +1149,10 @@ Te quedan: %1</translation>
         <source>All Categories</source>
         <translation>Todas las categorías</translation>
     </message>
+    <message>
+        <source>Play Together</source>
+        <translation>Jugar juntos</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsViewController</name>
@@ -862,6 +1264,196 @@ Te quedan: %1</translation>
     <message>
         <source>Answered in any mode</source>
         <translation>Respondidas en cualquier modo</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the date of a party</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>no winner</source>
+        <translation>sin ganador</translation>
+    </message>
+    <message>
+        <source>won by %1</source>
+        <translation>ganada por %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between winners&apos; names</comment>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3 · %4 (%5)</source>
+        <translation>%1 · %2 · %3 · %4 (%5)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n pregunta</numerusform>
+            <numerusform>%n preguntas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n player(s)</source>
+        <translation>
+            <numerusform>%n jugador</numerusform>
+            <numerusform>%n jugadores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Streak %1 · Best %2</source>
+        <translation>Racha %1 · Mejor %2</translation>
+    </message>
+    <message>
+        <source>Daily Challenge: streak %1, best %2, %3 of the last %4 days played</source>
+        <translation>Desafío diario: racha %1, mejor %2, jugado %3 de los últimos %4 días</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <comment>place, name and points of a player</comment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the date of a game and its players</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>MMMM d</source>
+        <comment>the date of a game</comment>
+        <translation>d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM d</source>
+        <comment>the date of a day in the calendar</comment>
+        <translation>dddd, d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right</source>
+        <translation>%1: %2 de %3 acertadas</translation>
+    </message>
+    <message>
+        <source>%1: today, begun</source>
+        <translation>%1: hoy, empezado</translation>
+    </message>
+    <message>
+        <source>%1: today, waiting</source>
+        <translation>%1: hoy, pendiente</translation>
+    </message>
+    <message>
+        <source>%1: missed</source>
+        <translation>%1: no jugado</translation>
+    </message>
+    <message>
+        <source>Play Together, the last games: %1</source>
+        <translation>Jugar juntos, últimas partidas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TogetherSetupScreen</name>
+    <message>
+        <source>Play Together</source>
+        <translation>Jugar juntos</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nombre del jugador %1</translation>
+    </message>
+    <message>
+        <source>Remove player %1</source>
+        <translation>Quitar al jugador %1</translation>
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation>Añadir jugador</translation>
+    </message>
+    <message>
+        <source>Questions each</source>
+        <translation>Preguntas por jugador</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>30 seconds a question</source>
+        <translation>30 segundos por pregunta</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>%1, not available now</source>
+        <translation>%1, no disponible ahora</translation>
+    </message>
+</context>
+<context>
+    <name>TogetherSetupViewController</name>
+    <message>
+        <source>Any</source>
+        <translation>Cualquiera</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Every category</source>
+        <translation>Todas las categorías</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level, %n question(s)</source>
+        <translation>
+            <numerusform>Nivel, %n pregunta</numerusform>
+            <numerusform>Nivel, %n preguntas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level, %n question(s): too few for %1, not available now</source>
+        <translation>
+            <numerusform>Nivel, %n pregunta: muy pocas para %1, no disponible ahora</numerusform>
+            <numerusform>Nivel, %n preguntas: muy pocas para %1, no disponible ahora</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 players with %2 questions each need %3 questions; none here</source>
+        <translation>%1 jugadores con %2 preguntas cada uno necesitan %3 preguntas; aquí no hay ninguna</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 players with %2 questions each need %3 questions; %n here</source>
+        <translation>
+            <numerusform>%1 jugadores con %2 preguntas cada uno necesitan %3 preguntas; aquí solo hay %n</numerusform>
+            <numerusform>%1 jugadores con %2 preguntas cada uno necesitan %3 preguntas; aquí solo hay %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
     </message>
 </context>
 <context>

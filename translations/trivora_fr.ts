@@ -86,6 +86,26 @@
         <source>Settings</source>
         <translation>Réglages</translation>
     </message>
+    <message>
+        <source>Play Together</source>
+        <translation>Jouer ensemble</translation>
+    </message>
+    <message>
+        <source>2 to 6 players take turns on this device, every category</source>
+        <translation>De 2 à 6 joueurs jouent à tour de rôle sur cet appareil, toutes catégories</translation>
+    </message>
+    <message>
+        <source>2 to 6 players, one device, every category</source>
+        <translation>De 2 à 6 joueurs, un appareil, toutes catégories</translation>
+    </message>
+    <message>
+        <source>Host a Party</source>
+        <translation>Organiser une fête</translation>
+    </message>
+    <message>
+        <source>Players join from their phones&apos; browsers</source>
+        <translation>Les joueurs rejoignent la fête depuis le navigateur de leur téléphone</translation>
+    </message>
 </context>
 <context>
     <name>CategoryMenuViewController</name>
@@ -102,12 +122,80 @@
         <source>Score %1, %2 of %3 answered</source>
         <translation>Score %1, %2 sur %3 répondues</translation>
     </message>
+    <message>
+        <source>Done: %1/%2</source>
+        <translation>Terminé : %1/%2</translation>
+    </message>
+    <message>
+        <source>Done, %1 of %2 right</source>
+        <translation>Terminé, %1 bonnes réponses sur %2</translation>
+    </message>
+    <message>
+        <source>Resume at question %1 of %2</source>
+        <translation>Reprendre à la question %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Played on a later date already</source>
+        <translation>Déjà joué à une date ultérieure</translation>
+    </message>
+    <message>
+        <source>Waiting: 10 questions, 20 seconds each</source>
+        <translation>À jouer : 10 questions, 20 secondes chacune</translation>
+    </message>
+    <message>
+        <source>Streak %1 · Best %2</source>
+        <translation>Série %1 · Record %2</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM d</source>
+        <comment>the date of today&apos;s challenge</comment>
+        <translation>dddd d MMMM</translation>
+    </message>
+    <message>
+        <source>Daily Challenge</source>
+        <translation>Défi du jour</translation>
+    </message>
+    <message>
+        <source>%1. %2. Streak %3, best %4%5</source>
+        <translation>%1. %2. Série %3, record %4%5</translation>
+    </message>
+    <message>
+        <source>, not available now</source>
+        <translation>, indisponible pour le moment</translation>
+    </message>
 </context>
 <context>
     <name>CloseButton</name>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>DailyCalendar</name>
+    <message>
+        <source>Daily Challenge</source>
+        <translation>Défi du jour</translation>
+    </message>
+</context>
+<context>
+    <name>DailyChallengeRow</name>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copier le résultat</translation>
+    </message>
+    <message>
+        <source>Puts the result, without questions or answers, on the clipboard</source>
+        <translation>Copie le résultat, sans questions ni réponses, dans le presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>DailyRecords</name>
+    <message>
+        <source>Trivora Daily %1 · %2/%3 · streak %4
+%5</source>
+        <translation>Défi du jour Trivora %1 · %2/%3 · série %4
+%5</translation>
     </message>
 </context>
 <context>
@@ -314,6 +402,174 @@ d&apos;expert</translation>
     </message>
 </context>
 <context>
+    <name>PartyHostScreen</name>
+    <message>
+        <source>Final Results</source>
+        <translation>Résultats finaux</translation>
+    </message>
+    <message>
+        <source>Trivora Party · %1</source>
+        <translation>Fête Trivora · %1</translation>
+    </message>
+    <message>
+        <source>Join on your phone&apos;s browser at</source>
+        <translation>Rejoins la fête depuis le navigateur de ton téléphone à l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>The party cannot be opened on this network.</source>
+        <translation>Impossible d&apos;ouvrir la fête sur ce réseau.</translation>
+    </message>
+    <message>
+        <source>Join address %1</source>
+        <translation>Adresse pour rejoindre %1</translation>
+    </message>
+    <message>
+        <source>Room code</source>
+        <translation>Code du salon</translation>
+    </message>
+    <message>
+        <source>Room code %1</source>
+        <translation>Code du salon %1</translation>
+    </message>
+    <message>
+        <source>QR code of the join link</source>
+        <translation>Code QR du lien pour rejoindre</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time per question</source>
+        <translation>Temps par question</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for players…</source>
+        <translation>En attente des joueurs…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n player(s) joined</source>
+        <translation>
+            <numerusform>%n joueur a rejoint la fête</numerusform>
+            <numerusform>%n joueurs ont rejoint la fête</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>encore %n seconde</numerusform>
+            <numerusform>encore %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 answered</source>
+        <translation>%1 sur %2 ont répondu</translation>
+    </message>
+    <message>
+        <source>, right answer</source>
+        <translation>, bonne réponse</translation>
+    </message>
+    <message>
+        <source>, chosen by %1</source>
+        <translation>, choisie par %1</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Skip Countdown</source>
+        <translation>Passer le compte à rebours</translation>
+    </message>
+    <message>
+        <source>Top Five</source>
+        <translation>Top 5</translation>
+    </message>
+    <message>
+        <source>End Party</source>
+        <translation>Terminer la fête</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podium</translation>
+    </message>
+    <message>
+        <source>Top Five after question %1</source>
+        <translation>Top 5 après la question %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1.  %2 — %n point(s)</source>
+        <translation>
+            <numerusform>%1.  %2 — %n point</numerusform>
+            <numerusform>%1.  %2 — %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Full ranking</source>
+        <translation>Classement complet</translation>
+    </message>
+    <message>
+        <source>Next Question</source>
+        <translation>Question suivante</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Rejouer</translation>
+    </message>
+</context>
+<context>
+    <name>PartyHostViewController</name>
+    <message>
+        <source>All Categories</source>
+        <translation>Toutes les catégories</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionsScreen</name>
+    <message>
+        <source>Hand the device over. The question shows once its player is ready.</source>
+        <translation>Passe l&apos;appareil. La question s&apos;affiche dès que son joueur est prêt.</translation>
+    </message>
+    <message>
+        <source>I&apos;m Ready</source>
+        <translation>C’est parti !</translation>
+    </message>
+</context>
+<context>
     <name>QuestionsViewController</name>
     <message>
         <source>Science</source>
@@ -420,6 +676,39 @@ d&apos;expert</translation>
         <source>50:50 removed %1.</source>
         <translation>Le 50:50 a retiré %1.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a player&apos;s name and score</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Play Together</source>
+        <translation>Jouer ensemble</translation>
+    </message>
+    <message>
+        <source>Pass to %1</source>
+        <translation>Passe à %1</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3 right, %4 points</source>
+        <translation>%1. %2 : %3 justes, %4 points</translation>
+    </message>
+    <message>
+        <source>🏆 Results</source>
+        <translation>🏆 Résultats</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up</source>
+        <translation>Temps écoulé</translation>
+    </message>
 </context>
 <context>
     <name>QuizModeScreen</name>
@@ -434,6 +723,30 @@ d&apos;expert</translation>
     <message>
         <source>Settings</source>
         <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Survival and Rapid Fire questions</source>
+        <translation>Questions en Survie et Contre-la-montre</translation>
+    </message>
+    <message>
+        <source>In Order</source>
+        <translation>Dans l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Order, from question 1</source>
+        <translation>Ordre, à partir de la question 1</translation>
+    </message>
+    <message>
+        <source>Shuffled</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Order, new each round</source>
+        <translation>Ordre, nouveau à chaque partie</translation>
+    </message>
+    <message>
+        <source>Host a Party</source>
+        <translation>Organiser une fête</translation>
     </message>
 </context>
 <context>
@@ -452,6 +765,73 @@ d&apos;expert</translation>
     <message>
         <source>%1, not available now</source>
         <translation>%1, indisponible pour le moment</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <comment>level</comment>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>level</comment>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>level</comment>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>level</comment>
+        <translation>Difficile</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n easy question(s) here: this mode needs %1</source>
+        <translation>
+            <numerusform>Seulement %n question facile ici : ce mode en demande %1</numerusform>
+            <numerusform>Seulement %n questions faciles ici : ce mode en demande %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n medium question(s) here: this mode needs %1</source>
+        <translation>
+            <numerusform>Seulement %n question de niveau moyen ici : ce mode en demande %1</numerusform>
+            <numerusform>Seulement %n questions de niveau moyen ici : ce mode en demande %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n hard question(s) here: this mode needs %1</source>
+        <translation>
+            <numerusform>Seulement %n question difficile ici : ce mode en demande %1</numerusform>
+            <numerusform>Seulement %n questions difficiles ici : ce mode en demande %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level, %n question(s)</source>
+        <translation>
+            <numerusform>Niveau, %n question</numerusform>
+            <numerusform>Niveau, %n questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level, %n question(s): too few to play, not available now</source>
+        <translation>
+            <numerusform>Niveau, %n question : trop peu pour jouer, indisponible pour le moment</numerusform>
+            <numerusform>Niveau, %n questions : trop peu pour jouer, indisponible pour le moment</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 to 6 players take turns on this device</source>
+        <translation>De 2 à 6 joueurs jouent à tour de rôle sur cet appareil</translation>
+    </message>
+    <message>
+        <source>Play Together</source>
+        <translation>Jouer ensemble</translation>
     </message>
 </context>
 <context>
@@ -554,6 +934,24 @@ Il t&apos;en reste&#xa0;: %1</translation>
     <message>
         <source>Got it!</source>
         <translation>Compris&#xa0;!</translation>
+    </message>
+    <message>
+        <source>📅 Daily Challenge Done!</source>
+        <translation>📅 Défi du jour terminé !</translation>
+    </message>
+    <message>
+        <source>You got %1 of %2 right.
+A new challenge comes tomorrow.</source>
+        <translation>Tu as %1 bonnes réponses sur %2.
+Un nouveau défi arrive demain.</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copier le résultat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -751,6 +1149,10 @@ Il t&apos;en reste&#xa0;: %1</translation>
         <source>All Categories</source>
         <translation>Toutes les catégories</translation>
     </message>
+    <message>
+        <source>Play Together</source>
+        <translation>Jouer ensemble</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsViewController</name>
@@ -862,6 +1264,196 @@ Il t&apos;en reste&#xa0;: %1</translation>
     <message>
         <source>Answered in any mode</source>
         <translation>Répondues (tous modes)</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the date of a party</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>no winner</source>
+        <translation>aucun gagnant</translation>
+    </message>
+    <message>
+        <source>won by %1</source>
+        <translation>gagnée par %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>between winners&apos; names</comment>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3 · %4 (%5)</source>
+        <translation>%1 · %2 · %3 · %4 (%5)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s)</source>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n player(s)</source>
+        <translation>
+            <numerusform>%n joueur</numerusform>
+            <numerusform>%n joueurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Streak %1 · Best %2</source>
+        <translation>Série %1 · Record %2</translation>
+    </message>
+    <message>
+        <source>Daily Challenge: streak %1, best %2, %3 of the last %4 days played</source>
+        <translation>Défi du jour : série %1, record %2, joué %3 des %4 derniers jours</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <comment>place, name and points of a player</comment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the date of a game and its players</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>MMMM d</source>
+        <comment>the date of a game</comment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM d</source>
+        <comment>the date of a day in the calendar</comment>
+        <translation>dddd d MMMM</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right</source>
+        <translation>%1 : %2 sur %3 justes</translation>
+    </message>
+    <message>
+        <source>%1: today, begun</source>
+        <translation>%1 : aujourd&apos;hui, commencé</translation>
+    </message>
+    <message>
+        <source>%1: today, waiting</source>
+        <translation>%1 : aujourd&apos;hui, à jouer</translation>
+    </message>
+    <message>
+        <source>%1: missed</source>
+        <translation>%1 : manqué</translation>
+    </message>
+    <message>
+        <source>Play Together, the last games: %1</source>
+        <translation>Jouer ensemble, dernières parties : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TogetherSetupScreen</name>
+    <message>
+        <source>Play Together</source>
+        <translation>Jouer ensemble</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>Remove player %1</source>
+        <translation>Retirer le joueur %1</translation>
+    </message>
+    <message>
+        <source>Add Player</source>
+        <translation>Ajouter un joueur</translation>
+    </message>
+    <message>
+        <source>Questions each</source>
+        <translation>Questions par joueur</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>30 seconds a question</source>
+        <translation>30 secondes par question</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>%1, not available now</source>
+        <translation>%1, indisponible pour le moment</translation>
+    </message>
+</context>
+<context>
+    <name>TogetherSetupViewController</name>
+    <message>
+        <source>Any</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Every category</source>
+        <translation>Toutes les catégories</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level, %n question(s)</source>
+        <translation>
+            <numerusform>Niveau, %n question</numerusform>
+            <numerusform>Niveau, %n questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Level, %n question(s): too few for %1, not available now</source>
+        <translation>
+            <numerusform>Niveau, %n question : trop peu pour %1, indisponible pour le moment</numerusform>
+            <numerusform>Niveau, %n questions : trop peu pour %1, indisponible pour le moment</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 players with %2 questions each need %3 questions; none here</source>
+        <translation>%1 joueurs avec %2 questions chacun demandent %3 questions ; il n&apos;y en a aucune ici</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 players with %2 questions each need %3 questions; %n here</source>
+        <translation>
+            <numerusform>%1 joueurs avec %2 questions chacun demandent %3 questions ; il n&apos;y en a que %n ici</numerusform>
+            <numerusform>%1 joueurs avec %2 questions chacun demandent %3 questions ; il n&apos;y en a que %n ici</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
     </message>
 </context>
 <context>

@@ -65,38 +65,35 @@ QVariantMap CategoryMenuViewController::createDailyRow(QDate today)
     QString status;
     QString spoken;
     if (done) {
-        const qint64 right = attempt->rightCount();
-        const qsizetype total = attempt->questionIds.size();
-        status = QStringLiteral("Done: %1/%2").arg(right).arg(total);
-        spoken = QStringLiteral("Done, %1 of %2 right").arg(right).arg(total);
+        const QString right = Language::number(attempt->rightCount());
+        const QString total = Language::number(attempt->questionIds.size());
+        status = tr("Done: %1/%2").arg(right, total);
+        spoken = tr("Done, %1 of %2 right").arg(right, total);
     } else if (begun) {
-        status = QStringLiteral("Resume at question %1 of %2")
-                     .arg(attempt->nextIndex() + 1)
-                     .arg(attempt->questionIds.size());
+        status = tr("Resume at question %1 of %2")
+                     .arg(Language::number(attempt->nextIndex() + 1), Language::number(attempt->questionIds.size()));
         spoken = status;
     } else if (blocked) {
-        status = QStringLiteral("Played on a later date already");
+        status = tr("Played on a later date already");
         spoken = status;
     } else {
-        status = QStringLiteral("Waiting: 10 questions, 20 seconds each");
+        status = tr("Waiting: 10 questions, 20 seconds each");
         spoken = status;
     }
-    const QString streakText = QStringLiteral("Streak %1 · Best %2").arg(streak).arg(best);
-    const QString dateText = QLocale(QLocale::English).toString(today, QStringLiteral("dddd, MMMM d"));
+    const QString streakText = tr("Streak %1 · Best %2").arg(Language::number(streak), Language::number(best));
+    const QString dateText = Language::instance()->locale().toString(today, tr("dddd, MMMM d", "the date of today's challenge"));
     const bool enabled = !done && !blocked;
     return {
-        {QStringLiteral("title"), QStringLiteral("Daily Challenge")},
+        {QStringLiteral("title"), tr("Daily Challenge")},
         {QStringLiteral("dateText"), dateText},
         {QStringLiteral("statusText"), status},
         {QStringLiteral("streakText"), streakText},
         {QStringLiteral("done"), done},
         {QStringLiteral("enabled"), enabled},
         {QStringLiteral("accessibleDescription"),
-         QStringLiteral("%1. %2. Streak %3, best %4%5")
-             .arg(dateText, spoken)
-             .arg(streak)
-             .arg(best)
-             .arg(enabled ? QString() : QStringLiteral(", not available now"))},
+         tr("%1. %2. Streak %3, best %4%5")
+             .arg(dateText, spoken, Language::number(streak), Language::number(best),
+                  enabled ? QString() : tr(", not available now"))},
     };
 }
 
@@ -134,8 +131,10 @@ void CategoryMenuViewController::copyDailyResult()
 
 void CategoryMenuViewController::retranslate()
 {
-    if (isViewLoaded())
+    if (isViewLoaded()) {
         loadCategories();
+        loadDailyRow();
+    }
 }
 
 void CategoryMenuViewController::loadCategories()

@@ -210,16 +210,13 @@ QVariantMap StatisticsViewController::chart(QuizMode mode, const ModeRecord& rec
 
 QString StatisticsViewController::partyLine(const PartyRecord& party)
 {
-    const QString date = QLocale(QLocale::English).toString(QDateTime::fromMSecsSinceEpoch(party.playedAt).date(),
-                                                            QStringLiteral("d MMM yyyy"));
-    const QString winner = party.winners.isEmpty() ? QStringLiteral("no winner")
-                                                   : QStringLiteral("won by ") + party.winners.join(QStringLiteral(" and "));
-    return QStringLiteral("%1 · %2 questions · %3 %4 · %5 (%6 points)")
-        .arg(date)
-        .arg(party.questions)
-        .arg(party.players)
-        .arg(party.players == 1 ? QStringLiteral("player") : QStringLiteral("players"), winner)
-        .arg(party.winningScore);
+    const QString date = Language::instance()->locale().toString(QDateTime::fromMSecsSinceEpoch(party.playedAt).date(),
+                                                                 tr("d MMM yyyy", "the date of a party"));
+    const QString winner = party.winners.isEmpty() ? tr("no winner")
+                                                   : tr("won by %1").arg(party.winners.join(tr(" and ", "between winners' names")));
+    return tr("%1 · %2 · %3 · %4 (%5)")
+        .arg(date, tr("%n question(s)", nullptr, int(party.questions)), tr("%n player(s)", nullptr, int(party.players)),
+             winner, tr("%n point(s)", nullptr, int(party.winningScore)));
 }
 
 void StatisticsViewController::loadStatistics()
@@ -296,25 +293,25 @@ void StatisticsViewController::loadStatistics()
     const DailyRecords& daily = DailyRecords::shared();
     const int streak = daily.streak(today);
     const int best = daily.bestStreak(today);
-    m_dailyStreakText = QStringLiteral("Streak %1 · Best %2").arg(streak).arg(best);
+    m_dailyStreakText = tr("Streak %1 · Best %2").arg(Language::number(streak), Language::number(best));
     m_dailyCalendar = dailyCalendarFor(today);
     qsizetype played = 0;
     for (const QVariant& day : std::as_const(m_dailyCalendar))
         played += day.toMap().value(QStringLiteral("state")).toString() == QStringLiteral("played");
-    m_dailyAccessibleName = QStringLiteral("Daily Challenge: streak %1, best %2, %3 of the last %4 days played")
-                                .arg(streak)
-                                .arg(best)
-                                .arg(played)
-                                .arg(calendarDays);
+    m_dailyAccessibleName = tr("Daily Challenge: streak %1, best %2, %3 of the last %4 days played")
+                                .arg(Language::number(streak), Language::number(best), Language::number(played),
+                                     Language::number(calendarDays));
 
     m_togetherGames.clear();
     const QList<TogetherRecords::Game> games = TogetherRecords::shared().games();
     for (auto game = games.crbegin(); game != games.crend(); ++game) {
         QStringList players;
         for (const TogetherRecords::Player& player : game->standings)
-            players.append(QStringLiteral("%1. %2 %3").arg(player.place).arg(player.name).arg(player.points));
-        m_togetherGames.append(QLocale(QLocale::English).toString(game->date, QStringLiteral("MMMM d")) + QStringLiteral(": ")
-                               + players.join(QStringLiteral(" · ")));
+            players.append(tr("%1. %2 %3", "place, name and points of a player")
+                               .arg(Language::number(player.place), player.name, Language::number(player.points)));
+        m_togetherGames.append(tr("%1: %2", "the date of a game and its players")
+                                   .arg(Language::instance()->locale().toString(game->date, tr("MMMM d", "the date of a game")),
+                                        players.join(QStringLiteral(" · "))));
     }
 
     m_hasRecords = !all.isEmpty() || daily.hasAttempts() || !games.isEmpty();
@@ -333,32 +330,34 @@ void StatisticsViewController::loadStatistics()
 QVariantList StatisticsViewController::dailyCalendarFor(QDate today)
 {
     const DailyRecords& daily = DailyRecords::shared();
-    const QLocale english(QLocale::English);
+    const QLocale locale = Language::instance()->locale();
+    const QString dateFormat = tr("dddd, MMMM d", "the date of a day in the calendar");
     QVariantList days;
     for (int back = calendarDays - 1; back >= 0; --back) {
         const QDate date = today.addDays(-back);
         const std::optional<DailyAttempt> attempt = daily.attempt(date);
-        const QString spokenDate = english.toString(date, QStringLiteral("dddd, MMMM d"));
+        const QString spokenDate = locale.toString(date, dateFormat);
         QString state;
         QString score;
         QString spoken;
         if (attempt && (attempt->over || date < today)) {
             state = QStringLiteral("played");
             // The right answers alone: a square has room for little more.
-            score = QString::number(attempt->rightCount());
-            spoken = QStringLiteral("%1: %2 of %3 right").arg(spokenDate).arg(attempt->rightCount()).arg(attempt->questionIds.size());
+            score = Language::number(attempt->rightCount());
+            spoken = tr("%1: %2 of %3 right")
+                         .arg(spokenDate, Language::number(attempt->rightCount()), Language::number(attempt->questionIds.size()));
         } else if (date == today) {
             state = QStringLiteral("today");
             score = attempt ? QStringLiteral("…") : QString();
-            spoken = QStringLiteral("%1: today, %2").arg(spokenDate, attempt ? QStringLiteral("begun") : QStringLiteral("waiting"));
+            spoken = attempt ? tr("%1: today, begun").arg(spokenDate) : tr("%1: today, waiting").arg(spokenDate);
         } else {
             state = QStringLiteral("missed");
             score = QStringLiteral("–");
-            spoken = QStringLiteral("%1: missed").arg(spokenDate);
+            spoken = tr("%1: missed").arg(spokenDate);
         }
         days.append(QVariantMap{
             {QStringLiteral("identifier"), QStringLiteral("day_") + date.toString(Qt::ISODate)},
-            {QStringLiteral("dayText"), QString::number(date.day())},
+            {QStringLiteral("dayText"), Language::number(date.day())},
             {QStringLiteral("scoreText"), score},
             {QStringLiteral("state"), state},
             {QStringLiteral("accessibleName"), spoken},

@@ -65,7 +65,7 @@ public:
     QStringList togetherGames() const { return m_togetherGames; }
     QString togetherAccessibleName() const
     {
-        return QStringLiteral("Play Together, the last games: ") + m_togetherGames.join(QStringLiteral("; "));
+        return tr("Play Together, the last games: %1").arg(m_togetherGames.join(QStringLiteral("; ")));
     }
     // The calendar's days, oldest first: five weeks ending on `today`.
     static constexpr int calendarDays = 35;

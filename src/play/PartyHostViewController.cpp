@@ -5,6 +5,7 @@
 #include "PartyServer.h"
 #include "PlayerRecords.h"
 #include "QuestionManager.h"
+#include "QuestionsViewController.h"
 #include "RandomSource.h"
 
 #include <QDateTime>
@@ -131,15 +132,8 @@ void PartyHostViewController::updateSecondsLeft()
 QString PartyHostViewController::categoryTitle() const
 {
     if (m_category.isEmpty())
-        return QStringLiteral("All Categories");
-    QString title = m_category;
-    bool start = true;
-    for (QChar& c : title) {
-        if (start)
-            c = c.toUpper();
-        start = c == u' ';
-    }
-    return title;
+        return tr("All Categories");
+    return QuestionsViewController::categoryName(m_category);
 }
 
 QString PartyHostViewController::joinAddress() const

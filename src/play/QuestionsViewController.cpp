@@ -67,6 +67,11 @@ QString categoryTitle(const QString& key)
 }
 } // namespace
 
+QString QuestionsViewController::categoryName(const QString& key)
+{
+    return categoryTitle(key);
+}
+
 QuestionsViewController::QuestionsViewController(QObject* parent)
     : ViewController(parent)
     , m_questionView(new QuestionView(this))
@@ -179,16 +184,14 @@ void QuestionsViewController::showTogetherResults()
     QStringList lines;
     for (const TogetherStanding& standing : standings) {
         game.standings.append({standing.name, standing.right, standing.points, standing.place});
-        lines.append(QStringLiteral("%1. %2: %3 right, %4 points")
-                         .arg(standing.place)
-                         .arg(standing.name)
-                         .arg(standing.right)
-                         .arg(standing.points));
+        lines.append(tr("%1. %2: %3 right, %4 points")
+                         .arg(Language::number(standing.place), standing.name, Language::number(standing.right),
+                              Language::number(standing.points)));
     }
     TogetherRecords::shared().addGame(game);
     const QPointer<QuestionsViewController> self(this);
     showInfoAlert(new InfoAlertView(
-        QStringLiteral("🏆 Results"), lines.join(u'\n'), QStringLiteral("Play Again"), QStringLiteral("Close"),
+        tr("🏆 Results"), lines.join(u'\n'), tr("Play Again"), tr("Close"),
         [self] {
             if (!self)
                 return;

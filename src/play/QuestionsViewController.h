@@ -151,6 +151,8 @@ public:
     // The two colours of a category's background, as theme colour names
     // (upper left, lower right); an unknown category gets two greys.
     static QStringList gradientColors(const QString& category);
+    // A category by its name in the player's language ("Science", "Wissenschaft").
+    static QString categoryName(const QString& key);
     void applyCategoryBackground(const QString& category);
 
     // What the player does.

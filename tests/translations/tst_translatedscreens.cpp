@@ -12,6 +12,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -55,11 +56,21 @@ QQuickItem* openStage(UiHarness& ui, const QString& stage)
     return root;
 }
 
-// What a player may meet untranslated: the bank's own texts, numbers and
-// signs, the game's name, and each language's name in itself.
+// What a player may meet untranslated: the bank's own texts (an option's
+// letter before them too), the names players gave themselves, the party's
+// address and room code, numbers and signs, the game's name, and each
+// language's name in itself.
 bool needsNoTranslation(const QString& shown)
 {
-    const QString text = shown.trimmed();
+    QString text = shown.trimmed();
+    for (const QString& player : partyNames())
+        text.replace(player, QString());
+    text = text.trimmed();
+    static const QRegularExpression optionLetter(QStringLiteral("^[A-J]\\.\\s+"));
+    text.remove(optionLetter);
+    static const QRegularExpression machineText(QStringLiteral("^(https?://\\S+|[A-Z]{4})$"));
+    if (machineText.match(text).hasMatch())
+        return true;
     static const QStringList fromTheBank = {QStringLiteral("Which of these long-named places"),
                                             QStringLiteral("Ürümqi"), QStringLiteral("Ulaanbaatar"),
                                             QStringLiteral("Kazakhstan's Aral Sea basin"), QStringLiteral("Lhasa")};
@@ -243,6 +254,8 @@ private Q_SLOTS:
         QTest::newRow("settings, sound title") << "settings" << "soundTitle";
         QTest::newRow("settings, first appearance") << "settings" << "appearanceChoice_0";
         QTest::newRow("menu, card icon") << "menu" << "cardIcon";
+        QTest::newRow("menu, daily challenge icon") << "menu" << "dailyIcon";
+        QTest::newRow("play together, close button") << "play together, set-up" << "closeButton";
         QTest::newRow("mode picker, close button") << "mode picker" << "closeButton";
         QTest::newRow("classic, close button") << "classic, science" << "closeButton";
     }

@@ -44,9 +44,11 @@ RoundMessage forEnd(const RoundEnd& end)
                 QCoreApplication::translate("RoundMessages", "OK"),
                 {}};
     case RoundEnd::Kind::dailyFinished:
-        return {QStringLiteral("📅 Daily Challenge Done!"),
-                QStringLiteral("You got %1 of %2 right.\nA new challenge comes tomorrow.").arg(end.count).arg(end.outOf),
-                QStringLiteral("Copy Result"), QStringLiteral("Close")};
+        return {QCoreApplication::translate("RoundMessages", "📅 Daily Challenge Done!"),
+                QCoreApplication::translate("RoundMessages", "You got %1 of %2 right.\nA new challenge comes tomorrow.")
+                    .arg(Language::number(end.count), Language::number(end.outOf)),
+                QCoreApplication::translate("RoundMessages", "Copy Result"),
+                QCoreApplication::translate("RoundMessages", "Close")};
     case RoundEnd::Kind::gameOver:
         break;
     }

@@ -209,7 +209,7 @@ FocusScope {
                     FittingText {
                         objectName: "togetherStatisticsTitle"
                         width: parent.width
-                        text: "Play Together"
+                        text: qsTr("Play Together")
                         designSize: Math.round((screen.isIPad ? 28 : 20) * Theme.fontScale)
                         font.bold: true
                         color: Theme.label
