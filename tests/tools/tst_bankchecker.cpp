@@ -608,6 +608,16 @@ private Q_SLOTS:
                                 {QStringLiteral("Don Quijote"), QStringLiteral("La Celestina")}, 0, QStringLiteral("Porque sí.")));
         science.append(question(1105, QStringLiteral("science"), QStringLiteral("¿En qué siglo se publicó «Don Quijote»?"),
                                 {QStringLiteral("XV"), QStringLiteral("XVII")}, 1, QStringLiteral("Porque sí.")));
+        // A place that ends in its side is no person's surname; a surname still is.
+        science.append(question(1106, QStringLiteral("science"), QStringLiteral("¿Dónde está Belfast?"),
+                                {QStringLiteral("Irlanda del Norte"), QStringLiteral("País de Gales")}, 0, QStringLiteral("Porque sí.")));
+        science.append(question(1107, QStringLiteral("science"), QStringLiteral("¿Qué río desemboca en el mar del Norte en Róterdam?"),
+                                {QStringLiteral("Rin"), QStringLiteral("Sena")}, 0, QStringLiteral("Porque sí.")));
+        science.append(question(1108, QStringLiteral("science"), QStringLiteral("¿Quién escribió «Novelas ejemplares»?"),
+                                {QStringLiteral("Miguel de Cervantes"), QStringLiteral("Lope de Vega")}, 0,
+                                QStringLiteral("Porque sí.")));
+        science.append(question(1109, QStringLiteral("science"), QStringLiteral("¿En qué ciudad murió Cervantes?"),
+                                {QStringLiteral("Madrid"), QStringLiteral("Sevilla")}, 0, QStringLiteral("Porque sí.")));
         write(QStringLiteral("science"), science);
         const BankReport report = checkBank(spanish);
         QCOMPARE(messagesOf(report, BankFinding::Severity::warning),
@@ -616,7 +626,9 @@ private Q_SLOTS:
                               QStringLiteral("science.json: question 1102 (position 7): numeric options are not in "
                                              "ascending order"),
                               QStringLiteral("science.json: question 1105 (position 10): its text names \"Don Quijote\", "
-                                             "the answer of question 1104")}));
+                                             "the answer of question 1104"),
+                              QStringLiteral("science.json: question 1109 (position 14): its text names \"Cervantes\" "
+                                             "(of \"Miguel de Cervantes\"), the answer of question 1108")}));
         // Read as English the points are decimal points, and "Verdadero" no "True".
         const BankReport english = checkBank(spanish, BankLanguage::of(QStringLiteral("en")));
         QCOMPARE(messagesOf(english, BankFinding::Severity::warning),
@@ -625,8 +637,56 @@ private Q_SLOTS:
                               QStringLiteral("science.json: question 1103 (position 8): numeric options are not in "
                                              "ascending order"),
                               QStringLiteral("science.json: question 1105 (position 10): its text names \"Don Quijote\", "
-                                             "the answer of question 1104")}));
+                                             "the answer of question 1104"),
+                              QStringLiteral("science.json: question 1107 (position 12): its text names \"Norte\" "
+                                             "(of \"Irlanda del Norte\"), the answer of question 1106"),
+                              QStringLiteral("science.json: question 1109 (position 14): its text names \"Cervantes\" "
+                                             "(of \"Miguel de Cervantes\"), the answer of question 1108")}));
+    }
 
+    // Read in Spanish, question words ("¿Cuántos", "¿Qué") and "Verdadero" and
+    // "Falso" say nothing of a subject; read as English they are names.
+    void asksTheSameFactInSpanish_data()
+    {
+        QTest::addColumn<Question>("a");
+        QTest::addColumn<Question>("b");
+        QTest::addColumn<bool>("inSpanish");
+        QTest::addColumn<bool>("asEnglish");
+        auto q = [](qint64 id, const QString& category, const QString& text, const QStringList& options, int correct) {
+            return plainQuestion(id, category, text, options, correct, QStringLiteral("Porque sí."));
+        };
+        const QStringList five = {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
+        QTest::newRow("one count, other subjects")
+            << q(2001, QStringLiteral("sports"), QStringLiteral("¿Cuántos aros aparecen en la bandera olímpica?"), five, 1)
+            << q(2002, QStringLiteral("sports"), QStringLiteral("¿Cuántos puntos vale un ensayo en el rugby?"), five, 1)
+            << false << true;
+        const QStringList countries = {QStringLiteral("Polonia"), QStringLiteral("Hungría")};
+        QTest::newRow("one country, other subjects")
+            << q(8001, QStringLiteral("general"), QStringLiteral("¿Qué país tiene como moneda el esloti?"), countries, 0)
+            << q(5001, QStringLiteral("history"), QStringLiteral("¿Qué país invadió Alemania en 1939?"), countries, 0)
+            << false << true;
+        const QStringList trueFalse = {QStringLiteral("Verdadero"), QStringLiteral("Falso")};
+        QTest::newRow("two false statements")
+            << q(1001, QStringLiteral("science"), QStringLiteral("Verdadero o falso: la araña es un insecto."), trueFalse, 1)
+            << q(8001, QStringLiteral("general"), QStringLiteral("Verdadero o falso: el tomate es una verdura."), trueFalse, 1)
+            << false << true;
+        QTest::newRow("one volcano, one town")
+            << q(4001, QStringLiteral("geography"), QStringLiteral("¿Qué volcán sepultó Pompeya en el año 79?"),
+                 {QStringLiteral("Etna"), QStringLiteral("Vesubio")}, 1)
+            << q(5001, QStringLiteral("history"), QStringLiteral("¿Qué volcán sepultó la ciudad de Pompeya en el 79?"),
+                 {QStringLiteral("Monte Vesubio"), QStringLiteral("Monte Etna")}, 0)
+            << true << true;
+    }
+    void asksTheSameFactInSpanish()
+    {
+        QFETCH(Question, a);
+        QFETCH(Question, b);
+        QFETCH(bool, inSpanish);
+        QFETCH(bool, asEnglish);
+        const BankLanguage spanish = BankLanguage::of(QStringLiteral("es"));
+        QCOMPARE(::askTheSameFact(a, b, spanish), inSpanish);
+        QCOMPARE(::askTheSameFact(b, a, spanish), inSpanish);
+        QCOMPARE(::askTheSameFact(a, b), asEnglish);
     }
 
     void statsShowDifficultyAndNumericAnswers()

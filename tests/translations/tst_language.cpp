@@ -214,6 +214,41 @@ private Q_SLOTS:
                  QStringLiteral("Question 1000?"));
         QCOMPARE(QuestionManager::shared().answeredCount(QStringLiteral("science")), 1);
     }
+
+    // The shipped bank in Spanish, read as the game reads it: every file
+    // whole, with the English file's ids in its order, and each question of
+    // the same category and level, with as many options and the right one in
+    // the same place; its words are its own.
+    void theShippedSpanishBankMatchesTheEnglish()
+    {
+        const BankRead english = readBank(Bundle(QStringLiteral(TRIVORA_SOURCE_DIR "/resources")));
+        const BankRead spanish = readBank(Bundle(QStringLiteral(TRIVORA_SOURCE_DIR "/resources/es")));
+        QCOMPARE(spanish.files.size(), english.files.size());
+        qsizetype questions = 0;
+        qsizetype sameText = 0;
+        for (qsizetype f = 0; f < english.files.size(); ++f) {
+            const BankFileRead& en = english.files.at(f);
+            const BankFileRead& es = spanish.files.at(f);
+            QCOMPARE(es.name, en.name);
+            QCOMPARE(es.outcome, BankFileRead::Outcome::decoded);
+            QVERIFY2(es.skippedLines.isEmpty(), qPrintable(es.skippedLines.join(u'\n')));
+            QCOMPARE(es.questions.size(), en.questions.size());
+            for (qsizetype i = 0; i < en.questions.size(); ++i) {
+                const Question& a = en.questions.at(i);
+                const Question& b = es.questions.at(i);
+                const QByteArray where = en.name.toUtf8() + " #" + QByteArray::number(a.id);
+                QVERIFY2(b.id == a.id, where.constData());
+                QVERIFY2(b.category == a.category, where.constData());
+                QVERIFY2(b.difficulty == a.difficulty, where.constData());
+                QVERIFY2(b.options.size() == a.options.size(), where.constData());
+                QVERIFY2(b.correctAnswerIndex == a.correctAnswerIndex, where.constData());
+                sameText += b.questionText == a.questionText;
+                ++questions;
+            }
+        }
+        QVERIFY(questions > 0);
+        QCOMPARE(sameText, 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLanguage)
