@@ -559,6 +559,175 @@ rat</translation>
     </message>
 </context>
 <context>
+    <name>PartyPage</name>
+    <message>
+        <source>Trivora Party</source>
+        <translation>Trivora-Party</translation>
+    </message>
+    <message>
+        <source>Join the quiz</source>
+        <translation>Beim Quiz mitmachen</translation>
+    </message>
+    <message>
+        <source>Room code</source>
+        <translation>Raumcode</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Mitmachen</translation>
+    </message>
+    <message>
+        <source>You&apos;re in!</source>
+        <translation>Du bist dabei!</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start.</source>
+        <translation>Warten, bis der Gastgeber startet.</translation>
+    </message>
+    <message>
+        <source>Answer locked in</source>
+        <translation>Antwort eingeloggt</translation>
+    </message>
+    <message>
+        <source>The party is over</source>
+        <translation>Die Party ist vorbei</translation>
+    </message>
+    <message>
+        <source>%1 · room %2</source>
+        <translation>%1 · Raum %2</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Frage %1 von %2</translation>
+    </message>
+    <message>
+        <source>Place %1 of %2</source>
+        <translation>Platz %1 von %2</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up</source>
+        <translation>Zeit abgelaufen</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>The answer: %1</source>
+        <translation>Die Antwort: %1</translation>
+    </message>
+    <message>
+        <source>The party is over. %1 with %2.</source>
+        <translation>Die Party ist vorbei. %1 mit %2.</translation>
+    </message>
+    <message>
+        <source>You were removed</source>
+        <translation>Du wurdest entfernt</translation>
+    </message>
+    <message>
+        <source>The host removed you from the party.</source>
+        <translation>Der Gastgeber hat dich aus der Party entfernt.</translation>
+    </message>
+    <message>
+        <source>The party has ended</source>
+        <translation>Die Party ist zu Ende</translation>
+    </message>
+    <message>
+        <source>Thanks for playing!</source>
+        <translation>Danke fürs Mitspielen!</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Etwas ist schiefgelaufen.</translation>
+    </message>
+    <message>
+        <source>The room code has 4 letters.</source>
+        <translation>Der Raumcode hat 4 Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Type a name.</source>
+        <translation>Gib einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>Too many messages: wait a moment.</source>
+        <translation>Zu viele Nachrichten: Warte einen Moment.</translation>
+    </message>
+    <message>
+        <source>There is no room with that code here.</source>
+        <translation>Hier gibt es keinen Raum mit diesem Code.</translation>
+    </message>
+    <message>
+        <source>The room is full.</source>
+        <translation>Der Raum ist voll.</translation>
+    </message>
+    <message>
+        <source>The room takes no more players.</source>
+        <translation>Der Raum nimmt keine Spieler mehr auf.</translation>
+    </message>
+    <message>
+        <source>That name is taken: choose another.</source>
+        <translation>Dieser Name ist vergeben: Wähl einen anderen.</translation>
+    </message>
+    <message>
+        <source>Time was up: the answer earns nothing.</source>
+        <translation>Die Zeit war um: Die Antwort bringt nichts.</translation>
+    </message>
+    <message>
+        <source>Your answer is locked in already.</source>
+        <translation>Deine Antwort ist schon eingeloggt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n player(s)</source>
+        <translation>
+            <numerusform>%n Spieler</numerusform>
+            <numerusform>%n Spieler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>noch %n Sekunde</numerusform>
+            <numerusform>noch %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n point(s)</source>
+        <translation>
+            <numerusform>+%n Punkt</numerusform>
+            <numerusform>+%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Plus %n point(s)</source>
+        <translation>
+            <numerusform>Plus %n Punkt</numerusform>
+            <numerusform>Plus %n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s) in all</source>
+        <translation>
+            <numerusform>%n Punkt insgesamt</numerusform>
+            <numerusform>%n Punkte insgesamt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QuestionsScreen</name>
     <message>
         <source>Hand the device over. The question shows once its player is ready.</source>

@@ -559,6 +559,175 @@ experta</translation>
     </message>
 </context>
 <context>
+    <name>PartyPage</name>
+    <message>
+        <source>Trivora Party</source>
+        <translation>Fiesta Trivora</translation>
+    </message>
+    <message>
+        <source>Join the quiz</source>
+        <translation>Únete al juego</translation>
+    </message>
+    <message>
+        <source>Room code</source>
+        <translation>Código de sala</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>You&apos;re in!</source>
+        <translation>¡Ya estás dentro!</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start.</source>
+        <translation>Esperando a que el anfitrión empiece.</translation>
+    </message>
+    <message>
+        <source>Answer locked in</source>
+        <translation>Respuesta registrada</translation>
+    </message>
+    <message>
+        <source>The party is over</source>
+        <translation>La fiesta ha terminado</translation>
+    </message>
+    <message>
+        <source>%1 · room %2</source>
+        <translation>%1 · sala %2</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Place %1 of %2</source>
+        <translation>Puesto %1 de %2</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up</source>
+        <translation>Se acabó el tiempo</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Incorrecto</translation>
+    </message>
+    <message>
+        <source>The answer: %1</source>
+        <translation>La respuesta: %1</translation>
+    </message>
+    <message>
+        <source>The party is over. %1 with %2.</source>
+        <translation>La fiesta ha terminado. %1 con %2.</translation>
+    </message>
+    <message>
+        <source>You were removed</source>
+        <translation>Te han quitado</translation>
+    </message>
+    <message>
+        <source>The host removed you from the party.</source>
+        <translation>El anfitrión te ha quitado de la fiesta.</translation>
+    </message>
+    <message>
+        <source>The party has ended</source>
+        <translation>La fiesta ha terminado</translation>
+    </message>
+    <message>
+        <source>Thanks for playing!</source>
+        <translation>¡Gracias por jugar!</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Algo ha salido mal.</translation>
+    </message>
+    <message>
+        <source>The room code has 4 letters.</source>
+        <translation>El código de sala tiene 4 letras.</translation>
+    </message>
+    <message>
+        <source>Type a name.</source>
+        <translation>Escribe un nombre.</translation>
+    </message>
+    <message>
+        <source>Too many messages: wait a moment.</source>
+        <translation>Demasiados mensajes: espera un momento.</translation>
+    </message>
+    <message>
+        <source>There is no room with that code here.</source>
+        <translation>Aquí no hay ninguna sala con ese código.</translation>
+    </message>
+    <message>
+        <source>The room is full.</source>
+        <translation>La sala está llena.</translation>
+    </message>
+    <message>
+        <source>The room takes no more players.</source>
+        <translation>La sala ya no admite más jugadores.</translation>
+    </message>
+    <message>
+        <source>That name is taken: choose another.</source>
+        <translation>Ese nombre ya está cogido: elige otro.</translation>
+    </message>
+    <message>
+        <source>Time was up: the answer earns nothing.</source>
+        <translation>Se acabó el tiempo: la respuesta no suma nada.</translation>
+    </message>
+    <message>
+        <source>Your answer is locked in already.</source>
+        <translation>Tu respuesta ya está registrada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n player(s)</source>
+        <translation>
+            <numerusform>%n jugador</numerusform>
+            <numerusform>%n jugadores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>queda %n segundo</numerusform>
+            <numerusform>quedan %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n point(s)</source>
+        <translation>
+            <numerusform>+%n punto</numerusform>
+            <numerusform>+%n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Plus %n point(s)</source>
+        <translation>
+            <numerusform>Más %n punto</numerusform>
+            <numerusform>Más %n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s) in all</source>
+        <translation>
+            <numerusform>%n punto en total</numerusform>
+            <numerusform>%n puntos en total</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QuestionsScreen</name>
     <message>
         <source>Hand the device over. The question shows once its player is ready.</source>

@@ -559,6 +559,175 @@ d&apos;expert</translation>
     </message>
 </context>
 <context>
+    <name>PartyPage</name>
+    <message>
+        <source>Trivora Party</source>
+        <translation>Fête Trivora</translation>
+    </message>
+    <message>
+        <source>Join the quiz</source>
+        <translation>Rejoins le quiz</translation>
+    </message>
+    <message>
+        <source>Room code</source>
+        <translation>Code du salon</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ton nom</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>You&apos;re in!</source>
+        <translation>Tu es dans la partie !</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start.</source>
+        <translation>En attente du lancement par l’hôte.</translation>
+    </message>
+    <message>
+        <source>Answer locked in</source>
+        <translation>Réponse validée</translation>
+    </message>
+    <message>
+        <source>The party is over</source>
+        <translation>La fête est finie</translation>
+    </message>
+    <message>
+        <source>%1 · room %2</source>
+        <translation>%1 · salon %2</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Place %1 of %2</source>
+        <translation>Place : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Juste !</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>The answer: %1</source>
+        <translation>La réponse : %1</translation>
+    </message>
+    <message>
+        <source>The party is over. %1 with %2.</source>
+        <translation>La fête est finie. %1 avec %2.</translation>
+    </message>
+    <message>
+        <source>You were removed</source>
+        <translation>Tu as été retiré</translation>
+    </message>
+    <message>
+        <source>The host removed you from the party.</source>
+        <translation>L’hôte t’a retiré de la fête.</translation>
+    </message>
+    <message>
+        <source>The party has ended</source>
+        <translation>La fête est terminée</translation>
+    </message>
+    <message>
+        <source>Thanks for playing!</source>
+        <translation>Merci d’avoir joué !</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>Un problème est survenu.</translation>
+    </message>
+    <message>
+        <source>The room code has 4 letters.</source>
+        <translation>Le code du salon compte 4 lettres.</translation>
+    </message>
+    <message>
+        <source>Type a name.</source>
+        <translation>Saisis un nom.</translation>
+    </message>
+    <message>
+        <source>Too many messages: wait a moment.</source>
+        <translation>Trop de messages : attends un instant.</translation>
+    </message>
+    <message>
+        <source>There is no room with that code here.</source>
+        <translation>Aucun salon ne porte ce code ici.</translation>
+    </message>
+    <message>
+        <source>The room is full.</source>
+        <translation>Le salon est complet.</translation>
+    </message>
+    <message>
+        <source>The room takes no more players.</source>
+        <translation>Le salon n’accepte plus de joueurs.</translation>
+    </message>
+    <message>
+        <source>That name is taken: choose another.</source>
+        <translation>Ce nom est déjà pris : choisis-en un autre.</translation>
+    </message>
+    <message>
+        <source>Time was up: the answer earns nothing.</source>
+        <translation>Le temps était écoulé : la réponse ne rapporte rien.</translation>
+    </message>
+    <message>
+        <source>Your answer is locked in already.</source>
+        <translation>Ta réponse est déjà validée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n player(s)</source>
+        <translation>
+            <numerusform>%n joueur</numerusform>
+            <numerusform>%n joueurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>encore %n seconde</numerusform>
+            <numerusform>encore %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n point(s)</source>
+        <translation>
+            <numerusform>+%n point</numerusform>
+            <numerusform>+%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Plus %n point(s)</source>
+        <translation>
+            <numerusform>Plus %n point</numerusform>
+            <numerusform>Plus %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s) in all</source>
+        <translation>
+            <numerusform>%n point au total</numerusform>
+            <numerusform>%n points au total</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>QuestionsScreen</name>
     <message>
         <source>Hand the device over. The question shows once its player is ready.</source>

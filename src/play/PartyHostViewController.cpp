@@ -1,7 +1,9 @@
 #include "PartyHostViewController.h"
 
 #include "DebugLog.h"
+#include "Language.h"
 #include "PartyMode.h"
+#include "PartyPageTexts.h"
 #include "PartyServer.h"
 #include "PlayerRecords.h"
 #include "QuestionManager.h"
@@ -41,6 +43,10 @@ PartyHostViewController::PartyHostViewController(const QString& category, quint1
         return std::make_unique<PartyQuestions>(pool, questions, &RandomSource::shared());
     });
     m_server = std::make_unique<PartyServer>(*m_room);
+    // The players' page in the language each phone asks for, else the host's.
+    m_server->setPageTexts([](const QByteArray& acceptLanguage) {
+        return PartyPageTexts::json(PartyPageTexts::languageFor(acceptLanguage, Language::instance()->current()));
+    });
     followRoom();
     m_countdown.setInterval(200);
     connect(&m_countdown, &QTimer::timeout, this, &PartyHostViewController::updateSecondsLeft);
