@@ -731,7 +731,7 @@ rat</translation>
     <name>QuestionsScreen</name>
     <message>
         <source>Hand the device over. The question shows once its player is ready.</source>
-        <translation>Gib das Gerät weiter. Die Frage erscheint, sobald ihr Spieler bereit ist.</translation>
+        <translation>Gib das Gerät weiter. Die Frage erscheint erst, wenn der Spieler bereit ist.</translation>
     </message>
     <message>
         <source>I&apos;m Ready</source>

@@ -731,7 +731,7 @@ experta</translation>
     <name>QuestionsScreen</name>
     <message>
         <source>Hand the device over. The question shows once its player is ready.</source>
-        <translation>Pasa el dispositivo. La pregunta aparecerá cuando su jugador esté listo.</translation>
+        <translation>Pasa el dispositivo. La pregunta aparecerá cuando el jugador esté listo.</translation>
     </message>
     <message>
         <source>I&apos;m Ready</source>

@@ -586,7 +586,7 @@ d&apos;expert</translation>
     </message>
     <message>
         <source>Waiting for the host to start.</source>
-        <translation>En attente du lancement par l’hôte.</translation>
+        <translation>En attente du lancement par l'hôte.</translation>
     </message>
     <message>
         <source>Answer locked in</source>
@@ -634,7 +634,7 @@ d&apos;expert</translation>
     </message>
     <message>
         <source>The host removed you from the party.</source>
-        <translation>L’hôte t’a retiré de la fête.</translation>
+        <translation>L'hôte t'a retiré de la fête.</translation>
     </message>
     <message>
         <source>The party has ended</source>
@@ -642,7 +642,7 @@ d&apos;expert</translation>
     </message>
     <message>
         <source>Thanks for playing!</source>
-        <translation>Merci d’avoir joué !</translation>
+        <translation>Merci d'avoir joué !</translation>
     </message>
     <message>
         <source>Something went wrong.</source>
@@ -670,7 +670,7 @@ d&apos;expert</translation>
     </message>
     <message>
         <source>The room takes no more players.</source>
-        <translation>Le salon n’accepte plus de joueurs.</translation>
+        <translation>Le salon n'accepte plus de joueurs.</translation>
     </message>
     <message>
         <source>That name is taken: choose another.</source>
@@ -731,11 +731,11 @@ d&apos;expert</translation>
     <name>QuestionsScreen</name>
     <message>
         <source>Hand the device over. The question shows once its player is ready.</source>
-        <translation>Passe l&apos;appareil. La question s&apos;affiche dès que son joueur est prêt.</translation>
+        <translation>Passe l'appareil. La question s'affiche dès que le joueur est prêt.</translation>
     </message>
     <message>
         <source>I&apos;m Ready</source>
-        <translation>C’est parti !</translation>
+        <translation>C'est parti !</translation>
     </message>
 </context>
 <context>

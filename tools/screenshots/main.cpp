@@ -387,6 +387,9 @@ int main(int argc, char* argv[])
     };
     for (const QString& language : Language::codes()) {
         Language::instance()->use(language);
+        // The questions in that language where the resources hold them, as a
+        // change of language in Settings brings them.
+        QuestionManager::switchSharedBank(Bundle::mainBank());
         const QString directory = folderFor(language);
         for (const WindowSize& size : windowSizes) {
             for (const auto appearance : {Theme::Appearance::light, Theme::Appearance::dark}) {
@@ -499,6 +502,9 @@ int main(int argc, char* argv[])
     installDemoAds();
     for (const QString& language : Language::codes()) {
         Language::instance()->use(language);
+        // The questions in that language where the resources hold them, as a
+        // change of language in Settings brings them.
+        QuestionManager::switchSharedBank(Bundle::mainBank());
         const QString directory = folderFor(language);
         for (const auto idiom : {Device::Idiom::phone, Device::Idiom::tablet}) {
             Device::setIdiom(idiom);
