@@ -1,7 +1,10 @@
 #include "DailyRecords.h"
 
+#include "Language.h"
+
 #include "UserDefaults.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -284,12 +287,10 @@ QString DailyRecords::shareText(QDate date, QDate today) const
             break;
         }
     }
-    return QStringLiteral("Trivora Daily %1 \u00B7 %2/%3 \u00B7 streak %4\n%5")
-        .arg(date.toString(Qt::ISODate))
-        .arg(found->rightCount())
-        .arg(found->questionIds.size())
-        .arg(streakEndingOn(date, today))
-        .arg(squares);
+    // The date stays ISO in every language: results compare across players.
+    return QCoreApplication::translate("DailyRecords", "Trivora Daily %1 · %2/%3 · streak %4\n%5")
+        .arg(date.toString(Qt::ISODate), Language::number(found->rightCount()),
+             Language::number(found->questionIds.size()), Language::number(streakEndingOn(date, today)), squares);
 }
 
 void DailyRecords::reset()

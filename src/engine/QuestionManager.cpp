@@ -93,6 +93,7 @@ public:
     QSemaphore workerMayRead; // the worker takes it before it reads
     bool workerHeld = false;
     std::optional<BankRead> read; // set by the worker before it finishes
+    QString bankDirectory; // where the bank was read from; empty: by a reader of the caller's
     QList<QPair<QPointer<QObject>, std::function<void()>>> waiting;
 };
 
@@ -122,8 +123,11 @@ QuestionManager& QuestionManager::shared()
     if (!shared.manager) {
         if (shared.worker)
             finishLoadingShared(); // waits for the worker: a caller needs the bank now
-        else
-            shared.manager = std::make_unique<QuestionManager>(UserDefaults::standard(), Bundle::main());
+        else {
+            const Bundle bank = Bundle::mainBank();
+            shared.bankDirectory = bank.resourceDirectory();
+            shared.manager = std::make_unique<QuestionManager>(UserDefaults::standard(), bank);
+        }
     }
     return *shared.manager;
 }
@@ -140,8 +144,12 @@ void QuestionManager::startLoadingShared(std::function<BankRead()> read, bool he
     SharedManager& shared = sharedManager();
     if (shared.manager || shared.worker)
         return;
-    if (!read)
-        read = [bundle = Bundle::main()] { return readBank(bundle); };
+    shared.bankDirectory.clear();
+    if (!read) {
+        const Bundle bank = Bundle::mainBank();
+        shared.bankDirectory = bank.resourceDirectory();
+        read = [bank] { return readBank(bank); };
+    }
     shared.worker = QThread::create([&shared, read = std::move(read)] {
         shared.workerMayRead.acquire();
         giveWayToTheWindow();
@@ -192,6 +200,18 @@ ProgressMap QuestionManager::storedProgress(const UserDefaults& store)
     decoded->entries.remove(QStringLiteral("arts"));
     decoded->entries.remove(QStringLiteral("technology"));
     return std::move(decoded->entries);
+}
+
+void QuestionManager::switchSharedBank(const Bundle& bundle)
+{
+    SharedManager& shared = sharedManager();
+    if (isSharedLoading())
+        finishLoadingShared();
+    if (!shared.manager || shared.bankDirectory == bundle.resourceDirectory())
+        return; // nothing read yet (the first use reads the bank of the language then), or this very bank
+    shared.bankDirectory = bundle.resourceDirectory();
+    // What was answered is in the store already: the new manager reads it back by id.
+    shared.manager = std::make_unique<QuestionManager>(UserDefaults::standard(), bundle);
 }
 
 void QuestionManager::finishLoadingShared()

@@ -61,6 +61,10 @@ public:
     // The progress entries `store` holds that can be read, as the menu shows
     // them before the bank has joined; no lines, nothing changed.
     static ProgressMap storedProgress(const UserDefaults& store);
+    // Plays the bank in `bundle` from now on (another language's), unless
+    // the running game plays it already: it is read at once and the stored
+    // progress, kept by id, goes on in it. A bank still being read joins first.
+    static void switchSharedBank(const Bundle& bundle);
 
     const QList<Question>& allQuestions() const { return m_allQuestions; }
     const ProgressMap& categoryProgress() const { return m_categoryProgress; }

@@ -5,6 +5,7 @@
 #include "CategoryDetails.h"
 #include "DailyChallenge.h"
 #include "DailyRecords.h"
+#include "Language.h"
 #include "DebugLog.h"
 #include "QuestionsViewController.h"
 #include "QuestionManager.h"
@@ -64,38 +65,35 @@ QVariantMap CategoryMenuViewController::createDailyRow(QDate today)
     QString status;
     QString spoken;
     if (done) {
-        const qint64 right = attempt->rightCount();
-        const qsizetype total = attempt->questionIds.size();
-        status = QStringLiteral("Done: %1/%2").arg(right).arg(total);
-        spoken = QStringLiteral("Done, %1 of %2 right").arg(right).arg(total);
+        const QString right = Language::number(attempt->rightCount());
+        const QString total = Language::number(attempt->questionIds.size());
+        status = tr("Done: %1/%2").arg(right, total);
+        spoken = tr("Done, %1 of %2 right").arg(right, total);
     } else if (begun) {
-        status = QStringLiteral("Resume at question %1 of %2")
-                     .arg(attempt->nextIndex() + 1)
-                     .arg(attempt->questionIds.size());
+        status = tr("Resume at question %1 of %2")
+                     .arg(Language::number(attempt->nextIndex() + 1), Language::number(attempt->questionIds.size()));
         spoken = status;
     } else if (blocked) {
-        status = QStringLiteral("Played on a later date already");
+        status = tr("Played on a later date already");
         spoken = status;
     } else {
-        status = QStringLiteral("Waiting: 10 questions, 20 seconds each");
+        status = tr("Waiting: 10 questions, 20 seconds each");
         spoken = status;
     }
-    const QString streakText = QStringLiteral("Streak %1 · Best %2").arg(streak).arg(best);
-    const QString dateText = QLocale(QLocale::English).toString(today, QStringLiteral("dddd, MMMM d"));
+    const QString streakText = tr("Streak %1 · Best %2").arg(Language::number(streak), Language::number(best));
+    const QString dateText = Language::instance()->locale().toString(today, tr("dddd, MMMM d", "the date of today's challenge"));
     const bool enabled = !done && !blocked;
     return {
-        {QStringLiteral("title"), QStringLiteral("Daily Challenge")},
+        {QStringLiteral("title"), tr("Daily Challenge")},
         {QStringLiteral("dateText"), dateText},
         {QStringLiteral("statusText"), status},
         {QStringLiteral("streakText"), streakText},
         {QStringLiteral("done"), done},
         {QStringLiteral("enabled"), enabled},
         {QStringLiteral("accessibleDescription"),
-         QStringLiteral("%1. %2. Streak %3, best %4%5")
-             .arg(dateText, spoken)
-             .arg(streak)
-             .arg(best)
-             .arg(enabled ? QString() : QStringLiteral(", not available now"))},
+         tr("%1. %2. Streak %3, best %4%5")
+             .arg(dateText, spoken, Language::number(streak), Language::number(best),
+                  enabled ? QString() : tr(", not available now"))},
     };
 }
 
@@ -129,6 +127,14 @@ void CategoryMenuViewController::playTogether()
 void CategoryMenuViewController::copyDailyResult()
 {
     QuestionsViewController::copyDailyResult(DailyChallenge::today());
+}
+
+void CategoryMenuViewController::retranslate()
+{
+    if (isViewLoaded()) {
+        loadCategories();
+        loadDailyRow();
+    }
 }
 
 void CategoryMenuViewController::loadCategories()
@@ -207,13 +213,15 @@ QVariantMap CategoryMenuViewController::createCategoryCard(const QString& key, q
         {QStringLiteral("description"), details.description},
         {QStringLiteral("gradientStart"), details.gradient.at(0)},
         {QStringLiteral("gradientEnd"), details.gradient.at(1)},
-        {QStringLiteral("scoreText"), QStringLiteral("Score: %1").arg(score)},
-        {QStringLiteral("progressText"), QStringLiteral("%1/%2").arg(attempted).arg(total)},
+        {QStringLiteral("scoreText"), tr("Score: %1").arg(Language::number(score))},
+        {QStringLiteral("progressText"),
+         tr("%1/%2", "answered of all questions").arg(Language::number(attempted), Language::number(total))},
         {QStringLiteral("progress"), std::clamp(fraction, 0.0f, 1.0f)},
         // What a screen reader says: the title, then score and progress.
         {QStringLiteral("accessibleName"), details.title},
         {QStringLiteral("accessibleDescription"),
-         QStringLiteral("Score %1, %2 of %3 answered").arg(score).arg(attempted).arg(total)},
+         tr("Score %1, %2 of %3 answered")
+             .arg(Language::number(score), Language::number(attempted), Language::number(total))},
     };
 }
 

@@ -68,6 +68,7 @@ Q_SIGNALS:
 protected:
     QUrl viewSource() const override;
     void viewWillAppear(bool animated) override;
+    void retranslate() override;
 
 private:
     void bankLoaded();

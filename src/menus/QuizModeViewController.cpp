@@ -1,6 +1,7 @@
 #include "QuizModeViewController.h"
 
 #include "CategoryDetails.h"
+#include "Language.h"
 #include "NavigationController.h"
 #include "PartyHostViewController.h"
 #include "PlayerRecords.h"
@@ -12,6 +13,7 @@
 #include "TogetherSetupViewController.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 QuizModeViewController::QuizModeViewController(const QString& category, QObject* parent)
     : ViewController(parent)
@@ -57,6 +59,13 @@ void QuizModeViewController::refreshReviewRow()
     Q_EMIT reviewRowChanged();
 }
 
+void QuizModeViewController::retranslate()
+{
+    Q_EMIT choicesChanged();
+    Q_EMIT reviewRowChanged();
+    Q_EMIT togetherRowChanged();
+}
+
 qint64 QuizModeViewController::reviewCount() const
 {
     // Before the bank has joined, the stored count; after, only the
@@ -75,19 +84,42 @@ QVariantList QuizModeViewController::rows() const
 }
 
 namespace {
-const char* levelTitle(RoundChoices::Level level)
+QString levelTitle(RoundChoices::Level level)
 {
     switch (level) {
     case RoundChoices::Level::any:
-        return "Any";
+        return QCoreApplication::translate("QuizModeViewController", "Any", "level");
     case RoundChoices::Level::easy:
-        return "Easy";
+        return QCoreApplication::translate("QuizModeViewController", "Easy", "level");
     case RoundChoices::Level::medium:
-        return "Medium";
+        return QCoreApplication::translate("QuizModeViewController", "Medium", "level");
     case RoundChoices::Level::hard:
-        return "Hard";
+        return QCoreApplication::translate("QuizModeViewController", "Hard", "level");
     }
-    return "Any";
+    return levelTitle(RoundChoices::Level::any);
+}
+
+// A mode's row when the level chosen has fewer questions than it needs.
+QString tooFewText(RoundChoices::Level level, qsizetype count, qsizetype needed)
+{
+    const int n = int(count);
+    const QString needs = Language::number(needed);
+    switch (level) {
+    case RoundChoices::Level::easy:
+        return QCoreApplication::translate("QuizModeViewController",
+                                           "Only %n easy question(s) here: this mode needs %1", nullptr, n)
+            .arg(needs);
+    case RoundChoices::Level::medium:
+        return QCoreApplication::translate("QuizModeViewController",
+                                           "Only %n medium question(s) here: this mode needs %1", nullptr, n)
+            .arg(needs);
+    case RoundChoices::Level::hard:
+    case RoundChoices::Level::any:
+        break;
+    }
+    return QCoreApplication::translate("QuizModeViewController",
+                                       "Only %n hard question(s) here: this mode needs %1", nullptr, n)
+        .arg(needs);
 }
 constexpr RoundChoices::Level allLevels[] = {RoundChoices::Level::any, RoundChoices::Level::easy,
                                              RoundChoices::Level::medium, RoundChoices::Level::hard};
@@ -119,13 +151,12 @@ QVariantList QuizModeViewController::levelChoices() const
     for (const RoundChoices::Level level : allLevels) {
         const qsizetype count = questionsOfLevel(level);
         const bool enabled = level == RoundChoices::Level::any || count < 0 || count >= fewestForAnyMode();
-        const QString description = count < 0 ? QStringLiteral("Level")
-                                    : enabled ? QStringLiteral("Level, %1 questions").arg(count)
-                                              : QStringLiteral("Level, %1 %2: too few to play, not available now")
-                                                    .arg(count)
-                                                    .arg(count == 1 ? QStringLiteral("question") : QStringLiteral("questions"));
+        const QString description = count < 0 ? tr("Level")
+                                    : enabled ? tr("Level, %n question(s)", nullptr, int(count))
+                                              : tr("Level, %n question(s): too few to play, not available now",
+                                                   nullptr, int(count));
         choices.append(QVariantMap{
-            {QStringLiteral("title"), QString::fromLatin1(levelTitle(level))},
+            {QStringLiteral("title"), levelTitle(level)},
             {QStringLiteral("enabled"), enabled},
             {QStringLiteral("accessibleDescription"), description},
         });
@@ -167,25 +198,20 @@ QVariantMap QuizModeViewController::createModeButton(QuizMode mode) const
     // Grey while there is nothing to play.
     const QColor colour = enabled ? QColor::fromRgbF(entry.colour[0], entry.colour[1], entry.colour[2])
                                   : QColor::fromRgbF(0.56f, 0.56f, 0.58f);
-    QString description = QString::fromUtf8(entry.description);
+    QString description = RoundModes::text(entry.description);
     if (tooFew) {
-        description = QStringLiteral("Only %1 %2 %3 here: this mode needs %4")
-                          .arg(ofLevel)
-                          .arg(QString::fromLatin1(levelTitle(m_choices.level)).toLower())
-                          .arg(ofLevel == 1 ? QStringLiteral("question") : QStringLiteral("questions"))
-                          .arg(rules->fewestQuestions());
+        description = tooFewText(m_choices.level, ofLevel, rules->fewestQuestions());
     } else if (entry.playsMistakes) {
-        description = waiting == 0   ? QStringLiteral("No mistakes to review")
-                      : waiting == 1 ? QStringLiteral("1 question waiting to be answered right")
-                                     : QStringLiteral("%1 questions waiting to be answered right").arg(waiting);
+        description = waiting == 0 ? tr("No mistakes to review")
+                                   : tr("%n question(s) waiting to be answered right", nullptr, int(waiting));
     }
     const qsizetype position = m_modes.indexOf(mode);
     return {
-        {QStringLiteral("title"), QString::fromUtf8(entry.title)},
+        {QStringLiteral("title"), RoundModes::text(entry.title)},
         {QStringLiteral("description"), description},
         // Qt Quick 6.4 reports no disabled state to assistive tools: a row
         // that cannot be chosen says so in what a screen reader reads.
-        {QStringLiteral("accessibleDescription"), enabled ? description : description + QStringLiteral(", not available now")},
+        {QStringLiteral("accessibleDescription"), enabled ? description : tr("%1, not available now").arg(description)},
         {QStringLiteral("count"), waiting},
         {QStringLiteral("enabled"), enabled},
         {QStringLiteral("icon"), QString::fromUtf8(entry.symbol)},
@@ -216,9 +242,9 @@ void QuizModeViewController::modeSelected(int tag)
 
 QVariantMap QuizModeViewController::togetherRow() const
 {
-    const QString description = QStringLiteral("2 to 6 players take turns on this device");
+    const QString description = tr("2 to 6 players take turns on this device");
     return {
-        {QStringLiteral("title"), QStringLiteral("Play Together")},
+        {QStringLiteral("title"), tr("Play Together")},
         {QStringLiteral("description"), description},
         {QStringLiteral("accessibleDescription"), description},
         {QStringLiteral("count"), 0},

@@ -17,7 +17,7 @@ class QuizModeViewController : public ViewController
     QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString category READ category CONSTANT)
     // The category's name as its card on the menu titles it.
-    Q_PROPERTY(QString categoryTitle READ categoryTitle CONSTANT)
+    Q_PROPERTY(QString categoryTitle READ categoryTitle NOTIFY choicesChanged)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY choicesChanged)
     // The level of Survival and Rapid Fire ("Any", "Easy", "Medium", "Hard":
     // each with whether the category has enough of it) and the order
@@ -30,7 +30,7 @@ class QuizModeViewController : public ViewController
     Q_PROPERTY(QVariantMap reviewRow READ reviewRow NOTIFY reviewRowChanged)
     Q_PROPERTY(int reviewTag READ reviewTag CONSTANT)
     // Play Together over this category, below the modes.
-    Q_PROPERTY(QVariantMap togetherRow READ togetherRow CONSTANT)
+    Q_PROPERTY(QVariantMap togetherRow READ togetherRow NOTIFY togetherRowChanged)
 
 public:
     explicit QuizModeViewController(const QString& category, QObject* parent = nullptr);
@@ -76,12 +76,15 @@ Q_SIGNALS:
     // A mode was chosen for this screen's category.
     void modeChosen(QuizMode mode);
     void reviewRowChanged();
+    // A level or order was chosen, or the texts are in another language.
     void choicesChanged();
+    void togetherRowChanged();
 
 protected:
     QUrl viewSource() const override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void retranslate() override;
 
 private:
     // Shows the review row anew where its count has changed.

@@ -2,6 +2,8 @@
 
 #include "AlertController.h"
 #include "AudioPlayer.h"
+#include "Bundle.h"
+#include "Language.h"
 #include "PlatformServices.h"
 #include "Preferences.h"
 #include "QuestionManager.h"
@@ -22,10 +24,18 @@
 SettingsViewController::SettingsViewController(QObject* parent)
     : ViewController(parent)
 {
-    setTitle(QStringLiteral("Settings"));
-    setLeftBarButton(QStringLiteral("Close"), [this] { closeSettings(); });
     connect(&AudioPlayer::outputStateNotifier(), &OutputStateNotifier::changed, this,
             &SettingsViewController::soundDeviceChanged);
+    retranslate();
+}
+
+void SettingsViewController::retranslate()
+{
+    setTitle(tr("Settings"));
+    setLeftBarButton(tr("Close"), [this] { closeSettings(); });
+    Q_EMIT languageChanged();
+    Q_EMIT soundChanged();
+    Q_EMIT soundDeviceChanged();
 }
 
 QString SettingsViewController::supportEmailAddress()
@@ -47,15 +57,15 @@ QVariantList SettingsViewController::buttons() const
 {
     // Colours by their system name, so the view follows the appearance.
     return {
-        QVariantMap{{QStringLiteral("title"), QStringLiteral("Contact Us")},
+        QVariantMap{{QStringLiteral("title"), tr("Contact Us")},
                     {QStringLiteral("icon"), QStringLiteral("envelope")},
                     {QStringLiteral("colour"), QStringLiteral("systemBlue")},
                     {QStringLiteral("action"), QStringLiteral("contactUs")}},
-        QVariantMap{{QStringLiteral("title"), QStringLiteral("Rate the App")},
+        QVariantMap{{QStringLiteral("title"), tr("Rate the App")},
                     {QStringLiteral("icon"), QStringLiteral("star.fill")},
                     {QStringLiteral("colour"), QStringLiteral("systemOrange")},
                     {QStringLiteral("action"), QStringLiteral("rateApp")}},
-        QVariantMap{{QStringLiteral("title"), QStringLiteral("Top Apps")},
+        QVariantMap{{QStringLiteral("title"), tr("Top Apps")},
                     {QStringLiteral("icon"), QStringLiteral("apps.iphone")},
                     {QStringLiteral("colour"), QStringLiteral("systemPurple")},
                     {QStringLiteral("action"), QStringLiteral("showMoreApps")}},
@@ -67,7 +77,7 @@ void SettingsViewController::contactUs()
     MailComposer& mail = *PlatformServices::shared().mail;
     if (mail.canSendMail()) {
         QPointer<SettingsViewController> self(this);
-        mail.compose({supportEmailAddress()}, QStringLiteral("App Feedback"), [self] {
+        mail.compose({supportEmailAddress()}, tr("App Feedback"), [self] {
             if (self)
                 self->mailComposeControllerDidFinish();
         });
@@ -78,11 +88,11 @@ void SettingsViewController::contactUs()
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(supportEmailAddress());
     auto* alert = new AlertController(
-        QStringLiteral("Mail Not Configured"),
-        QStringLiteral("This computer has no mail program set up. Write to us at %1: the address is "
-                       "copied, ready to paste.")
+        tr("Mail Not Configured"),
+        tr("This computer has no mail program set up. Write to us at %1: the address is "
+           "copied, ready to paste.")
             .arg(supportEmailAddress()));
-    alert->addAction(QStringLiteral("OK"), AlertController::ActionStyle::defaultStyle);
+    alert->addAction(tr("OK"), AlertController::ActionStyle::defaultStyle);
     present(alert, true);
 }
 
@@ -101,9 +111,9 @@ void SettingsViewController::rateApp()
         return;
     }
     auto* alert = new AlertController(
-        QStringLiteral("Rate the App"),
-        QStringLiteral("This computer has no app store to rate Trivora in. Thank you for wanting to!"));
-    alert->addAction(QStringLiteral("OK"), AlertController::ActionStyle::defaultStyle);
+        tr("Rate the App"),
+        tr("This computer has no app store to rate Trivora in. Thank you for wanting to!"));
+    alert->addAction(tr("OK"), AlertController::ActionStyle::defaultStyle);
     present(alert, true);
 }
 
@@ -138,6 +148,11 @@ int SettingsViewController::volume() const
     return Preferences(UserDefaults::standard()).volume();
 }
 
+QString SettingsViewController::volumeText() const
+{
+    return Language::percent(volume());
+}
+
 void SettingsViewController::setVolume(int percent)
 {
     percent = std::clamp(percent, 0, 100);
@@ -149,13 +164,13 @@ void SettingsViewController::setVolume(int percent)
 
 QString SettingsViewController::soundDeviceNote() const
 {
-    return AudioPlayer::outputState() == AudioPlayer::OutputState::noDevice ? QStringLiteral("No sound device found")
+    return AudioPlayer::outputState() == AudioPlayer::OutputState::noDevice ? tr("No sound device found")
                                                                            : QString();
 }
 
 QStringList SettingsViewController::appearanceChoices()
 {
-    return {QStringLiteral("System"), QStringLiteral("Light"), QStringLiteral("Dark")};
+    return {tr("System"), tr("Light"), tr("Dark")};
 }
 
 int SettingsViewController::appearance() const
@@ -182,19 +197,56 @@ bool SettingsViewController::appearanceLocked() const
 
 QString SettingsViewController::appearanceNote() const
 {
-    return appearanceLocked() ? QStringLiteral("Set by --appearance for this run.") : QString();
+    return appearanceLocked() ? tr("Set by --appearance for this run.") : QString();
+}
+
+QStringList SettingsViewController::languageChoices()
+{
+    QStringList choices{tr("System", "language")};
+    for (const QString& code : Language::codes())
+        choices.append(Language::nativeName(code));
+    return choices;
+}
+
+int SettingsViewController::language() const
+{
+    // Under --language the screen shows the language in force.
+    const QString code = languageLocked() ? Language::instance()->current()
+                                          : Preferences(UserDefaults::standard()).language();
+    return code.isEmpty() ? 0 : int(Language::codes().indexOf(code)) + 1;
+}
+
+void SettingsViewController::setLanguage(int choice)
+{
+    if (languageLocked() || choice < 0 || choice > Language::codes().size() || choice == language())
+        return;
+    // Speaking the new language retranslates every screen, this one included.
+    Preferences(UserDefaults::standard()).setLanguage(choice == 0 ? QString() : Language::codes().at(choice - 1));
+    // The questions too, where the resources hold a bank in that language.
+    QuestionManager::switchSharedBank(Bundle::mainBank());
+    Q_EMIT languageChanged();
+}
+
+bool SettingsViewController::languageLocked() const
+{
+    return !Preferences::languageFromCommandLine().isEmpty();
+}
+
+QString SettingsViewController::languageNote() const
+{
+    return languageLocked() ? tr("Set by --language for this run.") : QString();
 }
 
 void SettingsViewController::resetProgress()
 {
     auto* alert = new AlertController(
-        QStringLiteral("Reset Progress?"),
-        QStringLiteral("Every category's score and answered questions, your records and your "
-                       "mistakes to review will be cleared, and each lifeline refilled to 5. "
-                       "This can't be undone."));
-    alert->addAction(QStringLiteral("Cancel"), AlertController::ActionStyle::cancel);
+        tr("Reset Progress?"),
+        tr("Every category's score and answered questions, your records and your "
+           "mistakes to review will be cleared, and each lifeline refilled to %1. "
+           "This can't be undone.").arg(Language::number(StoredLifelines::startingUses)));
+    alert->addAction(tr("Cancel"), AlertController::ActionStyle::cancel);
     QPointer<SettingsViewController> self(this);
-    alert->addAction(QStringLiteral("Reset"), AlertController::ActionStyle::defaultStyle, [self] {
+    alert->addAction(tr("Reset"), AlertController::ActionStyle::defaultStyle, [self] {
         if (self)
             self->eraseProgress();
     });
@@ -210,8 +262,9 @@ void SettingsViewController::eraseProgress()
     store.removeObjectForKey(QuestionsViewController::completedCategoriesKey());
     StoredLifelines(store).refill();
     store.synchronize(); // one write with the progress
-    m_resetNote = QStringLiteral("Progress reset: every category starts again from its first question, "
-                                 "and each lifeline has 5 uses.");
+    m_resetNote = tr("Progress reset: every category starts again from its first question, "
+                     "and each lifeline has %1 uses.")
+                      .arg(Language::number(StoredLifelines::startingUses));
     Q_EMIT progressReset();
 }
 
@@ -223,9 +276,9 @@ void SettingsViewController::showMoreApps()
         return;
     // Nothing took the page: say so rather than doing nothing.
     auto* alert = new AlertController(
-        QStringLiteral("Top Apps"),
-        QStringLiteral("This computer couldn't open the page. It is at %1").arg(developerPageAddress()));
-    alert->addAction(QStringLiteral("OK"), AlertController::ActionStyle::defaultStyle);
+        tr("Top Apps"),
+        tr("This computer couldn't open the page. It is at %1").arg(developerPageAddress()));
+    alert->addAction(tr("OK"), AlertController::ActionStyle::defaultStyle);
     present(alert, true);
 }
 

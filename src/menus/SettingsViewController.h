@@ -9,22 +9,31 @@ class SettingsViewController : public ViewController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made in C++")
-    Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
+    Q_PROPERTY(QVariantList buttons READ buttons NOTIFY languageChanged)
     Q_PROPERTY(bool soundOn READ soundOn WRITE setSoundOn NOTIFY soundChanged)
     // 0 to 100; kept while the sound is off.
     Q_PROPERTY(int volume READ volume WRITE setVolume NOTIFY soundChanged)
     // "No sound device found" when the game has no audio device to play
     // on; empty while it has one or has not looked yet.
     Q_PROPERTY(QString soundDeviceNote READ soundDeviceNote NOTIFY soundDeviceChanged)
+    // The volume as the language writes a percentage ("80%", "80 %").
+    Q_PROPERTY(QString volumeText READ volumeText NOTIFY soundChanged)
     // "System", "Light", "Dark": the choices, in the order of `appearance`.
-    Q_PROPERTY(QStringList appearanceChoices READ appearanceChoices CONSTANT)
+    Q_PROPERTY(QStringList appearanceChoices READ appearanceChoices NOTIFY languageChanged)
     Q_PROPERTY(int appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
     // True when the command line chose the appearance for this run: the
     // choice is shown but cannot be changed, and `appearanceNote` says why.
     Q_PROPERTY(bool appearanceLocked READ appearanceLocked CONSTANT)
-    Q_PROPERTY(QString appearanceNote READ appearanceNote CONSTANT)
+    Q_PROPERTY(QString appearanceNote READ appearanceNote NOTIFY languageChanged)
     // Said under Reset Progress once a reset is done; empty before.
     Q_PROPERTY(QString resetNote READ resetNote NOTIFY progressReset)
+    // "System", then each language by its own name ("Deutsch"): the
+    // choices, in the order of `language`.
+    Q_PROPERTY(QStringList languageChoices READ languageChoices NOTIFY languageChanged)
+    Q_PROPERTY(int language READ language WRITE setLanguage NOTIFY languageChanged)
+    // True when --language chose the language for this run.
+    Q_PROPERTY(bool languageLocked READ languageLocked CONSTANT)
+    Q_PROPERTY(QString languageNote READ languageNote NOTIFY languageChanged)
     // Every countdown of a round runs twice as long.
     Q_PROPERTY(bool extraTime READ extraTime WRITE setExtraTime NOTIFY extraTimeChanged)
 
@@ -43,12 +52,19 @@ public:
     int volume() const;
     void setVolume(int percent);
     QString soundDeviceNote() const;
+    QString volumeText() const;
     static QStringList appearanceChoices();
     int appearance() const;
     void setAppearance(int choice);
     bool appearanceLocked() const;
     QString appearanceNote() const;
     QString resetNote() const { return m_resetNote; }
+    static QStringList languageChoices();
+    int language() const;
+    // Speaks the chosen language at once and keeps the choice.
+    void setLanguage(int choice);
+    bool languageLocked() const;
+    QString languageNote() const;
     bool extraTime() const;
     void setExtraTime(bool on);
 
@@ -68,12 +84,15 @@ Q_SIGNALS:
     void soundChanged();
     void soundDeviceChanged();
     void appearanceChanged();
+    // The choice of language, or the language the texts are in, changed.
+    void languageChanged();
     void extraTimeChanged();
     // Everything the player did is forgotten.
     void progressReset();
 
 protected:
     QUrl viewSource() const override;
+    void retranslate() override;
 
 private:
     QString m_resetNote;

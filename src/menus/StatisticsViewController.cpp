@@ -6,6 +6,7 @@
 #include "CategoryDetails.h"
 #include "DailyChallenge.h"
 #include "DailyRecords.h"
+#include "Language.h"
 #include "TogetherRecords.h"
 #include "PlayerRecords.h"
 #include "QuestionManager.h"
@@ -23,7 +24,7 @@ namespace {
 
 QString modeTitle(QuizMode mode)
 {
-    return QString::fromUtf8(RoundModes::entry(mode).statisticsTitle);
+    return RoundModes::text(RoundModes::entry(mode).statisticsTitle);
 }
 
 // Every mode there is: all of them count towards accuracy.
@@ -76,31 +77,33 @@ struct Figures
     {
         const qint64 answered = right + wrong;
         if (answered <= 0)
-            return QStringLiteral("no answers yet");
-        return QStringLiteral("accuracy %1 percent")
-            .arg(StatisticsViewController::accuracyText(right, answered).chopped(1));
+            return StatisticsViewController::tr("no answers yet");
+        return StatisticsViewController::tr("accuracy %1 percent")
+            .arg(Language::number(StatisticsViewController::accuracyPercent(right, answered)));
     }
-    QString bestRunText() const { return bestRun ? QString::number(*bestRun) : QStringLiteral("—"); }
+    QString bestRunText() const { return bestRun ? Language::number(*bestRun) : QStringLiteral("—"); }
     QString bestRapidFireText() const
     {
-        return bestRapidFire ? QString::number(*bestRapidFire) : QStringLiteral("—");
+        return bestRapidFire ? Language::number(*bestRapidFire) : QStringLiteral("—");
     }
     QString bestsSpoken() const
     {
-        return (bestRun ? QStringLiteral("best Survival score %1").arg(*bestRun)
-                        : QStringLiteral("no Survival round yet"))
-               + QStringLiteral(", ")
-               + (bestRapidFire ? QStringLiteral("best Rapid Fire score %1").arg(*bestRapidFire)
-                                : QStringLiteral("no Rapid Fire round yet"));
+        return StatisticsViewController::tr("%1, %2", "best Survival, best Rapid Fire")
+            .arg(bestRun ? StatisticsViewController::tr("best Survival score %1").arg(Language::number(*bestRun))
+                         : StatisticsViewController::tr("no Survival round yet"),
+                 bestRapidFire ? StatisticsViewController::tr("best Rapid Fire score %1").arg(Language::number(*bestRapidFire))
+                               : StatisticsViewController::tr("no Rapid Fire round yet"));
     }
     QString answeredText() const
     {
-        return QStringLiteral("%1/%2").arg(answeredQuestions).arg(totalQuestions);
+        return StatisticsViewController::tr("%1/%2", "answered of all questions")
+            .arg(Language::number(answeredQuestions), Language::number(totalQuestions));
     }
     QString answeredSpoken() const
     {
         // Every mode's answers count, where a category card counts Classic's alone.
-        return QStringLiteral("%1 of %2 answered in any mode").arg(answeredQuestions).arg(totalQuestions);
+        return StatisticsViewController::tr("%1 of %2 answered in any mode")
+            .arg(Language::number(answeredQuestions), Language::number(totalQuestions));
     }
 };
 
@@ -115,8 +118,15 @@ StatisticsViewController::StatisticsViewController(PlayerRecords& records, QObje
     : ViewController(parent)
     , m_records(records)
 {
-    setTitle(QStringLiteral("Statistics"));
-    setLeftBarButton(QStringLiteral("Close"), [this] { closeStatistics(); });
+    retranslate();
+}
+
+void StatisticsViewController::retranslate()
+{
+    setTitle(tr("Statistics"));
+    setLeftBarButton(tr("Close"), [this] { closeStatistics(); });
+    if (isViewLoaded())
+        loadStatistics();
 }
 
 QUrl StatisticsViewController::viewSource() const
@@ -142,14 +152,20 @@ const QList<QuizMode>& StatisticsViewController::chartedModes()
     return modes;
 }
 
+qint64 StatisticsViewController::accuracyPercent(qint64 right, qint64 answered)
+{
+    if (answered <= 0)
+        return 0;
+    const qint64 kept = std::clamp<qint64>(right, 0, answered);
+    // Nearest percent, halves up, in integers: no rounding through doubles.
+    return (kept * 200 + answered) / (answered * 2);
+}
+
 QString StatisticsViewController::accuracyText(qint64 right, qint64 answered)
 {
     if (answered <= 0)
         return QStringLiteral("—");
-    const qint64 kept = std::clamp<qint64>(right, 0, answered);
-    // Nearest percent, halves up, in integers: no rounding through doubles.
-    const qint64 percent = (kept * 200 + answered) / (answered * 2);
-    return QStringLiteral("%1%").arg(percent);
+    return Language::percent(int(accuracyPercent(right, answered)));
 }
 
 QVariantMap StatisticsViewController::chart(QuizMode mode, const ModeRecord& record)
@@ -164,25 +180,19 @@ QVariantMap StatisticsViewController::chart(QuizMode mode, const ModeRecord& rec
         scores.append(score);
         // Each bar's share of the highest; a round of 0 (or less) stays at the baseline.
         heights.append(highest > 0 ? std::clamp(double(score) / double(highest), 0.0, 1.0) : 0.0);
-        spoken.append(QString::number(score));
+        spoken.append(Language::number(score));
     }
     const QString title = modeTitle(mode);
     const qint64 rounds = std::max<qint64>(record.roundsPlayed, recent.size());
     QString detail;
     QString description;
     if (recent.isEmpty()) {
-        detail = QStringLiteral("No rounds yet");
-        description = QStringLiteral("No %1 rounds yet").arg(title);
+        detail = tr("No rounds yet");
+        description = tr("No %1 rounds yet").arg(title);
     } else {
-        detail = QStringLiteral("%1 %2 · best %3")
-                     .arg(rounds)
-                     .arg(rounds == 1 ? QStringLiteral("round") : QStringLiteral("rounds"))
-                     .arg(std::max(record.best, highest));
-        description = recent.size() == 1
-                          ? QStringLiteral("Last %1 round: %2").arg(title, spoken.constFirst())
-                          : QStringLiteral("Last %1 %2 rounds: %3")
-                                .arg(recent.size())
-                                .arg(title, spoken.join(QStringLiteral(", ")));
+        detail = tr("%n round(s) · best %1", nullptr, int(rounds)).arg(Language::number(std::max(record.best, highest)));
+        description = tr("Last %n %1 round(s): %2", nullptr, int(recent.size()))
+                          .arg(title, spoken.join(tr(", ", "between the scores of a chart")));
     }
     return {
         {QStringLiteral("mode"), quizModeName(mode)},
@@ -193,23 +203,20 @@ QVariantMap StatisticsViewController::chart(QuizMode mode, const ModeRecord& rec
         // The scale beside the bars: the highest score at the top line, 0 at the baseline.
         {QStringLiteral("axisTop"), QString::number(std::max<qint64>(0, highest))},
         {QStringLiteral("detail"), detail},
-        {QStringLiteral("accessibleName"), QStringLiteral("%1 scores").arg(title)},
+        {QStringLiteral("accessibleName"), tr("%1 scores").arg(title)},
         {QStringLiteral("accessibleDescription"), description},
     };
 }
 
 QString StatisticsViewController::partyLine(const PartyRecord& party)
 {
-    const QString date = QLocale(QLocale::English).toString(QDateTime::fromMSecsSinceEpoch(party.playedAt).date(),
-                                                            QStringLiteral("d MMM yyyy"));
-    const QString winner = party.winners.isEmpty() ? QStringLiteral("no winner")
-                                                   : QStringLiteral("won by ") + party.winners.join(QStringLiteral(" and "));
-    return QStringLiteral("%1 · %2 questions · %3 %4 · %5 (%6 points)")
-        .arg(date)
-        .arg(party.questions)
-        .arg(party.players)
-        .arg(party.players == 1 ? QStringLiteral("player") : QStringLiteral("players"), winner)
-        .arg(party.winningScore);
+    const QString date = Language::instance()->locale().toString(QDateTime::fromMSecsSinceEpoch(party.playedAt).date(),
+                                                                 tr("d MMM yyyy", "the date of a party"));
+    const QString winner = party.winners.isEmpty() ? tr("no winner")
+                                                   : tr("won by %1").arg(party.winners.join(tr(" and ", "between winners' names")));
+    return tr("%1 · %2 · %3 · %4 (%5)")
+        .arg(date, tr("%n question(s)", nullptr, int(party.questions)), tr("%n player(s)", nullptr, int(party.players)),
+             winner, tr("%n point(s)", nullptr, int(party.winningScore)));
 }
 
 void StatisticsViewController::loadStatistics()
@@ -269,15 +276,15 @@ void StatisticsViewController::loadStatistics()
             {QStringLiteral("gradientStart"), details.gradient.at(0)},
             {QStringLiteral("gradientEnd"), details.gradient.at(1)},
             {QStringLiteral("tiles"),
-             QVariantList{tile(QStringLiteral("accuracy"), QStringLiteral("Accuracy"),
+             QVariantList{tile(QStringLiteral("accuracy"), tr("Accuracy"),
                                accuracyText(figures.right, figures.right + figures.wrong)),
-                          tile(QStringLiteral("answered"), QStringLiteral("Answered in any mode"), figures.answeredText()),
-                          tile(QStringLiteral("bestRun"), QStringLiteral("Best Survival score"), figures.bestRunText()),
-                          tile(QStringLiteral("bestRapidFire"), QStringLiteral("Best Rapid Fire score"),
+                          tile(QStringLiteral("answered"), tr("Answered in any mode"), figures.answeredText()),
+                          tile(QStringLiteral("bestRun"), tr("Best Survival score"), figures.bestRunText()),
+                          tile(QStringLiteral("bestRapidFire"), tr("Best Rapid Fire score"),
                                figures.bestRapidFireText())}},
             {QStringLiteral("charts"), charts},
             {QStringLiteral("accessibleName"),
-             QStringLiteral("%1: %2, %3, %4")
+             tr("%1: %2, %3, %4", "category: accuracy, answered, bests")
                  .arg(details.title, figures.accuracySpoken(), figures.answeredSpoken(), figures.bestsSpoken())},
         });
     }
@@ -286,72 +293,71 @@ void StatisticsViewController::loadStatistics()
     const DailyRecords& daily = DailyRecords::shared();
     const int streak = daily.streak(today);
     const int best = daily.bestStreak(today);
-    m_dailyStreakText = QStringLiteral("Streak %1 · Best %2").arg(streak).arg(best);
+    m_dailyStreakText = tr("Streak %1 · Best %2").arg(Language::number(streak), Language::number(best));
     m_dailyCalendar = dailyCalendarFor(today);
     qsizetype played = 0;
     for (const QVariant& day : std::as_const(m_dailyCalendar))
         played += day.toMap().value(QStringLiteral("state")).toString() == QStringLiteral("played");
-    m_dailyAccessibleName = QStringLiteral("Daily Challenge: streak %1, best %2, %3 of the last %4 days played")
-                                .arg(streak)
-                                .arg(best)
-                                .arg(played)
-                                .arg(calendarDays);
+    m_dailyAccessibleName = tr("Daily Challenge: streak %1, best %2, %3 of the last %4 days played")
+                                .arg(Language::number(streak), Language::number(best), Language::number(played),
+                                     Language::number(calendarDays));
 
     m_togetherGames.clear();
     const QList<TogetherRecords::Game> games = TogetherRecords::shared().games();
     for (auto game = games.crbegin(); game != games.crend(); ++game) {
         QStringList players;
         for (const TogetherRecords::Player& player : game->standings)
-            players.append(QStringLiteral("%1. %2 %3").arg(player.place).arg(player.name).arg(player.points));
-        m_togetherGames.append(QLocale(QLocale::English).toString(game->date, QStringLiteral("MMMM d")) + QStringLiteral(": ")
-                               + players.join(QStringLiteral(" · ")));
+            players.append(tr("%1. %2 %3", "place, name and points of a player")
+                               .arg(Language::number(player.place), player.name, Language::number(player.points)));
+        m_togetherGames.append(tr("%1: %2", "the date of a game and its players")
+                                   .arg(Language::instance()->locale().toString(game->date, tr("MMMM d", "the date of a game")),
+                                        players.join(QStringLiteral(" · "))));
     }
 
     m_hasRecords = !all.isEmpty() || daily.hasAttempts() || !games.isEmpty();
     m_totalTiles = {
-        tile(QStringLiteral("accuracy"), QStringLiteral("Accuracy"), accuracyText(all.right, all.right + all.wrong)),
-        tile(QStringLiteral("answered"), QStringLiteral("Answered in any mode"), all.answeredText()),
-        tile(QStringLiteral("rounds"), QStringLiteral("Rounds played"), QString::number(all.rounds)),
-        tile(QStringLiteral("bestRun"), QStringLiteral("Best Survival score"), all.bestRunText()),
-        tile(QStringLiteral("bestRapidFire"), QStringLiteral("Best Rapid Fire score"), all.bestRapidFireText()),
+        tile(QStringLiteral("accuracy"), tr("Accuracy"), accuracyText(all.right, all.right + all.wrong)),
+        tile(QStringLiteral("answered"), tr("Answered in any mode"), all.answeredText()),
+        tile(QStringLiteral("rounds"), tr("Rounds played"), Language::number(all.rounds)),
+        tile(QStringLiteral("bestRun"), tr("Best Survival score"), all.bestRunText()),
+        tile(QStringLiteral("bestRapidFire"), tr("Best Rapid Fire score"), all.bestRapidFireText()),
     };
-    m_totalsAccessibleName = QStringLiteral("All categories: %1, %2, %3 %4 played, %5")
-                                 .arg(all.accuracySpoken(), all.answeredSpoken())
-                                 .arg(all.rounds)
-                                 .arg(all.rounds == 1 ? QStringLiteral("round") : QStringLiteral("rounds"))
-                                 .arg(all.bestsSpoken());
+    m_totalsAccessibleName = tr("All categories: %1, %2, %n round(s) played, %3", nullptr, int(all.rounds))
+                                 .arg(all.accuracySpoken(), all.answeredSpoken(), all.bestsSpoken());
     Q_EMIT statisticsChanged();
 }
 
 QVariantList StatisticsViewController::dailyCalendarFor(QDate today)
 {
     const DailyRecords& daily = DailyRecords::shared();
-    const QLocale english(QLocale::English);
+    const QLocale locale = Language::instance()->locale();
+    const QString dateFormat = tr("dddd, MMMM d", "the date of a day in the calendar");
     QVariantList days;
     for (int back = calendarDays - 1; back >= 0; --back) {
         const QDate date = today.addDays(-back);
         const std::optional<DailyAttempt> attempt = daily.attempt(date);
-        const QString spokenDate = english.toString(date, QStringLiteral("dddd, MMMM d"));
+        const QString spokenDate = locale.toString(date, dateFormat);
         QString state;
         QString score;
         QString spoken;
         if (attempt && (attempt->over || date < today)) {
             state = QStringLiteral("played");
             // The right answers alone: a square has room for little more.
-            score = QString::number(attempt->rightCount());
-            spoken = QStringLiteral("%1: %2 of %3 right").arg(spokenDate).arg(attempt->rightCount()).arg(attempt->questionIds.size());
+            score = Language::number(attempt->rightCount());
+            spoken = tr("%1: %2 of %3 right")
+                         .arg(spokenDate, Language::number(attempt->rightCount()), Language::number(attempt->questionIds.size()));
         } else if (date == today) {
             state = QStringLiteral("today");
             score = attempt ? QStringLiteral("…") : QString();
-            spoken = QStringLiteral("%1: today, %2").arg(spokenDate, attempt ? QStringLiteral("begun") : QStringLiteral("waiting"));
+            spoken = attempt ? tr("%1: today, begun").arg(spokenDate) : tr("%1: today, waiting").arg(spokenDate);
         } else {
             state = QStringLiteral("missed");
             score = QStringLiteral("–");
-            spoken = QStringLiteral("%1: missed").arg(spokenDate);
+            spoken = tr("%1: missed").arg(spokenDate);
         }
         days.append(QVariantMap{
             {QStringLiteral("identifier"), QStringLiteral("day_") + date.toString(Qt::ISODate)},
-            {QStringLiteral("dayText"), QString::number(date.day())},
+            {QStringLiteral("dayText"), Language::number(date.day())},
             {QStringLiteral("scoreText"), score},
             {QStringLiteral("state"), state},
             {QStringLiteral("accessibleName"), spoken},

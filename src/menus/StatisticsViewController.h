@@ -65,7 +65,7 @@ public:
     QStringList togetherGames() const { return m_togetherGames; }
     QString togetherAccessibleName() const
     {
-        return QStringLiteral("Play Together, the last games: ") + m_togetherGames.join(QStringLiteral("; "));
+        return tr("Play Together, the last games: %1").arg(m_togetherGames.join(QStringLiteral("; ")));
     }
     // The calendar's days, oldest first: five weeks ending on `today`.
     static constexpr int calendarDays = 35;
@@ -76,6 +76,8 @@ public:
 
     // "75%", or "—" when nothing is answered; rounded to the nearest percent.
     static QString accuracyText(qint64 right, qint64 answered);
+    // The nearest whole percent of answers right (0 with none answered).
+    static qint64 accuracyPercent(qint64 right, qint64 answered);
     // What a chart of one mode's last rounds shows and says.
     static QVariantMap chart(QuizMode mode, const ModeRecord& record);
 
@@ -92,6 +94,7 @@ Q_SIGNALS:
 protected:
     QUrl viewSource() const override;
     void viewWillAppear(bool animated) override;
+    void retranslate() override;
 
 private:
     PlayerRecords& m_records;

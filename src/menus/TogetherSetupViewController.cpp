@@ -1,6 +1,7 @@
 #include "TogetherSetupViewController.h"
 
 #include "CategoryDetails.h"
+#include "Language.h"
 #include "QuestionManager.h"
 #include "QuestionsViewController.h"
 #include "TogetherRecords.h"
@@ -8,7 +9,10 @@
 #include <QSet>
 
 namespace {
-const char* const levelTitles[] = {"Any", "Easy", "Medium", "Hard"};
+const char* const levelTitles[] = {QT_TRANSLATE_NOOP("TogetherSetupViewController", "Any"),
+                                   QT_TRANSLATE_NOOP("TogetherSetupViewController", "Easy"),
+                                   QT_TRANSLATE_NOOP("TogetherSetupViewController", "Medium"),
+                                   QT_TRANSLATE_NOOP("TogetherSetupViewController", "Hard")};
 }
 
 TogetherSetupViewController::TogetherSetupViewController(const QString& category, QObject* parent)
@@ -27,7 +31,7 @@ QUrl TogetherSetupViewController::viewSource() const
 
 QString TogetherSetupViewController::subtitle() const
 {
-    return m_category.isEmpty() ? QStringLiteral("Every category") : categoryDetails(m_category).title;
+    return m_category.isEmpty() ? tr("Every category") : categoryDetails(m_category).title;
 }
 
 qsizetype TogetherSetupViewController::available(RoundChoices::Level level) const
@@ -50,13 +54,12 @@ QVariantList TogetherSetupViewController::levelChoices() const
         const qsizetype count = available(static_cast<RoundChoices::Level>(level));
         const bool enough = count >= m_setup.questionsNeeded();
         choices.append(QVariantMap{
-            {QStringLiteral("title"), QString::fromLatin1(levelTitles[level])},
+            {QStringLiteral("title"), tr(levelTitles[level])},
             {QStringLiteral("enabled"), enough},
             {QStringLiteral("accessibleDescription"),
-             enough ? QStringLiteral("Level, %1 questions").arg(count)
-                    : QStringLiteral("Level, %1 questions: too few for %2, not available now")
-                          .arg(count)
-                          .arg(m_setup.questionsNeeded())},
+             enough ? tr("Level, %n question(s)", nullptr, int(count))
+                    : tr("Level, %n question(s): too few for %1, not available now", nullptr, int(count))
+                          .arg(Language::number(m_setup.questionsNeeded()))},
         });
     }
     return choices;
@@ -66,11 +69,10 @@ QString TogetherSetupViewController::startNote() const
 {
     const qsizetype count = available(m_setup.level);
     if (count < m_setup.questionsNeeded())
-        return QStringLiteral("%1 players with %2 questions each need %3 questions; %4 here")
-            .arg(m_setup.players.size())
-            .arg(m_setup.questionsEach)
-            .arg(m_setup.questionsNeeded())
-            .arg(count == 0 ? QStringLiteral("none") : QString::number(count));
+        return (count == 0 ? tr("%1 players with %2 questions each need %3 questions; none here")
+                           : tr("%1 players with %2 questions each need %3 questions; %n here", nullptr, int(count)))
+            .arg(Language::number(m_setup.players.size()), Language::number(m_setup.questionsEach),
+                 Language::number(m_setup.questionsNeeded()));
     return {};
 }
 
@@ -79,7 +81,7 @@ TogetherSetup TogetherSetupViewController::setup() const
     TogetherSetup setup = m_setup;
     for (int i = 0; i < setup.players.size(); ++i) {
         const QString name = TogetherRecords::cleanName(setup.players.at(i));
-        setup.players[i] = name.isEmpty() ? QStringLiteral("Player %1").arg(i + 1) : name;
+        setup.players[i] = name.isEmpty() ? tr("Player %1").arg(i + 1) : name;
     }
     return setup;
 }
@@ -147,6 +149,11 @@ void TogetherSetupViewController::start()
     play->playTogether(game, m_category);
     play->setModalPresentationStyle(PresentationStyle::fullScreen);
     present(play, true);
+}
+
+void TogetherSetupViewController::retranslate()
+{
+    Q_EMIT setupChanged();
 }
 
 void TogetherSetupViewController::closeButtonTapped()

@@ -14,7 +14,7 @@ class TogetherSetupViewController : public ViewController
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made in C++")
-    Q_PROPERTY(QString subtitle READ subtitle CONSTANT)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY setupChanged)
     Q_PROPERTY(QStringList names READ names NOTIFY setupChanged)
     Q_PROPERTY(bool canAddPlayer READ canAddPlayer NOTIFY setupChanged)
     Q_PROPERTY(bool canRemovePlayer READ canRemovePlayer NOTIFY setupChanged)
@@ -58,6 +58,7 @@ Q_SIGNALS:
 
 protected:
     QUrl viewSource() const override;
+    void retranslate() override;
 
 private:
     qsizetype available(RoundChoices::Level level) const;

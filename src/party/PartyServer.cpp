@@ -190,7 +190,15 @@ bool PartyServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
     const QByteArray path = request.url().path(QUrl::FullyEncoded).toUtf8();
     for (const PageFile& file : pageFiles) {
         if (path == file.path) {
-            respond(responder, QHttpServerResponder::StatusCode::Ok, file.type, pageFile(file), !head);
+            QByteArray body = pageFile(file);
+            // The page carries its texts in the language this phone asks
+            // for, as JSON in an attribute of its root, escaped for it.
+            if (path == "/" && m_pageTexts) {
+                const QString texts = QString::fromUtf8(m_pageTexts(request.value("accept-language")));
+                body.replace("<html lang=\"en\">",
+                             "<html lang=\"en\" data-texts=\"" + texts.toHtmlEscaped().toUtf8() + "\">");
+            }
+            respond(responder, QHttpServerResponder::StatusCode::Ok, file.type, body, !head);
             return true;
         }
     }

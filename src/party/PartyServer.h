@@ -42,6 +42,12 @@ public:
     void setLimits(const Limits& limits) { m_limits = limits; }
     // The host's clock for the rate limit; none: a steady clock of its own.
     void setClock(std::function<qint64()> now) { m_now = std::move(now); }
+    // The page's texts as JSON, in the language a request's Accept-Language
+    // header asks for: the page carries them; none set, it keeps its English.
+    void setPageTexts(std::function<QByteArray(const QByteArray& acceptLanguage)> texts)
+    {
+        m_pageTexts = std::move(texts);
+    }
 
     // Listens on `address` (every interface unless told) at `port` (0: the
     // system chooses); false when the port cannot be had.
@@ -81,6 +87,7 @@ private:
     PartyRoom& m_room;
     Limits m_limits;
     std::function<qint64()> m_now;
+    std::function<QByteArray(const QByteArray&)> m_pageTexts;
     QHostAddress m_listenAddress;
     quint16 m_port = 0;
     QHash<QWebSocket*, std::shared_ptr<Peer>> m_peers;

@@ -1,5 +1,7 @@
 #include "Bundle.h"
 
+#include "Language.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -42,6 +44,26 @@ const Bundle& Bundle::main()
     static const Bundle bundle(configuredMainDirectory().isEmpty() ? defaultResourceDirectory()
                                                                    : configuredMainDirectory());
     return bundle;
+}
+
+std::optional<QString> Bundle::languageBankDirectory(const QString& resourceDirectory, const QString& language)
+{
+    // English is the resources' own bank; only the game's languages have folders.
+    if (language == u"en" || !Language::isKnown(language))
+        return std::nullopt;
+    const QString folder = resourceDirectory + u'/' + language;
+    if (!QFileInfo(folder + QStringLiteral("/questions.json")).isFile())
+        return std::nullopt;
+    return folder;
+}
+
+Bundle Bundle::mainBank()
+{
+    if (!configuredMainDirectory().isEmpty())
+        return main();
+    if (const auto folder = languageBankDirectory(main().resourceDirectory(), Language::instance()->current()))
+        return Bundle(*folder);
+    return main();
 }
 
 std::optional<QString> Bundle::pathForResource(const QString& name, const QString& type) const

@@ -3,9 +3,11 @@
 #include "Bundle.h"
 #include "DebugLog.h"
 #include "Device.h"
+#include "Language.h"
 #include "UserDefaults.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -42,46 +44,46 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
     // Qt's own options are single-dash words (-platform offscreen).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Trivora: an offline trivia quiz in eight categories and four modes "
-                       "(Classic, Survival, Rapid Fire, Review Mistakes)."));
+        QCoreApplication::translate("LaunchOptions", "Trivora: an offline trivia quiz in eight categories and four modes "
+                                                     "(Classic, Survival, Rapid Fire, Review Mistakes)."));
     parser.addHelpOption();
     parser.addVersionOption();
 
     const QCommandLineOption storeOption(
         QStringLiteral("store"),
-        QStringLiteral("Keep progress and lifeline counts in <file> instead of the default store "
-                       "(also TRIVORA_STORE)."),
+        QCoreApplication::translate("LaunchOptions", "Keep progress and lifeline counts in <file> instead of the default store "
+                                   "(also TRIVORA_STORE)."),
         QStringLiteral("file"));
     const QCommandLineOption resourcesOption(
         QStringLiteral("resources"),
-        QStringLiteral("Play the question bank and sounds in <dir>."), QStringLiteral("dir"));
+        QCoreApplication::translate("LaunchOptions", "Play the question bank and sounds in <dir>."), QStringLiteral("dir"));
     const QCommandLineOption deviceOption(
-        QStringLiteral("device"), QStringLiteral("Run as a phone or a tablet (default: phone)."),
+        QStringLiteral("device"), QCoreApplication::translate("LaunchOptions", "Run as a phone or a tablet (default: phone)."),
         QStringLiteral("phone|tablet"), QStringLiteral("phone"));
     const QCommandLineOption appearanceOption(
         QStringLiteral("appearance"),
-        QStringLiteral("Light or dark colours (default: follow the system)."),
+        QCoreApplication::translate("LaunchOptions", "Light or dark colours (default: follow the system)."),
         QStringLiteral("light|dark"));
     const QCommandLineOption adsOption(
         QStringLiteral("ads"),
-        QStringLiteral("Where advertisements come from: offline (none load; the default) or demo "
-                       "(local house advertisements)."),
+        QCoreApplication::translate("LaunchOptions", "Where advertisements come from: offline (none load; the default) or demo "
+                                   "(local house advertisements)."),
         QStringLiteral("offline|demo"), QStringLiteral("offline"));
     const QCommandLineOption reduceMotionOption(
         QStringLiteral("reduce-motion"),
-        QStringLiteral("Show every change at once: no slides, pulses or fades (default: as the "
-                       "desktop's animation setting says)."));
+        QCoreApplication::translate("LaunchOptions", "Show every change at once: no slides, pulses or fades (default: as the "
+                                   "desktop's animation setting says)."));
     const QCommandLineOption quietOption(
         QStringLiteral("quiet"),
-        QStringLiteral("Print no debug lines (QT_LOGGING_RULES=\"trivora.game=false\" does the "
-                       "same)."));
+        QCoreApplication::translate("LaunchOptions", "Print no debug lines (QT_LOGGING_RULES=\"trivora.game=false\" does the "
+                                   "same)."));
     const QCommandLineOption partyOption(
         QStringLiteral("party"),
-        QStringLiteral("Open straight into the lobby of a party of all categories (players join from "
-                       "their phones' browsers)."));
+        QCoreApplication::translate("LaunchOptions", "Open straight into the lobby of a party of all categories (players join from "
+                                   "their phones' browsers)."));
     const QCommandLineOption partyPortOption(
         QStringLiteral("party-port"),
-        QStringLiteral("The party's port (default: 0, the system chooses)."), QStringLiteral("N"),
+        QCoreApplication::translate("LaunchOptions", "The party's port (default: 0, the system chooses)."), QStringLiteral("N"),
         QStringLiteral("0"));
     QCommandLineOption firstFrameOption(QStringLiteral("exit-after-first-frame"),
                                         QStringLiteral("Quit once the first frame is drawn."));
@@ -92,6 +94,13 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
     parser.addOption(appearanceOption);
     parser.addOption(adsOption);
     parser.addOption(reduceMotionOption);
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QCoreApplication::translate("LaunchOptions", "Speak this language for this run: en (English), de (Deutsch), "
+                                                     "es (Español) or fr (Français) (default: as chosen in the "
+                                                     "settings)."),
+        QStringLiteral("en|de|es|fr"));
+    parser.addOption(languageOption);
     parser.addOption(quietOption);
     parser.addOption(partyOption);
     parser.addOption(partyPortOption);
@@ -125,6 +134,9 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
     options.ads = parser.value(adsOption);
     if (options.ads != u"offline" && options.ads != u"demo")
         fail(QStringLiteral("--ads takes offline or demo, not \"%1\"").arg(options.ads));
+    options.language = parser.value(languageOption);
+    if (parser.isSet(languageOption) && !Language::isKnown(options.language))
+        fail(QStringLiteral("--language takes en, de, es or fr, not \"%1\"").arg(options.language));
     options.quiet = parser.isSet(quietOption);
     options.exitAfterFirstFrame = parser.isSet(firstFrameOption);
     options.party = parser.isSet(partyOption);

@@ -10,6 +10,7 @@ struct LaunchOptions
     QString resourceDirectory; // --resources DIR: the bank and sounds to play
     QString appearance;        // --appearance light|dark; empty: follow the system
     QString ads;               // --ads offline|demo: where advertisements come from
+    QString language;          // --language en|de|es|fr; empty: the one chosen in the settings
     bool reduceMotion = false; // --reduce-motion: no slides, pulses or fades
     bool quiet = false;        // --quiet: no debug lines on standard output
     bool party = false;        // --party: straight into the lobby of a party of all categories

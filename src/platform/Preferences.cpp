@@ -1,6 +1,7 @@
 #include "Preferences.h"
 
 #include "AudioPlayer.h"
+#include "Language.h"
 #include "Theme.h"
 #include "UserDefaults.h"
 
@@ -8,6 +9,11 @@
 
 namespace {
 bool appearanceGivenOnCommandLine = false;
+QString& languageGivenOnCommandLine()
+{
+    static QString code;
+    return code;
+}
 }
 
 Preferences::Preferences(UserDefaults& store)
@@ -66,6 +72,24 @@ void Preferences::setAppearance(Appearance appearance)
     apply();
 }
 
+QString Preferences::language() const
+{
+    const auto stored = m_store.objectForKey(languageKey());
+    const QString code = stored ? stored->toString() : QString();
+    return Language::isKnown(code) ? code : QString();
+}
+
+void Preferences::setLanguage(const QString& code)
+{
+    if (Language::isKnown(code))
+        m_store.setObject(code, languageKey());
+    else
+        m_store.removeObjectForKey(languageKey());
+    m_store.synchronize();
+    if (languageGivenOnCommandLine().isEmpty())
+        Language::instance()->use(language());
+}
+
 bool Preferences::extraTime() const
 {
     return m_store.integerForKey(extraTimeKey()) == 1;
@@ -88,6 +112,9 @@ float Preferences::outputVolume() const
 void Preferences::apply() const
 {
     AudioPlayer::setOutputVolume(outputVolume());
+    const QString languageCode = languageGivenOnCommandLine().isEmpty() ? language()
+                                                                        : languageGivenOnCommandLine();
+    Language::instance()->use(languageCode);
     if (appearanceGivenOnCommandLine)
         return;
     Theme& theme = *Theme::instance();
@@ -112,4 +139,14 @@ void Preferences::setAppearanceFromCommandLine(bool given)
 bool Preferences::appearanceFromCommandLine()
 {
     return appearanceGivenOnCommandLine;
+}
+
+void Preferences::setLanguageFromCommandLine(const QString& code)
+{
+    languageGivenOnCommandLine() = code;
+}
+
+QString Preferences::languageFromCommandLine()
+{
+    return languageGivenOnCommandLine();
 }

@@ -3,6 +3,7 @@
 #include "StoreLocation.h"
 
 #include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,7 +33,7 @@ QString& configuredStandardPath()
 
 QString cannotSave(const QString& reason)
 {
-    return QStringLiteral("Progress can't be saved: ") + reason;
+    return QCoreApplication::translate("UserDefaults", "Progress can't be saved: %1").arg(reason);
 }
 
 // Why a file could not be written, in words for the player.
@@ -42,14 +43,14 @@ QString describeError(int error, const QString& path)
     switch (error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("the folder %1 cannot be written").arg(folder);
+        return QCoreApplication::translate("UserDefaults", "the folder %1 cannot be written").arg(folder);
     case EROFS:
-        return QStringLiteral("the disk holding %1 is read-only").arg(folder);
+        return QCoreApplication::translate("UserDefaults", "the disk holding %1 is read-only").arg(folder);
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("UserDefaults", "the disk is full");
     case EISDIR:
-        return QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(path));
+        return QCoreApplication::translate("UserDefaults", "%1 is a folder").arg(QDir::toNativeSeparators(path));
     default: {
         QString text = QString::fromLocal8Bit(std::strerror(error));
         if (!text.isEmpty())
@@ -495,7 +496,7 @@ void UserDefaults::load()
         case StoreFile::Status::complete:
             break;
         case StoreFile::Status::newerVersion:
-            m_blockedReason = QStringLiteral("it was saved by a newer version of the game");
+            m_blockedReason = QCoreApplication::translate("UserDefaults", "it was saved by a newer version of the game");
             addNotice(cannotSave(m_blockedReason));
             break;
         case StoreFile::Status::damaged: {
@@ -506,15 +507,15 @@ void UserDefaults::load()
             for (int n = 2; QFileInfo::exists(copy); ++n)
                 copy = m_filePath + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
             if (const auto failure = writeFileAtomically(copy, bytes)) {
-                m_blockedReason = QStringLiteral("the saved progress could not be fully read and "
-                                                 "no copy of it could be kept (%1)")
+                m_blockedReason = QCoreApplication::translate("UserDefaults", "the saved progress could not be fully read and "
+                                                                             "no copy of it could be kept (%1)")
                                       .arg(*failure);
                 addNotice(cannotSave(m_blockedReason));
                 break;
             }
             m_damagedCopyPath = copy;
-            addNotice(QStringLiteral("Saved progress could not be fully read. What could be read "
-                                     "is kept, and a copy of the saved file is at %1.")
+            addNotice(QCoreApplication::translate("UserDefaults", "Saved progress could not be fully read. What could be read "
+                                                                 "is kept, and a copy of the saved file is at %1.")
                           .arg(QDir::toNativeSeparators(copy)));
             break;
         }
@@ -536,8 +537,8 @@ void UserDefaults::load()
 
 QString UserDefaults::largeFileNotice() const
 {
-    return QStringLiteral("Saved progress in %1 has grown past %2 MB, far more than the game "
-                          "itself keeps. Everything in it is kept, but saving takes longer.")
+    return QCoreApplication::translate("UserDefaults", "Saved progress in %1 has grown past %2 MB, far more than the game "
+                                                       "itself keeps. Everything in it is kept, but saving takes longer.")
         .arg(QDir::toNativeSeparators(m_filePath))
         .arg(largeFileBytes / (1024 * 1024));
 }

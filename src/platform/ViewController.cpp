@@ -2,6 +2,7 @@
 
 #include "Device.h"
 #include "DisplayAds.h"
+#include "Language.h"
 #include "Window.h"
 
 #include <QQmlComponent>
@@ -20,6 +21,7 @@ ViewController::ViewController(QObject* parent)
     : QObject(parent)
     , m_isIPad(Device::isIPad())
 {
+    connect(Language::instance(), &Language::changed, this, [this] { retranslate(); });
 }
 
 ViewController::~ViewController()
@@ -30,8 +32,12 @@ ViewController::~ViewController()
 void ViewController::setQmlEngine(QQmlEngine* engine)
 {
     engineSlot() = engine;
-    if (engine)
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    if (!engine)
+        return;
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Every qsTr of every view is read again in the new language.
+    QObject::connect(Language::instance(), &Language::changed, engine, &QQmlEngine::retranslate,
+                     Qt::UniqueConnection);
 }
 
 QQmlEngine* ViewController::qmlEngine()

@@ -108,6 +108,9 @@ protected:
     virtual QVariantMap viewProperties();
 
     virtual void viewDidLoad() {}
+    // The language changed: the screen sets its title and bar button again
+    // and tells its view which of its texts changed (qsTr texts follow by themselves).
+    virtual void retranslate() {}
     virtual void viewWillAppear(bool animated) { Q_UNUSED(animated) }
     virtual void viewWillDisappear(bool animated) { Q_UNUSED(animated) }
     // After a dismissal has ended: the screen is off the window and presented by no one.

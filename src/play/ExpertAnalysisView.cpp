@@ -1,6 +1,7 @@
 #include "ExpertAnalysisView.h"
 
 #include "Device.h"
+#include "Language.h"
 #include "QuestionView.h"
 #include "ViewController.h"
 
@@ -40,23 +41,23 @@ ExpertAnalysisView::~ExpertAnalysisView()
 
 QString ExpertAnalysisView::title() const
 {
-    return QStringLiteral("\U0001F468\u200D\U0001F393 Expert Analysis");
+    return QStringLiteral("\U0001F468\u200D\U0001F393 ") + tr("Expert Analysis");
 }
 
 QString ExpertAnalysisView::analysisText() const
 {
     const QString category = m_question.category.toLower();
     if (category == QLatin1String("science"))
-        return QStringLiteral("Based on scientific principles and current research data");
+        return tr("Based on scientific principles and current research data");
     if (category == QLatin1String("history"))
-        return QStringLiteral("Considering historical records and documented evidence");
+        return tr("Considering historical records and documented evidence");
     if (category == QLatin1String("geography"))
-        return QStringLiteral("Looking at geographical data and regional patterns");
+        return tr("Looking at geographical data and regional patterns");
     if (category == QLatin1String("sports"))
-        return QStringLiteral("Based on sports statistics and tournament records");
+        return tr("Based on sports statistics and tournament records");
     if (category == QLatin1String("technology"))
-        return QStringLiteral("Analyzing technological trends and industry standards");
-    return QStringLiteral("After careful analysis of the available information");
+        return tr("Analyzing technological trends and industry standards");
+    return tr("After careful analysis of the available information");
 }
 
 QVariantList ExpertAnalysisView::rows() const
@@ -64,15 +65,15 @@ QVariantList ExpertAnalysisView::rows() const
     QVariantList rows;
     rows.reserve(m_suggestions.size());
     for (const ExpertSuggestion& suggestion : m_suggestions) {
-        const QString optionText = QStringLiteral("Option ") + optionNumber(suggestion.index);
-        const QString percentageText = QString::number(suggestion.percentage) + QLatin1Char('%');
+        const QString optionText = tr("Option %1").arg(optionNumber(suggestion.index));
+        const QString percentageText = Language::percent(int(suggestion.percentage));
         rows.append(QVariantMap{
             {QStringLiteral("optionText"), optionText},
             {QStringLiteral("percentage"), int(suggestion.percentage)},
             {QStringLiteral("percentageText"), percentageText},
             // One line for a screen reader: "Option 2, Paris: 45%".
             {QStringLiteral("accessibleName"),
-             optionText + QStringLiteral(", ") + optionTitle(suggestion.index) + QStringLiteral(": ") + percentageText},
+             tr("%1, %2: %3", "option, its text: percentage").arg(optionText, optionTitle(suggestion.index), percentageText)},
         });
     }
     return rows;
@@ -81,7 +82,7 @@ QVariantList ExpertAnalysisView::rows() const
 QString ExpertAnalysisView::optionTitle(qint64 index) const
 {
     if (index < 0 || index >= m_question.options.size())
-        return QStringLiteral("Option ") + optionNumber(index);
+        return tr("Option %1").arg(optionNumber(index));
     return QuestionView::shownText(m_question.options.at(index), QuestionView::longestOption);
 }
 
@@ -89,7 +90,7 @@ QString ExpertAnalysisView::recommendation() const
 {
     if (m_suggestions.isEmpty())
         return {};
-    return QStringLiteral("The expert suggests %1.").arg(optionTitle(m_suggestions.first().index));
+    return tr("The expert suggests %1.").arg(optionTitle(m_suggestions.first().index));
 }
 
 QString ExpertAnalysisView::accessibleDescription() const

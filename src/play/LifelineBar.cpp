@@ -5,11 +5,11 @@
 LifelineBar::LifelineBar(QObject* parent)
     : QObject(parent)
     , m_fiftyFifty(new LifelineButtonState(Lifeline::fiftyFifty, QStringLiteral("circle.grid.2x1.fill"),
-                                           QStringLiteral("50:50"), this))
+                                           QT_TRANSLATE_NOOP("LifelineBar", "50:50"), this))
     , m_doubleDip(new LifelineButtonState(Lifeline::doubleDip, QStringLiteral("repeat.circle.fill"),
-                                          QStringLiteral("Double\nDip"), this))
+                                          QT_TRANSLATE_NOOP("LifelineBar", "Double\nDip"), this))
     , m_expertOpinion(new LifelineButtonState(Lifeline::expertOpinion, QStringLiteral("person.circle.fill"),
-                                              QStringLiteral("Expert\nOpinion"), this))
+                                              QT_TRANSLATE_NOOP("LifelineBar", "Expert\nOpinion"), this))
 {
 }
 

@@ -1,12 +1,25 @@
 #include "LifelineButtonState.h"
 
-LifelineButtonState::LifelineButtonState(Lifeline lifeline, QString symbolName, QString title,
+#include "Language.h"
+
+#include <QCoreApplication>
+
+LifelineButtonState::LifelineButtonState(Lifeline lifeline, QString symbolName, const char* title,
                                          QObject* parent)
     : QObject(parent)
     , m_lifeline(lifeline)
     , m_symbolName(std::move(symbolName))
-    , m_title(std::move(title))
+    , m_title(title)
 {
+    connect(Language::instance(), &Language::changed, this, [this] {
+        Q_EMIT titleChanged();
+        Q_EMIT appearanceChanged();
+    });
+}
+
+QString LifelineButtonState::title() const
+{
+    return QCoreApplication::translate("LifelineBar", m_title);
 }
 
 void LifelineButtonState::setAppearance(bool bright, qint64 remainingCount)
@@ -38,8 +51,8 @@ void LifelineButtonState::setSpentOnThisQuestion(bool spent)
 QString LifelineButtonState::accessibleDescription() const
 {
     if (m_spentOnThisQuestion || m_badgeText == u"0")
-        return QStringLiteral("used");
+        return tr("used");
     if (!m_bright || m_badgeText.isEmpty())
-        return QStringLiteral("not available now");
-    return QStringLiteral("%1 left").arg(m_badgeText);
+        return tr("not available now");
+    return tr("%n left", nullptr, m_badgeText.toInt());
 }

@@ -15,7 +15,7 @@ class LifelineButtonState : public QObject
     QML_UNCREATABLE("Owned by the play screen")
     Q_PROPERTY(int lifeline READ lifelineValue CONSTANT)
     Q_PROPERTY(QString symbolName READ symbolName CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString badgeText READ badgeText NOTIFY appearanceChanged)
     Q_PROPERTY(bool bright READ isBright NOTIFY appearanceChanged)
     Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged)
@@ -23,24 +23,26 @@ class LifelineButtonState : public QObject
     // for its symbol, dimmed) and takes no touch until the next question.
     Q_PROPERTY(bool used READ isSpentOnThisQuestion NOTIFY appearanceChanged)
     // The title on one line, as a screen reader says it ("Double Dip").
-    Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY titleChanged)
     // What a screen reader says beside the title: "4 left", "used" (spent
     // on this question, or none left) or "not available now".
     Q_PROPERTY(QString accessibleDescription READ accessibleDescription NOTIFY appearanceChanged)
 
 public:
-    LifelineButtonState(Lifeline lifeline, QString symbolName, QString title,
+    // `title` is English, marked for translation in the context "LifelineBar";
+    // the button shows it in the player's language.
+    LifelineButtonState(Lifeline lifeline, QString symbolName, const char* title,
                         QObject* parent = nullptr);
 
     Lifeline lifeline() const { return m_lifeline; }
     int lifelineValue() const { return static_cast<int>(m_lifeline); }
     QString symbolName() const { return m_symbolName; }
-    QString title() const { return m_title; }
+    QString title() const;
     QString badgeText() const { return m_badgeText; }
     bool isBright() const { return m_bright; }
     bool isEnabled() const { return m_enabled; }
     bool isSpentOnThisQuestion() const { return m_spentOnThisQuestion; }
-    QString accessibleName() const { return QString(m_title).replace(u'\n', u' '); }
+    QString accessibleName() const { return title().replace(u'\n', u' '); }
     QString accessibleDescription() const;
 
     // The bright or grey look, with the badge showing `remainingCount`
@@ -53,11 +55,12 @@ public:
 Q_SIGNALS:
     void appearanceChanged();
     void enabledChanged();
+    void titleChanged();
 
 private:
     Lifeline m_lifeline;
     QString m_symbolName;
-    QString m_title;
+    const char* m_title;
     QString m_badgeText;
     bool m_bright = true;
     bool m_enabled = true;

@@ -5,13 +5,13 @@ QString OptionButtonModel::Button::accessibleDescription() const
     // Only the player's own answer (or a Double Dip first try) is ever red.
     switch (tint) {
     case Tint::Green:
-        return QStringLiteral("correct");
+        return OptionButtonModel::tr("correct");
     case Tint::Red:
-        return QStringLiteral("wrong, your answer");
+        return OptionButtonModel::tr("wrong, your answer");
     case Tint::Plain:
         break;
     }
-    return background == Background::Eliminated ? QStringLiteral("eliminated") : QString();
+    return background == Background::Eliminated ? OptionButtonModel::tr("eliminated") : QString();
 }
 
 QString OptionButtonModel::Button::markLabel() const
@@ -23,9 +23,9 @@ QString OptionButtonModel::markLabel(Tint tint)
 {
     switch (tint) {
     case Tint::Green:
-        return QStringLiteral("Correct");
+        return OptionButtonModel::tr("Correct");
     case Tint::Red:
-        return QStringLiteral("Wrong, your answer");
+        return OptionButtonModel::tr("Wrong, your answer");
     case Tint::Plain:
         break;
     }

@@ -1,10 +1,13 @@
 #include "PartyHostViewController.h"
 
 #include "DebugLog.h"
+#include "Language.h"
 #include "PartyMode.h"
+#include "PartyPageTexts.h"
 #include "PartyServer.h"
 #include "PlayerRecords.h"
 #include "QuestionManager.h"
+#include "QuestionsViewController.h"
 #include "RandomSource.h"
 
 #include <QDateTime>
@@ -40,6 +43,10 @@ PartyHostViewController::PartyHostViewController(const QString& category, quint1
         return std::make_unique<PartyQuestions>(pool, questions, &RandomSource::shared());
     });
     m_server = std::make_unique<PartyServer>(*m_room);
+    // The players' page in the language each phone asks for, else the host's.
+    m_server->setPageTexts([](const QByteArray& acceptLanguage) {
+        return PartyPageTexts::json(PartyPageTexts::languageFor(acceptLanguage, Language::instance()->current()));
+    });
     followRoom();
     m_countdown.setInterval(200);
     connect(&m_countdown, &QTimer::timeout, this, &PartyHostViewController::updateSecondsLeft);
@@ -131,15 +138,8 @@ void PartyHostViewController::updateSecondsLeft()
 QString PartyHostViewController::categoryTitle() const
 {
     if (m_category.isEmpty())
-        return QStringLiteral("All Categories");
-    QString title = m_category;
-    bool start = true;
-    for (QChar& c : title) {
-        if (start)
-            c = c.toUpper();
-        start = c == u' ';
-    }
-    return title;
+        return tr("All Categories");
+    return QuestionsViewController::categoryName(m_category);
 }
 
 QString PartyHostViewController::joinAddress() const

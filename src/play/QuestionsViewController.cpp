@@ -9,6 +9,7 @@
 #include "DebugLog.h"
 #include "ExpertAnalysisView.h"
 #include "InfoAlertView.h"
+#include "Language.h"
 #include "PlatformServices.h"
 #include "PlayerRecords.h"
 #include "Preferences.h"
@@ -31,6 +32,18 @@ QuestionManager& manager()
     return QuestionManager::shared();
 }
 
+// The name of the shipped categories in the player's language.
+const char* const categoryNames[][2] = {
+    {"science", QT_TRANSLATE_NOOP("QuestionsViewController", "Science")},
+    {"history", QT_TRANSLATE_NOOP("QuestionsViewController", "History")},
+    {"geography", QT_TRANSLATE_NOOP("QuestionsViewController", "Geography")},
+    {"sports", QT_TRANSLATE_NOOP("QuestionsViewController", "Sports")},
+    {"music", QT_TRANSLATE_NOOP("QuestionsViewController", "Music")},
+    {"entertainment", QT_TRANSLATE_NOOP("QuestionsViewController", "Entertainment")},
+    {"general", QT_TRANSLATE_NOOP("QuestionsViewController", "General")},
+    {"literature", QT_TRANSLATE_NOOP("QuestionsViewController", "Literature")},
+};
+
 // "science" shows as "Science", "pop culture" as "Pop Culture".
 QString titleCased(const QString& key)
 {
@@ -43,7 +56,21 @@ QString titleCased(const QString& key)
     }
     return title;
 }
+
+// A shipped category by its name in the player's language, any other by its key, title-cased.
+QString categoryTitle(const QString& key)
+{
+    for (const auto& [name, title] : categoryNames)
+        if (key == QLatin1String(name))
+            return QuestionsViewController::tr(title);
+    return titleCased(key);
+}
 } // namespace
+
+QString QuestionsViewController::categoryName(const QString& key)
+{
+    return categoryTitle(key);
+}
 
 QuestionsViewController::QuestionsViewController(QObject* parent)
     : ViewController(parent)
@@ -83,7 +110,7 @@ std::optional<Lifeline> QuestionsViewController::activeLifeline() const
 QString QuestionsViewController::categoryAccessibleName() const
 {
     const QString category = m_categoryText.trimmed();
-    return category.isEmpty() ? QString() : QStringLiteral("Category: ") + category;
+    return category.isEmpty() ? QString() : tr("Category: %1").arg(category);
 }
 
 QString QuestionsViewController::scoreText() const
@@ -91,9 +118,10 @@ QString QuestionsViewController::scoreText() const
     // Play Together: the score of the player whose turn it is.
     if (m_together && m_round) {
         const int player = m_round->currentPlayer();
-        return QStringLiteral("%1: %2").arg(m_together->players.value(player)).arg(m_round->score(player));
+        return tr("%1: %2", "a player's name and score")
+            .arg(m_together->players.value(player), Language::number(m_round->score(player)));
     }
-    return QStringLiteral("Score: %1").arg(score());
+    return tr("Score: %1").arg(Language::number(score()));
 }
 
 void QuestionsViewController::playTogether(const TogetherSetup& setup, const QString& category)
@@ -123,10 +151,12 @@ void QuestionsViewController::showHandOver(int player)
     m_nextButtonHidden = true;
     Q_EMIT layoutChanged();
     // The game's name, not the coming question's category.
-    m_categoryText = QStringLiteral("Play Together   ");
+    m_shownCategory.reset();
+    m_categoryText = tr("Play Together") + QStringLiteral("   ");
     Q_EMIT categoryTextChanged();
     m_handOverShown = true;
-    m_handOverTitle = QStringLiteral("Pass to %1").arg(m_together ? m_together->players.value(player) : QString());
+    m_handOverPlayer = player;
+    m_handOverTitle = tr("Pass to %1").arg(m_together ? m_together->players.value(player) : QString());
     Q_EMIT handOverChanged();
     Q_EMIT scoreChanged();
 }
@@ -154,16 +184,14 @@ void QuestionsViewController::showTogetherResults()
     QStringList lines;
     for (const TogetherStanding& standing : standings) {
         game.standings.append({standing.name, standing.right, standing.points, standing.place});
-        lines.append(QStringLiteral("%1. %2: %3 right, %4 points")
-                         .arg(standing.place)
-                         .arg(standing.name)
-                         .arg(standing.right)
-                         .arg(standing.points));
+        lines.append(tr("%1. %2: %3 right, %4 points")
+                         .arg(Language::number(standing.place), standing.name, Language::number(standing.right),
+                              Language::number(standing.points)));
     }
     TogetherRecords::shared().addGame(game);
     const QPointer<QuestionsViewController> self(this);
     showInfoAlert(new InfoAlertView(
-        QStringLiteral("🏆 Results"), lines.join(u'\n'), QStringLiteral("Play Again"), QStringLiteral("Close"),
+        tr("🏆 Results"), lines.join(u'\n'), tr("Play Again"), tr("Close"),
         [self] {
             if (!self)
                 return;
@@ -195,7 +223,8 @@ void QuestionsViewController::setSelectedCategory(const std::optional<QString>& 
         mode->makeSource({manager(), PlayerRecords::shared(), *category, m_choices, &RandomSource::shared()});
     // Named before the view loads: the round starts there, and its first
     // question is read after the category.
-    m_categoryText = titleCased(*category) + QStringLiteral("   ");
+    m_shownCategory = *category;
+    m_categoryText = categoryTitle(*category) + QStringLiteral("   ");
     beginRound(std::move(mode), std::move(source),
                std::make_unique<PlayerRoundRecords>(PlayerRecords::shared(), *category, m_quizMode), *category);
     Q_EMIT categoryTextChanged();
@@ -240,6 +269,38 @@ void QuestionsViewController::beginRound(std::unique_ptr<RoundMode> mode, std::u
     m_round = new Round(std::move(mode), std::move(source), std::move(services), this);
     connectRound();
     applyCategoryBackground(background); // loads the view: viewDidLoad runs to its end here
+}
+
+void QuestionsViewController::retranslate()
+{
+    if (!m_categoryText.isEmpty()) {
+        // A category's name, or the game's over a hand-over.
+        m_categoryText = (m_shownCategory ? categoryTitle(*m_shownCategory) : tr("Play Together")) + QStringLiteral("   ");
+        Q_EMIT categoryTextChanged();
+    }
+    if (m_handOverShown && m_together) {
+        m_handOverTitle = tr("Pass to %1").arg(m_together->players.value(m_handOverPlayer));
+        Q_EMIT handOverChanged();
+    }
+    if (m_shownTotal > 0)
+        showQuestionCount(m_shownPosition, m_shownTotal);
+    Q_EMIT scoreChanged();
+    Q_EMIT layoutChanged();
+    Q_EMIT timerChanged();
+}
+
+void QuestionsViewController::showQuestionCount(qint64 position, qint64 total)
+{
+    m_shownPosition = position;
+    m_shownTotal = total;
+    m_questionCountText = tr("%1/%2", "question of all questions")
+                              .arg(Language::number(position), Language::number(total));
+    m_questionCountAccessibleName = tr("Question %1 of %2").arg(Language::number(position), Language::number(total));
+    const QString category = categoryAccessibleName();
+    const QString where = m_questionReadsCategory && !category.isEmpty() ? category + QStringLiteral(". ") : QString();
+    m_questionAccessibleName = where + m_questionCountAccessibleName + QStringLiteral(": ")
+                               + m_questionView->questionText();
+    Q_EMIT questionCountTextChanged();
 }
 
 QStringList QuestionsViewController::gradientColors(const QString& category)
@@ -344,7 +405,8 @@ void QuestionsViewController::showQuestion(const Question& question, qint64 posi
 {
     m_questionView->configure(question);
     if (m_round->mode().mixesCategories()) {
-        m_categoryText = titleCased(question.category) + QStringLiteral("   ");
+        m_shownCategory = question.category;
+        m_categoryText = categoryTitle(question.category) + QStringLiteral("   ");
         Q_EMIT categoryTextChanged();
     }
     m_questionShown = true;
@@ -362,17 +424,12 @@ void QuestionsViewController::showQuestion(const Question& question, qint64 posi
     if (m_round->mode().pacesInterstitialsByQuestion() && position % 10 == 0)
         m_appConstant.presentInterstitial(this);
 
-    m_questionCountText = QStringLiteral("%1/%2").arg(position).arg(total);
-    m_questionCountAccessibleName = QStringLiteral("Question %1 of %2").arg(position).arg(total);
     // Where the player is, once per round: the category before its first question.
-    const QString category = categoryAccessibleName();
-    const QString where = !m_firstQuestionShown && !category.isEmpty() ? category + QStringLiteral(". ") : QString();
+    m_questionReadsCategory = !m_firstQuestionShown;
     m_firstQuestionShown = true;
-    m_questionAccessibleName = where + m_questionCountAccessibleName + QStringLiteral(": ")
-                               + m_questionView->questionText();
+    showQuestionCount(position, total);
     m_answerAccessibleText.clear();
     Q_EMIT answerAccessibleTextChanged();
-    Q_EMIT questionCountTextChanged();
     Q_EMIT scrolledToTop();
     Q_EMIT questionOpened();
 }
@@ -398,7 +455,7 @@ void QuestionsViewController::showOutcome(const AnswerOutcome& outcome)
     case AnswerOutcome::Kind::firstTryMissed:
         m_sounds.playWrong();
         m_questionView->markWrongAttempt(outcome.option);
-        Q_EMIT announced(QStringLiteral("Wrong. One more try."));
+        Q_EMIT announced(tr("Wrong. One more try."));
         return;
     case AnswerOutcome::Kind::right:
         m_sounds.playCorrect();
@@ -419,7 +476,7 @@ void QuestionsViewController::showOutcome(const AnswerOutcome& outcome)
     const QChar last = answer.isEmpty() ? QChar() : answer.back();
     if (last != QLatin1Char('.') && last != QLatin1Char('!') && last != QLatin1Char('?'))
         answer += QLatin1Char('.');
-    const QString result = (right ? QStringLiteral("Correct!") : QStringLiteral("Wrong, the answer is ") + answer)
+    const QString result = (right ? tr("Correct!") : tr("Wrong, the answer is %1").arg(answer))
                            + QStringLiteral(" ") + scoreText() + QStringLiteral(".");
     const QString explanation = m_questionView->explanation().trimmed();
     m_answerAccessibleText = explanation.isEmpty() ? result : result + QStringLiteral(" ") + explanation;
@@ -437,7 +494,7 @@ QString QuestionsViewController::optionText(qint64 index) const
 {
     const std::optional<Question>& question = m_questionView->question();
     if (!question || index < 0 || index >= question->options.size())
-        return QStringLiteral("option %1").arg(index + 1);
+        return tr("option %1").arg(Language::number(index + 1));
     return QuestionView::shownText(question->options.at(index), QuestionView::longestOption);
 }
 
@@ -452,8 +509,9 @@ void QuestionsViewController::announceEliminated(const QList<qint64>& options)
         return;
     const QString removed = texts.size() == 1
         ? texts.first()
-        : QStringList(texts.mid(0, texts.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") + texts.last();
-    Q_EMIT announced(QStringLiteral("50:50 removed %1.").arg(removed));
+        : tr("%1 and %2", "the last two of a list of options")
+              .arg(QStringList(texts.mid(0, texts.size() - 1)).join(QStringLiteral(", ")), texts.last());
+    Q_EMIT announced(tr("50:50 removed %1.").arg(removed));
 }
 
 void QuestionsViewController::setNextButtonHidden(bool hidden)
@@ -469,7 +527,7 @@ QString QuestionsViewController::nextButtonTitle() const
 {
     // The answer that ended the round stays in view, with its explanation,
     // until the player asks for the result.
-    return isGameOverPending() ? QStringLiteral("Show Result") : QStringLiteral("Next Question");
+    return isGameOverPending() ? tr("Show Result") : tr("Next Question");
 }
 
 void QuestionsViewController::showNextButton()
@@ -509,17 +567,16 @@ void QuestionsViewController::askBeforeLeaving()
     if (m_timer)
         m_timer->stop();
     m_sounds.stopTicking();
-    auto* alert = new AlertController(QStringLiteral("End this round?"),
-                                      QStringLiteral("This round's answers and score won't be kept."));
+    auto* alert = new AlertController(tr("End this round?"), tr("This round's answers and score won't be kept."));
     const QPointer<QuestionsViewController> self(this);
-    alert->addAction(QStringLiteral("Cancel"), AlertController::ActionStyle::cancel, [self] {
+    alert->addAction(tr("Cancel"), AlertController::ActionStyle::cancel, [self] {
         if (self && self->m_timer) {
             self->m_timer->start();
             self->updateTimerLabel(); // the last seconds tick again
         }
     });
     const QPointer<AlertController> asking(alert);
-    alert->addAction(QStringLiteral("End Round"), AlertController::ActionStyle::defaultStyle, [self, asking] {
+    alert->addAction(tr("End Round"), AlertController::ActionStyle::defaultStyle, [self, asking] {
         if (!self)
             return;
         // The question slides away first; the round closes once it is gone.
@@ -594,12 +651,17 @@ void QuestionsViewController::updateTimerLabel()
     Q_EMIT timerChanged();
 }
 
+QString QuestionsViewController::timerText() const
+{
+    return Language::number(remainingTime());
+}
+
 QString QuestionsViewController::timerAccessibleName() const
 {
     const int left = remainingTime();
     if (left <= 0 && m_round && m_round->mode().timesEachQuestion())
-        return QStringLiteral("Time's up");
-    return left == 1 ? QStringLiteral("1 second left") : QStringLiteral("%1 seconds left").arg(left);
+        return tr("Time's up");
+    return tr("%n second(s) left", nullptr, left);
 }
 
 QString QuestionsViewController::timerAnnouncement() const

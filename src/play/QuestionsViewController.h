@@ -138,7 +138,7 @@ public:
     bool isNextButtonHidden() const { return m_nextButtonHidden; }
     QString nextButtonTitle() const;
     bool isQuestionShown() const { return m_questionShown; }
-    QString timerText() const { return QString::number(remainingTime()); }
+    QString timerText() const;
     bool isTimerTextRed() const { return m_timerTextRed; }
     bool isTimerStarted() const { return m_timerStarted; }
     QString timerAccessibleName() const;
@@ -151,6 +151,8 @@ public:
     // The two colours of a category's background, as theme colour names
     // (upper left, lower right); an unknown category gets two greys.
     static QStringList gradientColors(const QString& category);
+    // A category by its name in the player's language ("Science", "Wissenschaft").
+    static QString categoryName(const QString& key);
     void applyCategoryBackground(const QString& category);
 
     // What the player does.
@@ -206,8 +208,10 @@ protected:
     QUrl viewSource() const override;
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
+    void retranslate() override;
 
 private:
+    void showQuestionCount(qint64 position, qint64 total);
     void beginRound(std::unique_ptr<RoundMode> mode, std::unique_ptr<QuestionSource> source,
                     std::unique_ptr<RoundRecords> records, const QString& background, int players = 1);
     void showHandOver(int player);
@@ -241,6 +245,7 @@ private:
     QString m_togetherCategory;
     bool m_handOverShown = false;
     QString m_handOverTitle;
+    int m_handOverPlayer = 0;
     QuestionView* m_questionView; // a child, so the view that shows it goes first
     LifelineBar* m_lifelineBar;
     AppConstants m_appConstant;
@@ -251,11 +256,16 @@ private:
     Round* m_round = nullptr; // a child: it goes with the screen
 
     QString m_categoryText;
+    // The key of the category named in m_categoryText; none: the game's name.
+    std::optional<QString> m_shownCategory;
     QString m_questionCountText;
     QString m_questionCountAccessibleName;
+    qint64 m_shownPosition = 0; // the question count on view: position of total
+    qint64 m_shownTotal = 0;
     QString m_questionAccessibleName;
     QString m_answerAccessibleText;
     bool m_firstQuestionShown = false;
+    bool m_questionReadsCategory = false; // the question on view is the round's first
     QStringList m_gradientColorNames;
     bool m_timerVisible = false;
     bool m_scoreBelowTimer = false;

@@ -148,7 +148,7 @@ void SceneDelegate::showStoreNotice(const QString& message)
     ViewController* top = m_window ? m_window->topViewController() : nullptr;
     if (!top)
         return;
-    auto* alert = new InfoAlertView(QStringLiteral("Saved Progress"), message, QStringLiteral("OK"));
+    auto* alert = new InfoAlertView(tr("Saved Progress"), message, tr("OK"));
     alert->showOver(top->view());
 }
 

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "DemoAds.h"
+#include "Language.h"
 #include "LaunchOptions.h"
 #include "Motion.h"
 #include "Preferences.h"
@@ -43,6 +44,18 @@ QStringList argumentsOf(int argc, char* argv[])
     return arguments;
 }
 
+// The language asked for by --language CODE or --language=CODE; empty when none.
+QString languageArgument(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i) == u"--language" && i + 1 < arguments.size())
+            return arguments.at(i + 1);
+        if (arguments.at(i).startsWith(u"--language="))
+            return arguments.at(i).section(u'=', 1);
+    }
+    return {};
+}
+
 // --help and --version only print: they must work without a display.
 bool onlyPrints(int argc, char* argv[])
 {
@@ -61,6 +74,8 @@ int main(int argc, char* argv[])
     if (onlyPrints(argc, argv)) {
         QCoreApplication application(argc, argv);
         describeApplication();
+        // The help in the language of --language, else the system's.
+        Language::instance()->use(languageArgument(application.arguments()));
         parseLaunchOptions(application.arguments()); // prints and exits
         return 0;
     }
@@ -88,9 +103,11 @@ int main(int argc, char* argv[])
     if (!options.appearance.isEmpty())
         Theme::instance()->setAppearance(options.appearance == u"dark" ? Theme::Appearance::dark
                                                                        : Theme::Appearance::light);
-    // The sound level and appearance chosen in the settings (the appearance
-    // only without --appearance), before the first frame.
+    // The sound level, appearance and language chosen in the settings (the
+    // appearance only without --appearance, the language only without
+    // --language), before the first frame.
     Preferences::setAppearanceFromCommandLine(!options.appearance.isEmpty());
+    Preferences::setLanguageFromCommandLine(options.language);
     Preferences(UserDefaults::standard()).apply();
     if (options.reduceMotion)
         Motion::instance()->setReduced(true);

@@ -208,7 +208,11 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
         UiHarness ui;
         auto* settings = openSettings(ui, openPicker(ui, QStringLiteral("science")));
-        ui.tap(ui.findVisible(QStringLiteral("settingsButton_0")));
+        // Below the fold of a phone: scrolled into view first, as by the keyboard.
+        QQuickItem* contactUs = ui.findVisible(QStringLiteral("settingsButton_0"));
+        QVERIFY(contactUs);
+        contactUs->forceActiveFocus(Qt::TabFocusReason);
+        ui.tap(contactUs);
         auto* alert = qobject_cast<AlertController*>(settings->presentedViewController());
         QVERIFY(alert);
         QVERIFY(ui.settle());
@@ -244,9 +248,16 @@ private Q_SLOTS:
         FakeServices services;
         UiHarness ui;
         auto* settings = openSettings(ui, openPicker(ui, QStringLiteral("science")));
-        ui.tap(ui.findVisible(QStringLiteral("settingsButton_1")));
+        // The buttons sit below the fold of a phone: each is scrolled into view first.
+        const auto tapInView = [&ui](const QString& name) {
+            QQuickItem* button = ui.findVisible(name);
+            QVERIFY(button);
+            button->forceActiveFocus(Qt::TabFocusReason);
+            ui.tap(button);
+        };
+        tapInView(QStringLiteral("settingsButton_1"));
         QCOMPARE(services.storeReview->requests, 1);
-        ui.tap(ui.findVisible(QStringLiteral("settingsButton_2")));
+        tapInView(QStringLiteral("settingsButton_2"));
         QCOMPARE(services.urls->opened, QList<QUrl>{QUrl(SettingsViewController::developerPageAddress())});
         QVERIFY(!settings->presentedViewController());
     }
@@ -268,7 +279,11 @@ private Q_SLOTS:
         services.urls->opens = false;
         UiHarness ui;
         auto* settings = openSettings(ui, openPicker(ui, QStringLiteral("science")));
-        ui.tap(ui.findVisible(QStringLiteral("settingsButton_2")));
+        // Below the fold of a phone: scrolled into view first, as by the keyboard.
+        QQuickItem* topApps = ui.findVisible(QStringLiteral("settingsButton_2"));
+        QVERIFY(topApps);
+        topApps->forceActiveFocus(Qt::TabFocusReason);
+        ui.tap(topApps);
         QCOMPARE(services.urls->opened.size(), handedOver);
         auto* alert = qobject_cast<AlertController*>(settings->presentedViewController());
         QVERIFY(alert);

@@ -504,7 +504,11 @@ private Q_SLOTS:
         UiHarness ui;
         SettingsViewController* settings = openSettings(ui);
         QVERIFY(settings);
-        ui.tap(ui.findVisible(QStringLiteral("settingsButton_1")));
+        // Below the fold of a phone: scrolled into view first, as by the keyboard.
+        QQuickItem* rate = ui.findVisible(QStringLiteral("settingsButton_1"));
+        QVERIFY(rate);
+        rate->forceActiveFocus(Qt::TabFocusReason);
+        ui.tap(rate);
         auto* alert = qobject_cast<AlertController*>(settings->presentedViewController());
         QVERIFY(alert);
         QVERIFY(ui.settle());
@@ -528,13 +532,15 @@ private Q_SLOTS:
         const QStringList order = {QStringLiteral("soundSwitch"), QStringLiteral("volumeSlider"),
                                    QStringLiteral("appearanceChoice_0"), QStringLiteral("appearanceChoice_1"),
                                    QStringLiteral("appearanceChoice_2"), QStringLiteral("extraTimeSwitch"),
-                                   QStringLiteral("resetProgressButton"),
+                                   QStringLiteral("languageChoice_0"), QStringLiteral("languageChoice_1"),
+                                   QStringLiteral("languageChoice_2"), QStringLiteral("languageChoice_3"),
+                                   QStringLiteral("languageChoice_4"), QStringLiteral("resetProgressButton"),
                                    QStringLiteral("settingsButton_0"), QStringLiteral("settingsButton_1"),
                                    QStringLiteral("settingsButton_2")};
         // Settings open with the focus on their first control.
         QTRY_COMPARE(ui.quickWindow()->activeFocusItem()->objectName(), QStringLiteral("soundSwitch"));
         QStringList reached = {QStringLiteral("soundSwitch")};
-        for (int i = 0; i < 16 && reached.size() < order.size(); ++i) {
+        for (int i = 0; i < 20 && reached.size() < order.size(); ++i) {
             ui.key(Qt::Key_Tab);
             const QString name = ui.quickWindow()->activeFocusItem()->objectName();
             if (order.contains(name) && !reached.contains(name))
@@ -561,7 +567,10 @@ private Q_SLOTS:
         QCOMPARE(settings->extraTime(), true);
         ui.key(Qt::Key_Space);
         QCOMPARE(settings->extraTime(), false);
+        for (int i = 0; i < 5; ++i)
+            ui.key(Qt::Key_Tab); // the five languages
         ui.key(Qt::Key_Tab); // Reset Progress
+        QCOMPARE(ui.quickWindow()->activeFocusItem()->objectName(), QStringLiteral("resetProgressButton"));
         ui.key(Qt::Key_Space);
         QVERIFY(ui.settle());
         QVERIFY(qobject_cast<AlertController*>(settings->presentedViewController()));

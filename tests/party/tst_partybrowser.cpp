@@ -59,6 +59,7 @@ class PartyBrowserTest : public QObject
 
 private Q_SLOTS:
     void threeBrowsersAndNinetySevenBotsToThePodium();
+    void thePageSpeaksTheLanguageTheBrowserAsksFor();
 };
 
 void PartyBrowserTest::threeBrowsersAndNinetySevenBotsToThePodium()
@@ -158,6 +159,47 @@ void PartyBrowserTest::threeBrowsersAndNinetySevenBotsToThePodium()
     }
     QVERIFY(players.waitForFinished(30000));
     QCOMPARE(players.exitCode(), 0);
+}
+
+// A browser asking for German gets the host's German texts, filled in and
+// counted by the page (a name holding "%2" stays as it is); one asking for
+// a language the host has no texts for gets the page's own English.
+void PartyBrowserTest::thePageSpeaksTheLanguageTheBrowserAsksFor()
+{
+    PartyRoom room(PartySettings{}, [](int count) { return std::make_unique<PartyQuestions>(questions(3), count, nullptr); });
+    PartyServer server(room);
+    QStringList asked;
+    server.setPageTexts([&asked](const QByteArray& acceptLanguage) {
+        asked.append(QString::fromLatin1(acceptLanguage));
+        if (!acceptLanguage.startsWith("de"))
+            return QByteArrayLiteral("{}");
+        return QByteArrayLiteral(R"({"language":"de","texts":{"joinTitle":"Beim Quiz mitmachen",)"
+                                 R"("roomCodeLetters":"Der Raumcode hat 4 Buchstaben.","who":"%1 · Raum %2"},)"
+                                 R"("plurals":{"players":["%1 Spieler","%1 Spieler insgesamt"]}})");
+    });
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    QProcess browsers;
+    browsers.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    browsers.start(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral(TRIVORA_BROWSER_LANGUAGE), QStringLiteral("http://127.0.0.1:%1/").arg(server.port()),
+                    room.code()});
+    QVERIFY2(browsers.waitForStarted(10000), "python3 cannot run");
+    QTRY_VERIFY_WITH_TIMEOUT(browsers.state() == QProcess::NotRunning, 120000);
+    const QStringList lines = QString::fromUtf8(browsers.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    qInfo().noquote() << lines.join(u'\n');
+    if (browsers.exitCode() == 77)
+        QSKIP(qPrintable(QStringLiteral("Chromium cannot start here: ") + lines.value(0)));
+    QCOMPARE(browsers.exitCode(), 0);
+    QCOMPARE(lines, (QStringList{
+                        QStringLiteral("page 0 de|Beim Quiz mitmachen"),
+                        QStringLiteral("refused 0 Der Raumcode hat 4 Buchstaben."),
+                        QStringLiteral("joined 0 Anna %2 · Raum ") + room.code() + QStringLiteral("|1 Spieler"),
+                        QStringLiteral("page 1 en|Join the quiz"),
+                        QStringLiteral("refused 1 The room code has 4 letters."),
+                        QStringLiteral("joined 1 Bea · room ") + room.code() + QStringLiteral("|2 players"),
+                    }));
+    QVERIFY(asked.size() >= 2);
+    QVERIFY(asked.first().startsWith(QStringLiteral("de")));
 }
 
 QTEST_GUILESS_MAIN(PartyBrowserTest)

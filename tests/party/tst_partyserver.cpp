@@ -160,6 +160,7 @@ private Q_SLOTS:
     void servesOnlyThePage_data();
     void servesOnlyThePage();
     void pageHasNoInlineScriptOrMarkupSink();
+    void pageCarriesItsTextsInTheLanguageAsked();
     void partyEndToEndWithoutAnswerBeforeReveal();
     void badInputAnsweredPartyGoesOn_data();
     void badInputAnsweredPartyGoesOn();
@@ -234,6 +235,32 @@ void PartyServerTest::pageHasNoInlineScriptOrMarkupSink()
     QVERIFY(script.body.contains("textContent"));
     const HttpReply style = http(host.port(), "GET /party.css HTTP/1.1");
     QVERIFY(!style.body.contains("@import") && !style.body.contains("url("));
+}
+
+// The page's texts come from the host for the phone's Accept-Language, as
+// JSON in an attribute of the page's root, escaped: nothing in them is markup.
+void PartyServerTest::pageCarriesItsTextsInTheLanguageAsked()
+{
+    Host host;
+    const HttpReply english = http(host.port(), "GET / HTTP/1.1");
+    QCOMPARE(english.status, 200);
+    QVERIFY(english.body.contains("<html lang=\"en\">")); // no texts set: the page's own English
+
+    QByteArray asked;
+    host.server.setPageTexts([&asked](const QByteArray& acceptLanguage) {
+        asked = acceptLanguage;
+        return QByteArrayLiteral(R"({"language":"de","texts":{"join":"<b>Mitmachen</b> & \"los\""}})");
+    });
+    const HttpReply german = http(host.port(), "GET / HTTP/1.1", "Accept-Language: de-CH, de;q=0.9\r\n");
+    QCOMPARE(german.status, 200);
+    QCOMPARE(asked, QByteArrayLiteral("de-CH, de;q=0.9"));
+    QVERIFY(german.body.contains(
+        "<html lang=\"en\" data-texts=\"{&quot;language&quot;:&quot;de&quot;,&quot;texts&quot;:{&quot;join&quot;:"
+        "&quot;&lt;b&gt;Mitmachen&lt;/b&gt; &amp; \\&quot;los\\&quot;&quot;}}\">"));
+    QVERIFY(!german.body.contains("<b>"));
+    // Only the page: the script and the style are the same for every language.
+    const HttpReply script = http(host.port(), "GET /party.js HTTP/1.1", "Accept-Language: de\r\n");
+    QVERIFY(!script.body.contains("Mitmachen"));
 }
 
 void PartyServerTest::partyEndToEndWithoutAnswerBeforeReveal()

@@ -93,6 +93,8 @@ private Q_SLOTS:
         QTest::newRow("bad appearance")
             << QStringList{QStringLiteral("--appearance=sepia")}
             << QByteArray("--appearance takes light or dark");
+        QTest::newRow("bad language") << QStringList{QStringLiteral("--language"), QStringLiteral("tlh")}
+                                      << QByteArray("--language takes en, de, es or fr");
         QTest::newRow("party port out of range")
             << QStringList{QStringLiteral("--party"), QStringLiteral("--party-port"), QStringLiteral("70000")}
             << QByteArray("--party-port takes a port from 0 to 65535");
@@ -121,6 +123,9 @@ private Q_SLOTS:
                                  << false;
         QTest::newRow("logging rules") << firstFrame << QStringLiteral("trivora.game=false")
                                        << false;
+        // The debug lines stay English in every language.
+        QTest::newRow("--language de") << firstFrame + QStringList{QStringLiteral("--language"), QStringLiteral("de")}
+                                       << QString() << true;
         QTest::newRow("window-system option left to Qt")
             << firstFrame + QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
             << QString() << true;
@@ -142,6 +147,39 @@ private Q_SLOTS:
             QVERIFY2(result.out.contains("Successfully loaded"), result.out.constData());
         else
             QVERIFY2(result.out.isEmpty(), result.out.constData());
+    }
+
+    // --help in the language of --language, else the system's; no display needed.
+    void helpSpeaksTheLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("expected");
+        const QStringList help{QStringLiteral("--help")};
+        QTest::newRow("English") << help << QStringLiteral("en") << QByteArray("Play the question bank and sounds in <dir>.");
+        QTest::newRow("system German") << help << QStringLiteral("de")
+                                       << QByteArray("Den Fragenkatalog und die Klänge in <dir> spielen.");
+        QTest::newRow("--language over the system")
+            << QStringList{QStringLiteral("--language=fr"), QStringLiteral("--help")} << QStringLiteral("de")
+            << QByteArray("Jouer la banque de questions et les sons de <dir>.");
+        QTest::newRow("--language es") << QStringList{QStringLiteral("--language"), QStringLiteral("es"), QStringLiteral("--help")}
+                                       << QStringLiteral("en")
+                                       << QByteArray("Jugar con el banco de preguntas");
+    }
+    void helpSpeaksTheLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, language);
+        QFETCH(QByteArray, expected);
+        QProcessEnvironment env = noDisplay();
+        env.insert(QStringLiteral("LANGUAGE"), language);
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        const Run result = run(arguments, env);
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.contains(expected), result.out.constData());
+        QVERIFY(result.out.contains("--language <en|de|es|fr>"));
     }
 
     // --party opens the lobby at once and says where: one line, and the page

@@ -195,7 +195,12 @@ inline QList<TextReading> readTexts(QQuickWindow* window, QQuickItem* root)
         const double opacity = effectiveOpacity(item);
         if (text.trimmed().isEmpty() || opacity < 0.05 || !item->isEnabled())
             continue;
-        const QRect area = uncovered(item, glyphRect(item)).toAlignedRect() & screen;
+        // Only what the player sees: a clipping ancestor (a scrolled list, a
+        // sheet) hides the rest, which is read once it is scrolled into view.
+        QRect area = uncovered(item, glyphRect(item)).toAlignedRect() & screen;
+        for (const QQuickItem* holder = item->parentItem(); holder; holder = holder->parentItem())
+            if (holder->clip())
+                area &= holder->mapRectToScene(QRectF(0, 0, holder->width(), holder->height())).toAlignedRect();
         if (area.width() < 2 || area.height() < 2)
             continue;
         TextReading reading;

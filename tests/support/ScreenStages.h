@@ -184,6 +184,15 @@ inline QQuickItem* statistics(UiHarness& ui)
 // ---- The host's screens of a party -----------------------------------------
 // A party of all categories opened from the menu, on loopback, with players
 // of long names seated, moved on to `stage`.
+inline const QStringList& partyNames()
+{
+    static const QStringList names = {QStringLiteral("Wolfgang Amadeus M."), QStringLiteral("Ada"),
+                                      QStringLiteral("Bartholomew Quince"), QStringLiteral("Zoë 👍"),
+                                      QStringLiteral("Chidinma Okonkwo-E"), QStringLiteral("Li"),
+                                      QStringLiteral("Marguerite Yourcena"), QStringLiteral("José")};
+    return names;
+}
+
 inline QQuickItem* party(UiHarness& ui, const QString& stage)
 {
     PartyHostViewController::setDefaultListenAddress(QHostAddress::LocalHost);
@@ -194,9 +203,7 @@ inline QQuickItem* party(UiHarness& ui, const QString& stage)
     if (!host)
         return nullptr;
     PartyRoom& room = host->room();
-    const QStringList names = {QStringLiteral("Wolfgang Amadeus M."), QStringLiteral("Ada"), QStringLiteral("Bartholomew Quince"),
-                               QStringLiteral("Zoë 👍"), QStringLiteral("Chidinma Okonkwo-E"), QStringLiteral("Li"),
-                               QStringLiteral("Marguerite Yourcena"), QStringLiteral("José")};
+    const QStringList& names = partyNames();
     QString lastSeat;
     const QMetaObject::Connection seating =
         QObject::connect(&room, &PartyRoom::seated, &room, [&lastSeat](const QString& token) { lastSeat = token; });

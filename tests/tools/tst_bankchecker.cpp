@@ -2,6 +2,8 @@
 #include "BankFiles.h"
 #include "BankFixture.h"
 
+#include <QDir>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTest>
 
@@ -529,6 +531,162 @@ private Q_SLOTS:
         QCOMPARE(messagesOf(report, BankFinding::Severity::warning), warnings);
         QVERIFY(report.isClean());
         QCOMPARE(report.passes(true), warnings.isEmpty());
+    }
+
+    // Numbers as the bank's language writes them: decimal commas, points or
+    // spaces between thousands, its words for years before Christ.
+    void readsNumbersInTheBanksLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QList<double>>("values");
+        const auto list = [](std::initializer_list<const char*> texts) {
+            QStringList options;
+            for (const char* text : texts)
+                options.append(QString::fromUtf8(text));
+            return options;
+        };
+        QTest::newRow("en thousands and decimals") << "en" << list({"1,500 m", "2.5 m"}) << QList<double>{1500, 2.5};
+        QTest::newRow("en BC") << "en" << list({"44 BC", "14 AD"}) << QList<double>{};
+        QTest::newRow("en BC years") << "en" << list({"49 BC", "44 BC"}) << QList<double>{-49, -44};
+        QTest::newRow("es decimal comma") << "es" << list({"1,5 km", "12,25 km"}) << QList<double>{1.5, 12.25};
+        QTest::newRow("es thousands point") << "es" << list({"1.500 m", "800 m"}) << QList<double>{1500, 800};
+        QTest::newRow("es a. C.") << "es" << list({"49 a. C.", "44 a. C."}) << QList<double>{-49, -44};
+        QTest::newRow("de v. Chr.") << "de" << list({"753 v. Chr.", "509 v. Chr."}) << QList<double>{-753, -509};
+        QTest::newRow("de Dezimalkomma") << "de" << list({"3,14", "2,72"}) << QList<double>{3.14, 2.72};
+        QTest::newRow("fr espace fine") << "fr" << list({"1\u202F500 m", "12\u00A0000 m"}) << QList<double>{1500, 12000};
+        QTest::newRow("fr av. J.-C.") << "fr" << list({"52 av. J.-C.", "44 av. J.-C."}) << QList<double>{-52, -44};
+        // In Spanish "1,500" is one and a half, not fifteen hundred.
+        QTest::newRow("es reads 1,500 as a decimal") << "es" << list({"1,500", "2"}) << QList<double>{1.5, 2};
+    }
+    void readsNumbersInTheBanksLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, options);
+        QFETCH(QList<double>, values);
+        const auto read = numericValues(options, BankLanguage::of(language));
+        if (values.isEmpty()) {
+            QVERIFY(!read);
+            return;
+        }
+        QVERIFY(read);
+        QCOMPARE(*read, values);
+    }
+
+    // A bank in resources/es: its true/false questions begin with
+    // "Verdadero o falso: ", and its numbers are read the Spanish way.
+    void checksABankInItsLanguage()
+    {
+        BankFixture bank;
+        const QString spanish = bank.bundle().resourceDirectory() + QStringLiteral("/es");
+        QVERIFY(QDir().mkpath(spanish));
+        const auto write = [&spanish](const QString& name, const QJsonArray& questions) {
+            QFile file(spanish + u'/' + name + QStringLiteral(".json"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(questions).toJson());
+        };
+        write(QStringLiteral("questions"), BankFixture::questions(QStringLiteral("music"), 900, 5));
+        qint64 firstId = 1000;
+        for (const QString& name : categoryQuestionFiles()) {
+            write(name, BankFixture::questions(name, firstId, 5));
+            firstId += 1000;
+        }
+        QJsonArray science = BankFixture::questions(QStringLiteral("science"), 1000, 5);
+        science.append(question(1100, QStringLiteral("science"), QStringLiteral("El Sol es una estrella."),
+                                {QStringLiteral("Verdadero"), QStringLiteral("Falso")}, 0, QStringLiteral("Porque sí.")));
+        science.append(question(1101, QStringLiteral("science"), QStringLiteral("Verdadero o falso: la Luna es una estrella."),
+                                {QStringLiteral("Verdadero"), QStringLiteral("Falso")}, 1, QStringLiteral("Es un satélite.")));
+        science.append(question(1102, QStringLiteral("science"), QStringLiteral("¿Cuánto mide?"),
+                                {QStringLiteral("1,5 m"), QStringLiteral("12,25 m"), QStringLiteral("2,75 m")}, 0,
+                                QStringLiteral("Porque sí.")));
+        // Ascending in Spanish (800, 1500, 12000); in English 800, 1.5, 12.
+        science.append(question(1103, QStringLiteral("science"), QStringLiteral("¿A qué altura?"),
+                                {QStringLiteral("800 m"), QStringLiteral("1.500 m"), QStringLiteral("12.000 m")}, 1,
+                                QStringLiteral("Porque sí.")));
+        // A title in « » gives away the answer of another question as it would in curly quotes.
+        science.append(question(1104, QStringLiteral("science"), QStringLiteral("¿Qué novela abre con un hidalgo de la Mancha?"),
+                                {QStringLiteral("Don Quijote"), QStringLiteral("La Celestina")}, 0, QStringLiteral("Porque sí.")));
+        science.append(question(1105, QStringLiteral("science"), QStringLiteral("¿En qué siglo se publicó «Don Quijote»?"),
+                                {QStringLiteral("XV"), QStringLiteral("XVII")}, 1, QStringLiteral("Porque sí.")));
+        // A place that ends in its side is no person's surname; a surname still is.
+        science.append(question(1106, QStringLiteral("science"), QStringLiteral("¿Dónde está Belfast?"),
+                                {QStringLiteral("Irlanda del Norte"), QStringLiteral("País de Gales")}, 0, QStringLiteral("Porque sí.")));
+        science.append(question(1107, QStringLiteral("science"), QStringLiteral("¿Qué río desemboca en el mar del Norte en Róterdam?"),
+                                {QStringLiteral("Rin"), QStringLiteral("Sena")}, 0, QStringLiteral("Porque sí.")));
+        science.append(question(1108, QStringLiteral("science"), QStringLiteral("¿Quién escribió «Novelas ejemplares»?"),
+                                {QStringLiteral("Miguel de Cervantes"), QStringLiteral("Lope de Vega")}, 0,
+                                QStringLiteral("Porque sí.")));
+        science.append(question(1109, QStringLiteral("science"), QStringLiteral("¿En qué ciudad murió Cervantes?"),
+                                {QStringLiteral("Madrid"), QStringLiteral("Sevilla")}, 0, QStringLiteral("Porque sí.")));
+        write(QStringLiteral("science"), science);
+        const BankReport report = checkBank(spanish);
+        QCOMPARE(messagesOf(report, BankFinding::Severity::warning),
+                 (QStringList{QStringLiteral("science.json: question 1100 (position 5): a true/false question should "
+                                             "begin with \"Verdadero o falso: \""),
+                              QStringLiteral("science.json: question 1102 (position 7): numeric options are not in "
+                                             "ascending order"),
+                              QStringLiteral("science.json: question 1105 (position 10): its text names \"Don Quijote\", "
+                                             "the answer of question 1104"),
+                              QStringLiteral("science.json: question 1109 (position 14): its text names \"Cervantes\" "
+                                             "(of \"Miguel de Cervantes\"), the answer of question 1108")}));
+        // Read as English the points are decimal points, and "Verdadero" no "True".
+        const BankReport english = checkBank(spanish, BankLanguage::of(QStringLiteral("en")));
+        QCOMPARE(messagesOf(english, BankFinding::Severity::warning),
+                 (QStringList{QStringLiteral("science.json: question 1102 (position 7): numeric options are not in "
+                                             "ascending order"),
+                              QStringLiteral("science.json: question 1103 (position 8): numeric options are not in "
+                                             "ascending order"),
+                              QStringLiteral("science.json: question 1105 (position 10): its text names \"Don Quijote\", "
+                                             "the answer of question 1104"),
+                              QStringLiteral("science.json: question 1107 (position 12): its text names \"Norte\" "
+                                             "(of \"Irlanda del Norte\"), the answer of question 1106"),
+                              QStringLiteral("science.json: question 1109 (position 14): its text names \"Cervantes\" "
+                                             "(of \"Miguel de Cervantes\"), the answer of question 1108")}));
+    }
+
+    // Read in Spanish, question words ("¿Cuántos", "¿Qué") and "Verdadero" and
+    // "Falso" say nothing of a subject; read as English they are names.
+    void asksTheSameFactInSpanish_data()
+    {
+        QTest::addColumn<Question>("a");
+        QTest::addColumn<Question>("b");
+        QTest::addColumn<bool>("inSpanish");
+        QTest::addColumn<bool>("asEnglish");
+        auto q = [](qint64 id, const QString& category, const QString& text, const QStringList& options, int correct) {
+            return plainQuestion(id, category, text, options, correct, QStringLiteral("Porque sí."));
+        };
+        const QStringList five = {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
+        QTest::newRow("one count, other subjects")
+            << q(2001, QStringLiteral("sports"), QStringLiteral("¿Cuántos aros aparecen en la bandera olímpica?"), five, 1)
+            << q(2002, QStringLiteral("sports"), QStringLiteral("¿Cuántos puntos vale un ensayo en el rugby?"), five, 1)
+            << false << true;
+        const QStringList countries = {QStringLiteral("Polonia"), QStringLiteral("Hungría")};
+        QTest::newRow("one country, other subjects")
+            << q(8001, QStringLiteral("general"), QStringLiteral("¿Qué país tiene como moneda el esloti?"), countries, 0)
+            << q(5001, QStringLiteral("history"), QStringLiteral("¿Qué país invadió Alemania en 1939?"), countries, 0)
+            << false << true;
+        const QStringList trueFalse = {QStringLiteral("Verdadero"), QStringLiteral("Falso")};
+        QTest::newRow("two false statements")
+            << q(1001, QStringLiteral("science"), QStringLiteral("Verdadero o falso: la araña es un insecto."), trueFalse, 1)
+            << q(8001, QStringLiteral("general"), QStringLiteral("Verdadero o falso: el tomate es una verdura."), trueFalse, 1)
+            << false << true;
+        QTest::newRow("one volcano, one town")
+            << q(4001, QStringLiteral("geography"), QStringLiteral("¿Qué volcán sepultó Pompeya en el año 79?"),
+                 {QStringLiteral("Etna"), QStringLiteral("Vesubio")}, 1)
+            << q(5001, QStringLiteral("history"), QStringLiteral("¿Qué volcán sepultó la ciudad de Pompeya en el 79?"),
+                 {QStringLiteral("Monte Vesubio"), QStringLiteral("Monte Etna")}, 0)
+            << true << true;
+    }
+    void asksTheSameFactInSpanish()
+    {
+        QFETCH(Question, a);
+        QFETCH(Question, b);
+        QFETCH(bool, inSpanish);
+        QFETCH(bool, asEnglish);
+        const BankLanguage spanish = BankLanguage::of(QStringLiteral("es"));
+        QCOMPARE(::askTheSameFact(a, b, spanish), inSpanish);
+        QCOMPARE(::askTheSameFact(b, a, spanish), inSpanish);
+        QCOMPARE(::askTheSameFact(a, b), asEnglish);
     }
 
     void statsShowDifficultyAndNumericAnswers()

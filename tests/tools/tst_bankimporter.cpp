@@ -142,6 +142,28 @@ private Q_SLOTS:
         QCOMPARE(positions, (QList<int>{0, 1, 2, 3, 0, 1, 2, 3}));
     }
 
+    // A source in Spanish: its true/false questions worded in Spanish, its
+    // numbers (decimal commas) in ascending order.
+    void readsASourceInItsLanguage()
+    {
+        ImportResult result;
+        readSource(ImportFormat::openTriviaQA, QStringLiteral("science"),
+                   QStringLiteral("#Q El Sol es una estrella.\n^ Verdadero\nA Verdadero\nB Falso\n\n"
+                                  "#Q Verdadero o falso: la Luna es una estrella.\n^ Falso\nA Falso\nB Verdadero\n\n"
+                                  "#Q ¿Cuánto mide?\n^ 2,75 m\nA 12,25 m\nB 2,75 m\nC 1,5 m\n")
+                       .toUtf8(),
+                   result, BankLanguage::of(QStringLiteral("es")));
+        QCOMPARE(result.questions.size(), 3);
+        QCOMPARE(result.questions.at(0).questionText, QStringLiteral("Verdadero o falso: El Sol es una estrella."));
+        QCOMPARE(result.questions.at(0).options, (QStringList{QStringLiteral("Verdadero"), QStringLiteral("Falso")}));
+        QCOMPARE(result.questions.at(0).correctAnswerIndex, 0);
+        QCOMPARE(result.questions.at(1).questionText, QStringLiteral("Verdadero o falso: la Luna es una estrella."));
+        QCOMPARE(result.questions.at(1).correctAnswerIndex, 1);
+        QCOMPARE(result.questions.at(2).options,
+                 (QStringList{QStringLiteral("1,5 m"), QStringLiteral("2,75 m"), QStringLiteral("12,25 m")}));
+        QCOMPARE(result.questions.at(2).correctAnswerIndex, 1);
+    }
+
     void decodesHtmlEntities_data()
     {
         QTest::addColumn<QString>("html");

@@ -109,10 +109,53 @@ bool opensAPlaceOrTitle(const QString& word)
     return words.contains(word);
 }
 
-QString surnameOf(const QString& answer)
+// Spanish names its places and titles noun first: "Mar Caspio", "Canal de
+// Mozambique", "Río Grande", "Territorio del Norte", "Premio Nobel"; and ends
+// a name of a place with its side or size: "Irlanda del Norte", "Estados
+// Unidos", "América Central".
+bool opensASpanishPlaceOrTitle(const QString& word)
+{
+    static const QSet<QString> words = {
+        QStringLiteral("El"),       QStringLiteral("La"),        QStringLiteral("Los"),
+        QStringLiteral("Las"),      QStringLiteral("Un"),        QStringLiteral("Una"),
+        QStringLiteral("Mar"),      QStringLiteral("Río"),       QStringLiteral("Canal"),
+        QStringLiteral("Océano"),   QStringLiteral("Estrecho"),  QStringLiteral("Isla"),
+        QStringLiteral("Islas"),    QStringLiteral("Desierto"),  QStringLiteral("Imperio"),
+        QStringLiteral("Reino"),    QStringLiteral("República"), QStringLiteral("Estados"),
+        QStringLiteral("Unión"),    QStringLiteral("Territorio"), QStringLiteral("Monte"),
+        QStringLiteral("Montes"),   QStringLiteral("Lago"),      QStringLiteral("Cabo"),
+        QStringLiteral("Puerto"),   QStringLiteral("Golfo"),     QStringLiteral("Cordillera"),
+        QStringLiteral("Península"), QStringLiteral("Bahía"),    QStringLiteral("Sierra"),
+        QStringLiteral("Premio"),   QStringLiteral("Copa"),      QStringLiteral("Trofeo"),
+        QStringLiteral("Torre"),    QStringLiteral("Palacio"),   QStringLiteral("Plaza"),
+        QStringLiteral("Calle"),    QStringLiteral("Teatro"),    QStringLiteral("Orquesta"),
+        QStringLiteral("Partido"),  QStringLiteral("Tratado"),   QStringLiteral("Juegos"),
+        QStringLiteral("Iglesia"),  QStringLiteral("Dinastía"),  QStringLiteral("Revolución"),
+        QStringLiteral("Compañía"), QStringLiteral("Gran"),      QStringLiteral("Nueva"),
+        QStringLiteral("Nuevo"),    QStringLiteral("San"),       QStringLiteral("Santa"),
+        QStringLiteral("Santo"),
+    };
+    return words.contains(word);
+}
+
+bool endsASpanishPlace(const QString& word)
+{
+    static const QSet<QString> words = {
+        QStringLiteral("Norte"),    QStringLiteral("Sur"),       QStringLiteral("Este"),
+        QStringLiteral("Oeste"),    QStringLiteral("Grande"),    QStringLiteral("Unidos"),
+        QStringLiteral("Unido"),    QStringLiteral("Central"),   QStringLiteral("Occidental"),
+        QStringLiteral("Oriental"), QStringLiteral("Mayor"),     QStringLiteral("Menor"),
+        QStringLiteral("Bajos"),    QStringLiteral("Meridional"), QStringLiteral("Septentrional"),
+    };
+    return words.contains(word);
+}
+
+QString surnameOf(const QString& answer, const BankLanguage& language)
 {
     const QStringList words = answer.split(u' ', Qt::SkipEmptyParts);
     if (words.size() < 2 || words.size() > 4 || opensAPlaceOrTitle(words.first()))
+        return {};
+    if (language.code == u"es" && (opensASpanishPlaceOrTitle(words.first()) || endsASpanishPlace(words.last())))
         return {};
     for (const QString& word : words)
         if (!isNameParticle(word) && !word.front().isUpper())
@@ -139,8 +182,38 @@ bool isNumber(const QStringList& words)
 // two digits or more); a name is such a word written with a capital, or a
 // number.
 
-bool isCommonWord(const QString& lower)
+// The Spanish words that say nothing of a subject: articles, prepositions,
+// pronouns, the question words ("¿Cuántos", "¿Qué"), and "verdadero" and
+// "falso".
+bool isCommonSpanishWord(const QString& lower)
 {
+    static const QSet<QString> words = [] {
+        QSet<QString> set;
+        const char* const list[] = {
+            "a", "al", "algo", "algún", "alguna", "algunas", "alguno", "algunos", "ante", "antes",
+            "así", "aunque", "bajo", "cada", "casi", "como", "cómo", "con", "contra", "cual", "cuál",
+            "cuales", "cuáles", "cuando", "cuándo", "cuanto", "cuánto", "cuánta", "cuántas", "cuántos",
+            "de", "del", "desde", "donde", "dónde", "durante", "e", "el", "él", "ella", "ellas", "ellos",
+            "en", "entre", "era", "eran", "es", "esa", "esas", "ese", "eso", "esos", "esta", "está",
+            "estas", "este", "esto", "estos", "fue", "fueron", "ha", "había", "han", "hasta", "hay",
+            "la", "las", "le", "les", "lo", "los", "más", "muy", "ni", "no", "nos", "o", "otra", "otras",
+            "otro", "otros", "para", "pero", "por", "porque", "qué", "que", "quien", "quién", "quienes",
+            "quiénes", "se", "sea", "ser", "si", "sí", "sido", "sin", "sobre", "son", "su", "sus",
+            "también", "tan", "tanto", "tiene", "tienen", "toda", "todas", "todo", "todos", "tras",
+            "tu", "tú", "un", "una", "unas", "uno", "unos", "y", "ya", "según", "cuyo", "cuya",
+            "llamado", "llamada", "conocido", "conocida", "verdadero", "falso", "c",
+        };
+        for (const char* word : list)
+            set.insert(QString::fromUtf8(word));
+        return set;
+    }();
+    return words.contains(lower);
+}
+
+bool isCommonWord(const QString& lower, const BankLanguage& language)
+{
+    if (language.code == u"es")
+        return isCommonSpanishWord(lower);
     static const QSet<QString> words = [] {
         QSet<QString> set;
         const char* const list[] = {
@@ -171,32 +244,32 @@ bool isAllDigits(const QString& word)
     return std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.isDigit(); });
 }
 
-bool isSubjectWord(const QString& word)
+bool isSubjectWord(const QString& word, const BankLanguage& language)
 {
     if (isAllDigits(word))
         return word.size() >= 2;
-    return word.size() >= 3 && !isCommonWord(word.toLower());
+    return word.size() >= 3 && !isCommonWord(word.toLower(), language);
 }
 
-QSet<QString> subjectWordsOf(const QString& text)
+QSet<QString> subjectWordsOf(const QString& text, const BankLanguage& language)
 {
     QSet<QString> set;
     for (const QString& word : wordsOf(text))
-        if (isSubjectWord(word))
+        if (isSubjectWord(word, language))
             set.insert(word.toLower());
     return set;
 }
 
-bool isName(const QString& word)
+bool isName(const QString& word, const BankLanguage& language)
 {
-    return isSubjectWord(word) && (word.front().isUpper() || isAllDigits(word));
+    return isSubjectWord(word, language) && (word.front().isUpper() || isAllDigits(word));
 }
 
-QSet<QString> namesOf(const QString& text)
+QSet<QString> namesOf(const QString& text, const BankLanguage& language)
 {
     QSet<QString> set;
     for (const QString& word : wordsOf(text))
-        if (isName(word))
+        if (isName(word, language))
             set.insert(word.toLower());
     return set;
 }
@@ -222,30 +295,33 @@ struct FactView
     QSet<QString> subject;   // subject words of the text
 };
 
-bool isTrueOrFalse(const Question& q)
+// Options exactly the language's "True" and "False".
+bool isTrueOrFalse(const Question& q, const BankLanguage& language = {})
 {
     QStringList options;
     for (const QString& option : q.options)
         options.append(option.trimmed());
     options.sort();
-    return options == QStringList{QStringLiteral("False"), QStringLiteral("True")};
+    QStringList trueAndFalse{language.trueWord, language.falseWord};
+    trueAndFalse.sort();
+    return options == trueAndFalse;
 }
 
-FactView factViewOf(const Question& q)
+FactView factViewOf(const Question& q, const BankLanguage& language)
 {
     FactView view;
     view.textWords = lowered(wordsOf(q.questionText));
     if (q.correctAnswerIndex >= 0 && q.correctAnswerIndex < q.options.size())
         view.answerWords = lowered(wordsOf(q.options.at(q.correctAnswerIndex)));
-    view.trueOrFalse = isTrueOrFalse(q);
+    view.trueOrFalse = isTrueOrFalse(q, language);
     view.statedWords = lowered(wordsOf(q.questionText + u'\n' + q.explanation));
-    view.names = namesOf(q.questionText);
-    view.subject = subjectWordsOf(q.questionText);
+    view.names = namesOf(q.questionText, language);
+    view.subject = subjectWordsOf(q.questionText, language);
     return view;
 }
 
 // "Vesuvius" and "Mount Vesuvius" agree; "Gregory I" and "Gregory XIII" do not.
-bool answersAgree(const QStringList& a, const QStringList& b)
+bool answersAgree(const QStringList& a, const QStringList& b, const BankLanguage& language)
 {
     if (a.isEmpty() || b.isEmpty())
         return false;
@@ -254,7 +330,7 @@ bool answersAgree(const QStringList& a, const QStringList& b)
     const QStringList& shorter = a.size() < b.size() ? a : b;
     const QStringList& longer = a.size() < b.size() ? b : a;
     const bool ordinary = std::all_of(shorter.cbegin(), shorter.cend(),
-                                      [](const QString& word) { return !isSubjectWord(word); });
+                                      [&](const QString& word) { return !isSubjectWord(word, language); });
     return !ordinary && containsRun(longer, shorter);
 }
 
@@ -275,13 +351,13 @@ bool oneWithinTheOther(const QSet<QString>& a, const QSet<QString>& b)
     return !smaller.isEmpty() && larger.contains(smaller);
 }
 
-bool sameFact(const FactView& a, const FactView& b)
+bool sameFact(const FactView& a, const FactView& b, const BankLanguage& language)
 {
     if (!a.textWords.isEmpty() && a.textWords == b.textWords)
         return true;
     if (a.answerWords.isEmpty() || b.answerWords.isEmpty() || a.trueOrFalse || b.trueOrFalse)
         return false;
-    if (answersAgree(a.answerWords, b.answerWords)) {
+    if (answersAgree(a.answerWords, b.answerWords, language)) {
         return oneWithinTheOther(without(a.names, a.answerWords, b.answerWords),
                                  without(b.names, a.answerWords, b.answerWords))
                || oneWithinTheOther(without(a.subject, a.answerWords, b.answerWords),
@@ -329,8 +405,9 @@ const QStringList& difficultyLevels()
 class Checker
 {
 public:
-    explicit Checker(QString directory)
+    Checker(QString directory, BankLanguage language)
         : m_directory(std::move(directory))
+        , m_language(std::move(language))
     {
     }
 
@@ -460,7 +537,7 @@ private:
     void checkNumericOrder(const QString& fileName, const QString& where, const Question& q,
                            bool answerInRange)
     {
-        const auto values = numericValues(q.options);
+        const auto values = numericValues(q.options, m_language);
         if (!values)
             return;
         m_report.stats.numericQuestions += 1;
@@ -472,11 +549,11 @@ private:
 
     void checkTrueOrFalse(const QString& fileName, const QString& where, const Question& q)
     {
-        if (!isTrueOrFalse(q))
+        if (!isTrueOrFalse(q, m_language))
             return;
-        if (!q.questionText.trimmed().startsWith(QLatin1String("True or false: ")))
-            warn(fileName, where + QStringLiteral("a true/false question should begin with "
-                                                  "\"True or false: \""));
+        if (!q.questionText.trimmed().startsWith(m_language.trueOrFalsePrefix))
+            warn(fileName, where + QStringLiteral("a true/false question should begin with \"%1\"")
+                                       .arg(m_language.trueOrFalsePrefix));
     }
 
     void checkLengths(const QString& fileName, const QString& where, const Question& q)
@@ -531,7 +608,7 @@ private:
             const bool year = isNumber(words) && words.join(QString()).size() >= minimumYearDigits;
             if (words.size() > 1 || year)
                 index[words.first()].append({words, false, i});
-            const QString surname = surnameOf(entry.answer);
+            const QString surname = surnameOf(entry.answer, m_language);
             if (!surname.isEmpty())
                 index[surname.toLower()].append({QStringList{surname}, true, i});
         }
@@ -580,12 +657,12 @@ private:
         QList<FactView> views;
         views.reserve(m_entries.size());
         for (const Entry& entry : m_entries)
-            views.append(factViewOf(entry.question));
+            views.append(factViewOf(entry.question, m_language));
 
         QSet<QPair<qsizetype, qsizetype>> sameFacts;
-        for (const auto& [earlier, later] : sameFactCandidates(views)) {
+        for (const auto& [earlier, later] : sameFactCandidates(views, m_language)) {
             {
-                if (!sameFact(views.at(earlier), views.at(later)))
+                if (!sameFact(views.at(earlier), views.at(later), m_language))
                     continue;
                 sameFacts.insert({earlier, later});
                 const Entry& first = m_entries.at(earlier);
@@ -605,10 +682,10 @@ private:
         for (const Entry& entry : m_entries) {
             const Question& q = entry.question;
             const QSet<QString> all =
-                namesOf(q.questionText + u'\n' + q.options.join(u'\n') + u'\n' + q.explanation);
+                namesOf(q.questionText + u'\n' + q.options.join(u'\n') + u'\n' + q.explanation, m_language);
             for (const QString& word : all)
                 questionsUsing[word] += 1;
-            stated.append(namesOf(q.questionText + u'\n' + q.explanation));
+            stated.append(namesOf(q.questionText + u'\n' + q.explanation, m_language));
         }
 
         // Answers worth looking for, indexed by their first word: not true or
@@ -648,11 +725,11 @@ private:
                         const QStringList& answer = views.at(other).answerWords;
                         if (at + answer.size() > words.size()
                             || !std::equal(answer.cbegin(), answer.cend(), words.cbegin() + at)
-                            || answersAgree(answer, views.at(i).answerWords))
+                            || answersAgree(answer, views.at(i).answerWords, m_language))
                             continue;
                         const QString subject =
                             sharedSubject(stated.at(i), owner.questionText, questionsUsing,
-                                          answer, views.at(i).answerWords);
+                                          answer, views.at(i).answerWords, m_language);
                         if (!subject.isEmpty()) {
                             reported.insert(other);
                             warn(entry.file,
@@ -704,7 +781,8 @@ private:
     // those with one text or one answer, answers that share a word, and those
     // where one names the other's answer. Comparing every pair would take
     // minutes for a bank of tens of thousands of questions.
-    static QList<QPair<qsizetype, qsizetype>> sameFactCandidates(const QList<FactView>& views)
+    static QList<QPair<qsizetype, qsizetype>> sameFactCandidates(const QList<FactView>& views,
+                                                                 const BankLanguage& language)
     {
         QHash<QString, QList<qsizetype>> groups;         // by text, by answer, by answer word
         QHash<QString, QList<qsizetype>> answersByFirstWord;
@@ -716,7 +794,7 @@ private:
                 continue;
             groups[u'a' + view.answerWords.join(u' ')].append(i);
             for (const QString& word : QSet<QString>(view.answerWords.cbegin(), view.answerWords.cend()))
-                if (isSubjectWord(word))
+                if (isSubjectWord(word, language))
                     groups[u'w' + word].append(i);
             answersByFirstWord[view.answerWords.first()].append(i);
         }
@@ -750,11 +828,12 @@ private:
     // questions use, as `otherText` writes it; empty when there is none.
     static QString sharedSubject(const QSet<QString>& stated, const QString& otherText,
                                  const QHash<QString, int>& questionsUsing,
-                                 const QStringList& answer, const QStringList& ownAnswer)
+                                 const QStringList& answer, const QStringList& ownAnswer,
+                                 const BankLanguage& language)
     {
         for (const QString& word : wordsOf(otherText)) {
             const QString lower = word.toLower();
-            if (isName(word) && stated.contains(lower) && !answer.contains(lower)
+            if (isName(word, language) && stated.contains(lower) && !answer.contains(lower)
                 && !ownAnswer.contains(lower) && questionsUsing.value(lower) <= maximumSubjectQuestions)
                 return word;
         }
@@ -855,6 +934,7 @@ private:
     }
 
     QString m_directory;
+    BankLanguage m_language;
     BankReport m_report;
     QHash<qint64, SeenId> m_seenIds;
     QMap<QString, int> m_categoryCounts;
@@ -886,12 +966,17 @@ int BankReport::warningCount() const
 
 BankReport checkBank(const QString& resourceDirectory)
 {
-    return Checker(resourceDirectory).run();
+    return checkBank(resourceDirectory, BankLanguage::ofDirectory(resourceDirectory));
 }
 
-bool askTheSameFact(const Question& a, const Question& b)
+BankReport checkBank(const QString& resourceDirectory, const BankLanguage& language)
 {
-    return sameFact(factViewOf(a), factViewOf(b));
+    return Checker(resourceDirectory, language).run();
+}
+
+bool askTheSameFact(const Question& a, const Question& b, const BankLanguage& language)
+{
+    return sameFact(factViewOf(a, language), factViewOf(b, language), language);
 }
 
 QString formatCheck(const BankReport& report, bool strict)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "NumericOptions.h"
+
 // What the checker found in one resource directory.
 struct BankFinding
 {
@@ -78,7 +80,17 @@ struct BankReport
 // few questions of the bank use), or that names it while the other names its
 // own answer in turn, one of the two answers being of two words or more or a
 // year.
+//
+// The bank's language is its folder's name where that is one of the game's
+// other languages (resources/es): its numbers ("1,5", "1.500"), years
+// ("44 a. C.") and true/false wording ("Verdadero o falso: ") are read so,
+// and so are its common words ("¿Cuántos", "el") and, in Spanish, names of
+// places and titles that put the noun first ("Mar Caspio", "Premio Nobel")
+// or end in a side or size ("Irlanda del Norte", "Estados Unidos"): these
+// are not read as a person's surname.
+
 BankReport checkBank(const QString& resourceDirectory);
+BankReport checkBank(const QString& resourceDirectory, const BankLanguage& language);
 
 // Whether two questions ask the same fact, so that one of them gives the
 // other away when both come up in a round:
@@ -94,7 +106,9 @@ BankReport checkBank(const QString& resourceDirectory);
 //   table salt").
 // The words of the answers and common words ("which", "the") do not count
 // toward a subject, and true/false statements never agree by their answers.
-bool askTheSameFact(const Question& a, const Question& b);
+// The words are read in `language`: its common words ("¿Cuántos", "el")
+// and its true/false wording do not count.
+bool askTheSameFact(const Question& a, const Question& b, const BankLanguage& language = {});
 
 // A name (a capitalised word or a number) marks a subject shared across
 // categories when at most this many questions of the bank use it.

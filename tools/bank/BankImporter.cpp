@@ -186,10 +186,11 @@ struct RawQuestion
 class Normaliser
 {
 public:
-    Normaliser(ImportFormat format, ImportResult& result, ImportCounts& counts)
+    Normaliser(ImportFormat format, ImportResult& result, ImportCounts& counts, BankLanguage language)
         : m_format(format)
         , m_result(result)
         , m_counts(counts)
+        , m_language(std::move(language))
     {
     }
 
@@ -248,20 +249,24 @@ private:
     void place(ImportedQuestion& question, const QString& text, QStringList options, int correct)
     {
         const QString answer = options.at(correct);
+        const QString trueWord = m_language.trueWord.toCaseFolded();
+        const QString falseWord = m_language.falseWord.toCaseFolded();
         const bool trueOrFalse = options.size() == 2
                                  && QSet<QString>{options.at(0).toCaseFolded(),
                                                   options.at(1).toCaseFolded()}
-                                        == QSet<QString>{QStringLiteral("true"),
-                                                         QStringLiteral("false")};
+                                        == QSet<QString>{trueWord, falseWord};
         if (trueOrFalse) {
-            question.options = {QStringLiteral("True"), QStringLiteral("False")};
-            question.correctAnswerIndex = answer.toCaseFolded() == u"true" ? 0 : 1;
-            const bool prefixed = text.startsWith(QLatin1String("true or false"), Qt::CaseInsensitive);
-            question.questionText = prefixed ? text : QStringLiteral("True or false: ") + text;
+            question.options = {m_language.trueWord, m_language.falseWord};
+            question.correctAnswerIndex = answer.toCaseFolded() == trueWord ? 0 : 1;
+            // "True or false" however the source spaces or ends it.
+            const QString prefix = m_language.trueOrFalsePrefix;
+            const QString words = prefix.left(prefix.indexOf(u':')).trimmed();
+            const bool prefixed = text.startsWith(words, Qt::CaseInsensitive);
+            question.questionText = prefixed ? text : prefix + text;
             return;
         }
         question.questionText = text;
-        if (const auto values = numericValues(options)) {
+        if (const auto values = numericValues(options, m_language)) {
             std::vector<int> order(static_cast<size_t>(options.size()));
             std::iota(order.begin(), order.end(), 0);
             std::stable_sort(order.begin(), order.end(),
@@ -283,6 +288,7 @@ private:
     ImportFormat m_format;
     ImportResult& m_result;
     ImportCounts& m_counts;
+    BankLanguage m_language;
     QHash<QString, int> m_turns;
 };
 
@@ -469,11 +475,11 @@ QString decodeHtmlEntities(const QString& text)
 }
 
 void readSource(ImportFormat format, const QString& name, const QByteArray& bytes,
-                ImportResult& result)
+                ImportResult& result, const BankLanguage& language)
 {
     ImportSource source;
     source.name = name;
-    Normaliser normaliser(format, result, source.counts);
+    Normaliser normaliser(format, result, source.counts, language);
     if (format == ImportFormat::openTdb)
         source.error = readOpenTdb(bytes, normaliser);
     else
@@ -649,7 +655,7 @@ QString writeBank(ImportResult& result, const QString& directory, const QString&
 }
 
 ImportResult importFiles(ImportFormat format, const QStringList& files, const QString& directory,
-                         const QString& soundDirectory, QStringList* soundsCopied)
+                         const QString& soundDirectory, QStringList* soundsCopied, const BankLanguage& language)
 {
     ImportResult result;
     for (const QString& name : files) {
@@ -661,7 +667,7 @@ ImportResult importFiles(ImportFormat format, const QStringList& files, const QS
             result.sources.append(source);
             continue;
         }
-        readSource(format, name, file.readAll(), result);
+        readSource(format, name, file.readAll(), result, language);
     }
     if (result.ok())
         result.error = writeBank(result, directory, soundDirectory, soundsCopied);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "NumericOptions.h"
+
 // Turns community question sets into a bank folder the game plays with
 // --resources DIR.
 //
@@ -78,8 +80,10 @@ QString decodeHtmlEntities(const QString& text);
 
 // Reads one source into `result`, appending its questions. `name` is the
 // file name, whose base names the category of an OpenTriviaQA file.
+// Numbers are read, and true/false questions worded, in `language`
+// ("Verdadero o falso: ", with Verdadero and Falso, for a Spanish source).
 void readSource(ImportFormat format, const QString& name, const QByteArray& bytes,
-                ImportResult& result);
+                ImportResult& result, const BankLanguage& language = {});
 
 // Assigns ids and writes the nine bank files into `directory`, which must be
 // a new name or an empty folder (not a link); copies the sound files (*.wav,
@@ -98,7 +102,8 @@ void failImportWritesForTesting(int afterFiles);
 
 // The whole command: reads every file, writes the bank.
 ImportResult importFiles(ImportFormat format, const QStringList& files, const QString& directory,
-                         const QString& soundDirectory, QStringList* soundsCopied = nullptr);
+                         const QString& soundDirectory, QStringList* soundsCopied = nullptr,
+                         const BankLanguage& language = {});
 
 // The summary printed after an import.
 QString formatImport(const ImportResult& result, const QStringList& soundsCopied);

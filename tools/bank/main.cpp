@@ -14,15 +14,19 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: trivora-bank check [--strict] [DIR]\n"
-               "       trivora-bank stats [DIR]\n"
-               "       trivora-bank import --from opentriviaqa|opentdb --out DIR [--sounds DIR] FILE...\n"
+    std::fputs("usage: trivora-bank check [--strict] [--language en|de|es|fr] [DIR]\n"
+               "       trivora-bank stats [--language en|de|es|fr] [DIR]\n"
+               "       trivora-bank import --from opentriviaqa|opentdb --out DIR [--sounds DIR]\n"
+               "                           [--language en|de|es|fr] FILE...\n"
                "DIR is a resource directory holding questions.json and the eight category files\n"
                "(default: resources). check exits 0 when the bank is clean, 1 when it has errors;\n"
-               "with --strict, warnings count as errors.\n"
+               "with --strict, warnings count as errors. The bank's language (its numbers, years\n"
+               "and true/false wording) is --language, else the folder's name when it is de, es\n"
+               "or fr (resources/es), else English.\n"
                "import writes a new bank into the --out folder (a new name or an empty folder) and\n"
                "copies the sounds of --sounds (default: the game's own resources) beside it; it\n"
-               "exits 1 when a file cannot be read or the bank cannot be written.\n",
+               "exits 1 when a file cannot be read or the bank cannot be written. Its questions are\n"
+               "read in --language, else in the language of the --out folder's name, else English.\n",
                stderr);
     return 2;
 }
@@ -48,13 +52,17 @@ int import(QStringList arguments)
     QString from;
     QString out;
     QString sounds = defaultSoundDirectory();
+    QString language;
     QStringList files;
     while (!arguments.isEmpty()) {
         const QString argument = arguments.takeFirst();
-        if (argument == u"--from" || argument == u"--out" || argument == u"--sounds") {
+        if (argument == u"--from" || argument == u"--out" || argument == u"--sounds" || argument == u"--language") {
             if (arguments.isEmpty())
                 return usage();
-            (argument == u"--from" ? from : argument == u"--out" ? out : sounds) = arguments.takeFirst();
+            (argument == u"--from"       ? from
+             : argument == u"--out"      ? out
+             : argument == u"--language" ? language
+                                         : sounds) = arguments.takeFirst();
         } else if (argument.startsWith(u'-')) {
             return usage();
         } else {
@@ -63,10 +71,13 @@ int import(QStringList arguments)
     }
     if ((from != u"opentriviaqa" && from != u"opentdb") || out.isEmpty() || files.isEmpty())
         return usage();
+    if (!language.isEmpty() && language != u"en" && language != u"de" && language != u"es" && language != u"fr")
+        return usage();
     QStringList copied;
     const ImportResult result =
         importFiles(from == u"opentdb" ? ImportFormat::openTdb : ImportFormat::openTriviaQA, files,
-                    out, sounds, &copied);
+                    out, sounds, &copied,
+                    language.isEmpty() ? BankLanguage::ofDirectory(out) : BankLanguage::of(language));
     print(formatImport(result, copied));
     return result.ok() ? 0 : 1;
 }
@@ -85,6 +96,15 @@ int main(int argc, char* argv[])
     if (command != u"check" && command != u"stats")
         return usage();
     const bool strict = command == u"check" && arguments.removeAll(QStringLiteral("--strict")) > 0;
+    QString language;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--language")); at >= 0) {
+        if (at + 1 >= arguments.size())
+            return usage();
+        language = arguments.at(at + 1);
+        arguments.remove(at, 2);
+        if (language != u"en" && language != u"de" && language != u"es" && language != u"fr")
+            return usage();
+    }
     if (arguments.size() > 1 || (!arguments.isEmpty() && arguments.first().startsWith(u'-')))
         return usage();
     const QString directory = arguments.value(0, QStringLiteral("resources"));
@@ -93,7 +113,8 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    const BankReport report = checkBank(directory);
+    const BankReport report = language.isEmpty() ? checkBank(directory)
+                                                 : checkBank(directory, BankLanguage::of(language));
     if (command == u"stats") {
         print(formatStats(report));
         return 0;

@@ -14,6 +14,7 @@
 #include "DemoAds.h"
 #include "Device.h"
 #include "InterstitialAdManager.h"
+#include "Language.h"
 #include "PlatformServices.h"
 #include "PlayerRecords.h"
 #include "QuestionManager.h"
@@ -377,78 +378,92 @@ int main(int argc, char* argv[])
 
     bool ok = true;
     QQmlEngine engine;
-    for (const WindowSize& size : windowSizes) {
-        for (const auto appearance : {Theme::Appearance::light, Theme::Appearance::dark}) {
-            Device::setIdiom(size.idiom);
-            windowSize = size.size.isEmpty() ? Device::screenSize() : size.size;
-            Theme::instance()->setAppearance(appearance);
-            const QString suffix = QStringLiteral("-%1-%2").arg(
-                QString::fromLatin1(size.name),
-                appearance == Theme::Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    // Every language: English in the folder itself, the others in a folder
+    // named by their code (screenshots/de/, ...).
+    const auto folderFor = [&directory](const QString& language) {
+        const QString folder = language == u"en" ? directory : directory + u'/' + language;
+        QDir().mkpath(folder);
+        return folder;
+    };
+    for (const QString& language : Language::codes()) {
+        Language::instance()->use(language);
+        // The questions in that language where the resources hold them, as a
+        // change of language in Settings brings them.
+        QuestionManager::switchSharedBank(Bundle::mainBank());
+        const QString directory = folderFor(language);
+        for (const WindowSize& size : windowSizes) {
+            for (const auto appearance : {Theme::Appearance::light, Theme::Appearance::dark}) {
+                Device::setIdiom(size.idiom);
+                windowSize = size.size.isEmpty() ? Device::screenSize() : size.size;
+                Theme::instance()->setAppearance(appearance);
+                const QString suffix = QStringLiteral("-%1-%2").arg(
+                    QString::fromLatin1(size.name),
+                    appearance == Theme::Appearance::dark ? QStringLiteral("dark") : QStringLiteral("light"));
 
-            Window window(engine, windowSize);
-            auto* menu = new CategoryMenuViewController;
-            window.setRootViewController(menu);
-            window.makeKeyAndVisible();
-            ok &= save(window, directory, QStringLiteral("category-menu") + suffix);
+                Window window(engine, windowSize);
+                auto* menu = new CategoryMenuViewController;
+                window.setRootViewController(menu);
+                window.makeKeyAndVisible();
+                ok &= save(window, directory, QStringLiteral("category-menu") + suffix);
 
-            // --- Daily Challenge: the row of a day done, with a streak --------
-            {
-                recordDailyChallenges();
-                Window dailyWindow(engine, windowSize);
-                dailyWindow.setRootViewController(new CategoryMenuViewController);
-                dailyWindow.makeKeyAndVisible();
-                ok &= save(dailyWindow, directory, QStringLiteral("category-menu-daily-done") + suffix);
-            }
-            // --- end of Daily Challenge ----------------------------------------
+                // --- Daily Challenge: the row of a day done, with a streak --------
+                {
+                    recordDailyChallenges();
+                    Window dailyWindow(engine, windowSize);
+                    dailyWindow.setRootViewController(new CategoryMenuViewController);
+                    dailyWindow.makeKeyAndVisible();
+                    ok &= save(dailyWindow, directory, QStringLiteral("category-menu-daily-done") + suffix);
+                }
+                // --- end of Daily Challenge ----------------------------------------
 
-            PlayerRecords::shared().reset();
-            menu->categoryTapped(6); // science
-            ok &= save(window, directory, QStringLiteral("mode-picker") + suffix);
-
-            // --- Review Mistakes: the row with three questions waiting ---------
-            {
-                missScienceQuestions(3);
-                Window reviewWindow(engine, windowSize);
-                auto* reviewMenu = new CategoryMenuViewController;
-                reviewWindow.setRootViewController(reviewMenu);
-                reviewWindow.makeKeyAndVisible();
-                reviewMenu->categoryTapped(6); // science
-                ok &= save(reviewWindow, directory, QStringLiteral("mode-picker-review") + suffix);
                 PlayerRecords::shared().reset();
+                menu->categoryTapped(6); // science
+                ok &= save(window, directory, QStringLiteral("mode-picker") + suffix);
+
+                // --- Review Mistakes: the row with three questions waiting ---------
+                {
+                    missScienceQuestions(3);
+                    Window reviewWindow(engine, windowSize);
+                    auto* reviewMenu = new CategoryMenuViewController;
+                    reviewWindow.setRootViewController(reviewMenu);
+                    reviewWindow.makeKeyAndVisible();
+                    reviewMenu->categoryTapped(6); // science
+                    ok &= save(reviewWindow, directory, QStringLiteral("mode-picker-review") + suffix);
+                    PlayerRecords::shared().reset();
+                }
+                // --- end of Review Mistakes ----------------------------------------
+
+                auto* picker = qobject_cast<QuizModeViewController*>(menu->presentedViewController());
+                picker->openSettings();
+                ok &= save(window, directory, QStringLiteral("settings") + suffix);
+
+                auto* navigation = qobject_cast<NavigationController*>(picker->presentedViewController());
+                auto* settings = qobject_cast<SettingsViewController*>(navigation->rootViewController());
+                settings->contactUs();
+                ok &= save(window, directory, QStringLiteral("settings-mail-alert") + suffix);
+
+                // --- settings: the reset confirmation and the rating message ---
+                qobject_cast<AlertController*>(settings->presentedViewController())->actionTapped(0);
+                settle(window);
+                settings->resetProgress();
+                ok &= save(window, directory, QStringLiteral("settings-reset-confirmation") + suffix);
+                qobject_cast<AlertController*>(settings->presentedViewController())->actionTapped(0); // Cancel
+                settle(window);
+                settings->rateApp(); // no app store on this system: a message
+                ok &= save(window, directory, QStringLiteral("settings-rate-message") + suffix);
+                // --- end of settings ---
+
+                // Statistics: before the first round, then after a while of play.
+                PlayerRecords::shared().reset();
+                UserDefaults::standard().removeObjectForKey(DailyRecords::storeKey());
+                ok &= saveStatistics(engine, directory, QStringLiteral("statistics-empty") + suffix);
+                recordAWhileOfPlay();
+                recordDailyChallenges();
+                ok &= saveStatistics(engine, directory, QStringLiteral("statistics") + suffix);
+
+                RandomSource::shared().seed(7);
+                ok &= savePlayScreens(engine, directory, suffix);
             }
-            // --- end of Review Mistakes ----------------------------------------
-
-            auto* picker = qobject_cast<QuizModeViewController*>(menu->presentedViewController());
-            picker->openSettings();
-            ok &= save(window, directory, QStringLiteral("settings") + suffix);
-
-            auto* navigation = qobject_cast<NavigationController*>(picker->presentedViewController());
-            auto* settings = qobject_cast<SettingsViewController*>(navigation->rootViewController());
-            settings->contactUs();
-            ok &= save(window, directory, QStringLiteral("settings-mail-alert") + suffix);
-
-            // --- settings: the reset confirmation and the rating message ---
-            qobject_cast<AlertController*>(settings->presentedViewController())->actionTapped(0);
-            settle(window);
-            settings->resetProgress();
-            ok &= save(window, directory, QStringLiteral("settings-reset-confirmation") + suffix);
-            qobject_cast<AlertController*>(settings->presentedViewController())->actionTapped(0); // Cancel
-            settle(window);
-            settings->rateApp(); // no app store on this system: a message
-            ok &= save(window, directory, QStringLiteral("settings-rate-message") + suffix);
-            // --- end of settings ---
-
-            // Statistics: before the first round, then after a while of play.
-            PlayerRecords::shared().reset();
-            UserDefaults::standard().removeObjectForKey(DailyRecords::storeKey());
-            ok &= saveStatistics(engine, directory, QStringLiteral("statistics-empty") + suffix);
-            recordAWhileOfPlay();
-            recordDailyChallenges();
-            ok &= saveStatistics(engine, directory, QStringLiteral("statistics") + suffix);
-
-            RandomSource::shared().seed(7);
-            ok &= savePlayScreens(engine, directory, suffix);
         }
     }
 
@@ -485,26 +500,33 @@ int main(int argc, char* argv[])
     // The advertising moments with the demo's house advertisements: the
     // mode picker's banner, and an interstitial shown over the picker.
     installDemoAds();
-    for (const auto idiom : {Device::Idiom::phone, Device::Idiom::tablet}) {
-        Device::setIdiom(idiom);
-        Theme::instance()->setAppearance(Theme::Appearance::light);
-        const QString suffix = idiom == Device::Idiom::tablet ? QStringLiteral("-tablet-light")
-                                                              : QStringLiteral("-phone-light");
-        Window window(engine, Device::screenSize());
-        auto* menu = new CategoryMenuViewController;
-        window.setRootViewController(menu);
-        window.makeKeyAndVisible();
-        menu->categoryTapped(6); // science
-        ok &= save(window, directory, QStringLiteral("mode-picker-demo-banner") + suffix);
+    for (const QString& language : Language::codes()) {
+        Language::instance()->use(language);
+        // The questions in that language where the resources hold them, as a
+        // change of language in Settings brings them.
+        QuestionManager::switchSharedBank(Bundle::mainBank());
+        const QString directory = folderFor(language);
+        for (const auto idiom : {Device::Idiom::phone, Device::Idiom::tablet}) {
+            Device::setIdiom(idiom);
+            Theme::instance()->setAppearance(Theme::Appearance::light);
+            const QString suffix = idiom == Device::Idiom::tablet ? QStringLiteral("-tablet-light")
+                                                                  : QStringLiteral("-phone-light");
+            Window window(engine, Device::screenSize());
+            auto* menu = new CategoryMenuViewController;
+            window.setRootViewController(menu);
+            window.makeKeyAndVisible();
+            menu->categoryTapped(6); // science
+            ok &= save(window, directory, QStringLiteral("mode-picker-demo-banner") + suffix);
 
-        InterstitialAdManager interstitials;
-        interstitials.loadAd();
-        QElapsedTimer timer;
-        timer.start();
-        while (!interstitials.interstitial() && timer.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        interstitials.showAd(menu);
-        ok &= save(window, directory, QStringLiteral("demo-interstitial") + suffix);
+            InterstitialAdManager interstitials;
+            interstitials.loadAd();
+            QElapsedTimer timer;
+            timer.start();
+            while (!interstitials.interstitial() && timer.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            interstitials.showAd(menu);
+            ok &= save(window, directory, QStringLiteral("demo-interstitial") + suffix);
+        }
     }
     return ok ? 0 : 1;
 }

@@ -15,7 +15,8 @@ struct ModeEntry
 {
     QuizMode mode;
     // The picker's row: title, line below it (none: the row counts what
-    // waits), symbol and colour (red, green, blue from 0 to 1).
+    // waits), symbol and colour (red, green, blue from 0 to 1). The texts
+    // are English; RoundModes::text() gives them in the player's language.
     const char* title;
     const char* description;
     const char* symbol;
@@ -33,4 +34,6 @@ const QList<ModeEntry>& all();
 // The entry of `mode`; every QuizMode has one.
 const ModeEntry& entry(QuizMode mode);
 std::unique_ptr<RoundMode> create(QuizMode mode);
+// One of an entry's texts in the player's language (none: empty).
+QString text(const char* englishText);
 } // namespace RoundModes

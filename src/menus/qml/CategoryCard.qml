@@ -32,7 +32,8 @@ GameButton {
     SymbolImage {
         id: icon
         objectName: "cardIcon"
-        x: 20; y: 20
+        anchors { left: parent.left; leftMargin: 20 }
+        y: 20
         width: card.isIPad ? 70 : 40
         height: width
         name: card.info.icon

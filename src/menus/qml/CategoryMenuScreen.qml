@@ -58,7 +58,7 @@ FocusScope {
         anchors { top: parent.top; topMargin: screen.isIPad ? 20 : 0
                   left: parent.left; leftMargin: sideMargin; right: parent.right; rightMargin: sideMargin }
         height: Math.max(50, implicitHeight)
-        text: "Quiz Categories"
+        text: qsTr("Quiz Categories")
         designSize: Math.round((screen.isIPad ? 36 : 28) * Theme.fontScale)
         font.bold: true
         color: "white"
@@ -99,8 +99,8 @@ FocusScope {
                 width: content.width
                 height: Math.max(screen.isIPad ? 80 : 64, togetherTexts.implicitHeight + 24)
                 radius: 15
-                text: "Play Together"
-                Accessible.description: "2 to 6 players take turns on this device, every category"
+                text: qsTr("Play Together")
+                Accessible.description: qsTr("2 to 6 players take turns on this device, every category")
                 opacity: touching ? 0.8 : 1
                 onClicked: screen.controller.playTogether()
                 DiagonalGradient {
@@ -117,7 +117,7 @@ FocusScope {
                     Text {
                         objectName: "togetherTitle"
                         width: parent.width
-                        text: "Play Together"
+                        text: qsTr("Play Together")
                         font.pixelSize: Math.round((screen.isIPad ? 30 : 20) * Theme.fontScale)
                         font.bold: true
                         color: "white"
@@ -126,7 +126,7 @@ FocusScope {
                     Text {
                         objectName: "togetherDescription"
                         width: parent.width
-                        text: "2 to 6 players, one device, every category"
+                        text: qsTr("2 to 6 players, one device, every category")
                         font.pixelSize: Math.round((screen.isIPad ? 20 : 14) * Theme.fontScale)
                         color: "white"
                         wrapMode: Text.WordWrap
@@ -171,8 +171,8 @@ FocusScope {
                 width: content.width
                 height: Math.max(screen.isIPad ? 80 : 56, partyRow.implicitHeight + 20)
                 radius: 16
-                text: "Host a Party"
-                Accessible.description: "Players join from their phones' browsers"
+                text: qsTr("Host a Party")
+                Accessible.description: qsTr("Players join from their phones' browsers")
                 opacity: touching ? 0.8 : 1
                 onClicked: screen.controller.hostParty()
                 // Reached by Tab below the cards: brought into view.
@@ -188,6 +188,7 @@ FocusScope {
                     anchors.centerIn: parent
                     spacing: 10
                     SymbolImage {
+                        id: partyIcon
                         anchors.verticalCenter: parent.verticalCenter
                         name: "person.3.fill"
                         pointSize: screen.isIPad ? 32 : 24
@@ -195,6 +196,10 @@ FocusScope {
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
+                        // Wraps where a long title does not fit beside the symbol.
+                        width: Math.min(implicitWidth, partyButton.width - 40 - partyIcon.width - partyRow.spacing)
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
                         text: partyButton.text
                         textFormat: Text.PlainText
                         font.pixelSize: Math.round((screen.isIPad ? 28 : 20) * Theme.fontScale)
@@ -250,7 +255,7 @@ FocusScope {
         id: statisticsButton
         objectName: "statisticsButton"
         anchors { right: parent.right; rightMargin: 20 }
-        text: "Statistics"
+        text: qsTr("Statistics")
         symbol: "chart.bar.fill"
         onClicked: screen.controller.openStatistics()
     }
@@ -259,7 +264,7 @@ FocusScope {
         id: settingsButton
         objectName: "settingsButton"
         anchors { left: parent.left; leftMargin: 20 }
-        text: "Settings"
+        text: qsTr("Settings")
         symbol: "gearshape.fill"
         onClicked: screen.controller.openSettings()
     }

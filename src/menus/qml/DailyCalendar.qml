@@ -37,7 +37,7 @@ Item {
         FittingText {
             objectName: "dailyStatisticsTitle"
             width: parent.width
-            text: "Daily Challenge"
+            text: qsTr("Daily Challenge")
             designSize: Math.round((block.isIPad ? 28 : 20) * Theme.fontScale)
             font.bold: true
             color: Theme.label

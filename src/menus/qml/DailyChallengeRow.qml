@@ -36,8 +36,8 @@ Item {
         }
         SymbolImage {
             id: icon
-            x: 20
-            anchors.verticalCenter: parent.verticalCenter
+            objectName: "dailyIcon"
+            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
             width: dailyRow.isIPad ? 60 : 40
             height: width
             name: "star.fill"
@@ -51,15 +51,13 @@ Item {
             anchors { left: icon.right; leftMargin: 16; right: parent.right; rightMargin: 20
                       verticalCenter: parent.verticalCenter }
             spacing: 2
-            Text {
+            FittingText {
                 objectName: "dailyTitle"
                 width: parent.width
                 text: dailyRow.row.title
-                font.pixelSize: Math.round((dailyRow.isIPad ? 32 : 22) * Theme.fontScale)
+                designSize: Math.round((dailyRow.isIPad ? 32 : 22) * Theme.fontScale)
                 font.bold: true
                 color: "white"
-                wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
             }
             Text {
                 objectName: "dailyDate"
@@ -100,8 +98,8 @@ Item {
         width: Math.max(dailyRow.isIPad ? 220 : 160, copyTitle.implicitWidth + 32)
         height: Math.max(dailyRow.isIPad ? 56 : 44, copyTitle.implicitHeight + 16)
         radius: 12
-        text: "Copy Result"
-        Accessible.description: "Puts the result, without questions or answers, on the clipboard"
+        text: qsTr("Copy Result")
+        Accessible.description: qsTr("Puts the result, without questions or answers, on the clipboard")
         opacity: touching ? 0.8 : 1
         onClicked: dailyRow.copied()
         Rectangle {

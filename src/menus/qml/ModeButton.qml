@@ -67,15 +67,14 @@ GameButton {
             anchors.verticalCenter: parent.verticalCenter
             width: content.width - (button.isIPad ? 65 : 45) - content.spacing
             spacing: 8
-            Text {
+            // A word longer than the line (German compounds) shrinks to fit.
+            FittingText {
                 objectName: "modeTitle"
                 width: parent.width
                 text: button.row.title
-                font.pixelSize: Math.round((button.isIPad ? 40 : 24) * Theme.fontScale)
+                designSize: Math.round((button.isIPad ? 40 : 24) * Theme.fontScale)
                 font.bold: true
                 color: "white"
-                wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
             }
             Text {
                 objectName: "modeDescription"

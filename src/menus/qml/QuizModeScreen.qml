@@ -29,7 +29,9 @@ FocusScope {
         id: footerButton
         required property string symbol
         required property bool isIPad
-        width: Math.max(isIPad ? 300 : 200, footerContent.implicitWidth + 40)
+        // No wider than the screen: a long title wraps instead.
+        readonly property real widest: scrollView.width - 40
+        width: Math.min(widest, Math.max(isIPad ? 300 : 200, footerContent.implicitWidth + 40))
         height: Math.max(isIPad ? 80 : 50, footerContent.implicitHeight + 16)
         radius: 12
 
@@ -59,6 +61,7 @@ FocusScope {
             id: footerContent
             anchors.centerIn: parent
             SymbolImage {
+                id: footerSymbol
                 anchors.verticalCenter: parent.verticalCenter
                 name: footerButton.symbol
                 pointSize: footerButton.isIPad ? 35 : 24
@@ -68,6 +71,8 @@ FocusScope {
             Text {
                 objectName: "footerButtonTitle"
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, footerButton.widest - 40 - footerSymbol.width)
+                wrapMode: Text.WordWrap
                 text: "  " + footerButton.text
                 font.pixelSize: Math.round((footerButton.isIPad ? 30 : 18) * Theme.fontScale)
                 font.weight: Font.DemiBold
@@ -89,7 +94,7 @@ FocusScope {
     CloseButton {
         id: closeButton
         objectName: "closeButton"
-        x: 20
+        anchors { left: parent.left; leftMargin: 20 }
         y: screen.isIPad ? 50 : 20
         width: screen.isIPad ? 70 : 30
         height: width
@@ -105,7 +110,7 @@ FocusScope {
         width: Math.min(implicitWidth, parent.width - 2 * (closeButton.x + closeButton.width + 8))
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "Select Mode"
+        text: qsTr("Select Mode")
         font.pixelSize: Math.round((screen.isIPad ? 40 : 28) * Theme.fontScale)
         font.bold: true
         color: "white"
@@ -168,7 +173,7 @@ FocusScope {
                     Text {
                         objectName: "choicesTitle"
                         width: parent.width
-                        text: "Survival and Rapid Fire questions"
+                        text: qsTr("Survival and Rapid Fire questions")
                         font.pixelSize: Math.round((screen.isIPad ? 22 : 15) * Theme.fontScale)
                         font.weight: Font.DemiBold
                         color: Theme.label
@@ -208,8 +213,8 @@ FocusScope {
                             objectName: "order_bank"
                             width: (order.width - 4) / 2
                             fontSize: Math.round((screen.isIPad ? 20 : 15) * Theme.fontScale)
-                            text: "In Order"
-                            Accessible.description: "Order, from question 1"
+                            text: qsTr("In Order")
+                            Accessible.description: qsTr("Order, from question 1")
                             selected: !screen.controller.shuffled
                             onClicked: screen.controller.chooseShuffled(false)
                             onActiveFocusChanged: if (activeFocus) scrollView.reveal(inOrder)
@@ -219,8 +224,8 @@ FocusScope {
                             objectName: "order_shuffled"
                             width: (order.width - 4) / 2
                             fontSize: Math.round((screen.isIPad ? 20 : 15) * Theme.fontScale)
-                            text: "Shuffled"
-                            Accessible.description: "Order, new each round"
+                            text: qsTr("Shuffled")
+                            Accessible.description: qsTr("Order, new each round")
                             selected: screen.controller.shuffled
                             onClicked: screen.controller.chooseShuffled(true)
                             onActiveFocusChanged: if (activeFocus) scrollView.reveal(shuffledOrder)
@@ -268,7 +273,7 @@ FocusScope {
             FooterButton {
                 id: statisticsButton
                 objectName: "statisticsButton"
-                text: "Statistics"
+                text: qsTr("Statistics")
                 symbol: "chart.bar.fill"
                 isIPad: screen.isIPad
                 onActiveFocusChanged: if (activeFocus) scrollView.reveal(statisticsButton)
@@ -277,7 +282,7 @@ FocusScope {
             FooterButton {
                 id: partyButton
                 objectName: "hostPartyButton"
-                text: "Host a Party"
+                text: qsTr("Host a Party")
                 symbol: "person.3.fill"
                 isIPad: screen.isIPad
                 onActiveFocusChanged: if (activeFocus) scrollView.reveal(partyButton)
@@ -286,7 +291,7 @@ FocusScope {
             FooterButton {
                 id: settingsButton
                 objectName: "settingsButton"
-                text: "Settings"
+                text: qsTr("Settings")
                 symbol: "gearshape.fill"
                 isIPad: screen.isIPad
                 onActiveFocusChanged: if (activeFocus) scrollView.reveal(settingsButton)

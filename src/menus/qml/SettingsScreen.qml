@@ -5,7 +5,7 @@ import Trivora.Platform
 import Trivora.Views
 import Trivora.Menus
 
-// Settings: Sound (on/off and volume), Appearance, Extra Time, Reset Progress,
+// Settings: Sound (on/off and volume), Appearance, Extra Time, Language, Reset Progress,
 // then Contact Us, Rate the App, Top Apps, from the top, scrolling where the
 // window is too short for them.
 FocusScope {
@@ -67,7 +67,7 @@ FocusScope {
                             objectName: "soundTitle"
                             anchors { left: parent.left; right: soundSwitch.left; rightMargin: 12
                                       verticalCenter: parent.verticalCenter }
-                            text: "Sound"
+                            text: qsTr("Sound")
                             font.pixelSize: screen.textSize
                             font.weight: Font.DemiBold
                             color: Theme.label
@@ -79,7 +79,7 @@ FocusScope {
                             objectName: "soundSwitch"
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                             sizeFactor: screen.sizeFactor
-                            text: "Sound"
+                            text: qsTr("Sound")
                             checked: screen.controller.soundOn
                             onToggled: screen.controller.soundOn = checked
                             onActiveFocusChanged: if (activeFocus) scrollView.reveal(soundSwitch)
@@ -93,7 +93,7 @@ FocusScope {
                             id: volumeTitle
                             objectName: "volumeTitle"
                             anchors { left: parent.left; right: volumeValue.left; rightMargin: 12 }
-                            text: "Volume"
+                            text: qsTr("Volume")
                             font.pixelSize: screen.noteSize
                             color: Theme.secondaryText
                             wrapMode: Text.Wrap
@@ -103,7 +103,7 @@ FocusScope {
                             id: volumeValue
                             objectName: "volumeValue"
                             anchors.right: parent.right
-                            text: screen.controller.soundOn ? screen.controller.volume + "%" : "Off"
+                            text: screen.controller.soundOn ? screen.controller.volumeText : qsTr("Off")
                             font.pixelSize: screen.noteSize
                             color: Theme.secondaryText
                             textFormat: Text.PlainText
@@ -128,7 +128,7 @@ FocusScope {
                             sizeFactor: screen.sizeFactor
                             enabled: screen.controller.soundOn
                             value: screen.controller.volume
-                            Accessible.name: "Volume"
+                            Accessible.name: qsTr("Volume")
                             onMoved: screen.controller.volume = Math.round(value)
                             onActiveFocusChanged: if (activeFocus) scrollView.reveal(volumeSlider)
                         }
@@ -177,7 +177,7 @@ FocusScope {
                     Text {
                         objectName: "appearanceTitle"
                         width: parent.width
-                        text: "Appearance"
+                        text: qsTr("Appearance")
                         font.pixelSize: screen.textSize
                         font.weight: Font.DemiBold
                         color: Theme.label
@@ -208,12 +208,13 @@ FocusScope {
                                     required property string modelData
                                     required property int index
                                     objectName: "appearanceChoice_" + index
-                                    x: index * width
+                                    // In reading order: from the right where mirrored.
+                                    x: (segment.mirrored ? screen.controller.appearanceChoices.length - 1 - index : index) * width
                                     width: segments.width / 3
                                     height: Math.max(implicitHeight, segments.tallest)
                                     fontSize: screen.noteSize + 2
                                     text: modelData
-                                    Accessible.description: "Appearance"
+                                    Accessible.description: qsTr("Appearance")
                                     selected: screen.controller.appearance === index
                                     enabled: !screen.controller.appearanceLocked
                                     onClicked: screen.controller.appearance = index
@@ -267,7 +268,7 @@ FocusScope {
                             objectName: "extraTimeTitle"
                             anchors { left: parent.left; right: extraTimeSwitch.left; rightMargin: 12
                                       verticalCenter: parent.verticalCenter }
-                            text: "Extra Time"
+                            text: qsTr("Extra Time")
                             font.pixelSize: screen.textSize
                             font.weight: Font.DemiBold
                             color: Theme.label
@@ -279,7 +280,7 @@ FocusScope {
                             objectName: "extraTimeSwitch"
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                             sizeFactor: screen.sizeFactor
-                            text: "Extra Time"
+                            text: qsTr("Extra Time")
                             Accessible.description: timeNote.text
                             checked: screen.controller.extraTime
                             onToggled: screen.controller.extraTime = checked
@@ -290,7 +291,7 @@ FocusScope {
                         id: timeNote
                         objectName: "extraTimeNote"
                         width: parent.width
-                        text: "Doubles every time limit, such as Rapid Fire's 60 seconds."
+                        text: qsTr("Doubles every time limit, such as Rapid Fire's 60 seconds.")
                         font.pixelSize: screen.noteSize
                         color: Theme.secondaryText
                         wrapMode: Text.Wrap
@@ -299,11 +300,74 @@ FocusScope {
                 }
             }
 
+            // Language: the system's, or one the game speaks, one row each
+            // (their names are long and differ in every language).
+            Rectangle {
+                id: languagePanel
+                objectName: "languagePanel"
+                width: content.width
+                height: languageColumn.height + 2 * screen.panelPadding
+                radius: 12
+                color: Theme.secondarySystemBackground
+
+                Column {
+                    id: languageColumn
+                    x: screen.panelPadding
+                    y: screen.panelPadding
+                    width: parent.width - 2 * screen.panelPadding
+                    spacing: 10
+
+                    Text {
+                        objectName: "languageTitle"
+                        width: parent.width
+                        text: qsTr("Language")
+                        font.pixelSize: screen.textSize
+                        font.weight: Font.DemiBold
+                        color: Theme.label
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                    }
+
+                    Rectangle {
+                        objectName: "languageChoices"
+                        width: parent.width
+                        height: languageRows.height + 4
+                        radius: 10
+                        color: Theme.systemBackground
+                        border.width: 1
+                        border.color: Theme.systemGray
+
+                        Column {
+                            id: languageRows
+                            x: 2
+                            y: 2
+                            width: parent.width - 4
+                            Repeater {
+                                model: screen.controller.languageChoices
+                                delegate: SegmentButton {
+                                    id: languageRow
+                                    required property string modelData
+                                    required property int index
+                                    objectName: "languageChoice_" + index
+                                    width: languageRows.width
+                                    fontSize: screen.noteSize + 2
+                                    text: modelData
+                                    Accessible.description: qsTr("Language")
+                                    selected: screen.controller.language === index
+                                    onClicked: screen.controller.language = index
+                                    onActiveFocusChanged: if (activeFocus) scrollView.reveal(languageRow)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
             CustomButton {
                 id: resetButton
                 objectName: "resetProgressButton"
                 width: content.width
-                title: "Reset Progress"
+                title: qsTr("Reset Progress")
                 symbol: "arrow.counterclockwise"
                 backgroundColor: Theme.readableFill(Theme.systemRed)
                 titleFont.pixelSize: screen.isIPad ? 30 : 20

@@ -48,7 +48,8 @@ T.Switch {
             width: parent.height - 4
             height: width
             radius: width / 2
-            x: control.checked ? parent.width - width - 2 : 2
+            // On at the end of the line: the right, or the left where mirrored.
+            x: control.checked !== control.mirrored ? parent.width - width - 2 : 2
             color: "white"
             Behavior on x { NumberAnimation { duration: 150 * Motion.timeScale } }
         }

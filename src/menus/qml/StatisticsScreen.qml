@@ -60,7 +60,7 @@ FocusScope {
                     objectName: "emptyTitle"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "No games yet"
+                    text: qsTr("No games yet")
                     font.pixelSize: Math.round((screen.isIPad ? 32 : 24) * Theme.fontScale)
                     font.bold: true
                     color: Theme.label
@@ -74,7 +74,7 @@ FocusScope {
                     width: Math.min(parent.width, (screen.isIPad ? 560 : 400) * Theme.fontScale)
                     anchors.horizontalCenter: parent.horizontalCenter
                     horizontalAlignment: Text.AlignHCenter
-                    text: "Play a round in any category: your accuracy, best runs and scores will show up here."
+                    text: qsTr("Play a round in any category: your accuracy, best runs and scores will show up here.")
                     activeFocusOnTab: visible
                     font.pixelSize: Math.round((screen.isIPad ? 22 : 16) * Theme.fontScale)
                     color: Theme.secondaryText
@@ -113,7 +113,7 @@ FocusScope {
                     FittingText {
                         objectName: "totalsTitle"
                         width: parent.width
-                        text: "All Categories"
+                        text: qsTr("All Categories")
                         designSize: Math.round((screen.isIPad ? 28 : 20) * Theme.fontScale)
                         font.bold: true
                         color: Theme.label
@@ -209,7 +209,7 @@ FocusScope {
                     FittingText {
                         objectName: "togetherStatisticsTitle"
                         width: parent.width
-                        text: "Play Together"
+                        text: qsTr("Play Together")
                         designSize: Math.round((screen.isIPad ? 28 : 20) * Theme.fontScale)
                         font.bold: true
                         color: Theme.label

@@ -50,7 +50,7 @@ FocusScope {
     CloseButton {
         id: closeButton
         objectName: "closeButton"
-        x: 20
+        anchors { left: parent.left; leftMargin: 20 }
         y: screen.isIPad ? 50 : 20
         width: screen.isIPad ? 70 : 30
         height: width
@@ -61,14 +61,13 @@ FocusScope {
         id: heading
         anchors.horizontalCenter: parent.horizontalCenter
         y: screen.isIPad ? 56 : 16
-        width: parent.width - 2 * (closeButton.x + closeButton.width + 8)
-        Text {
+        width: parent.width - 2 * (closeButton.anchors.leftMargin + closeButton.width + 8)
+        FittingText {
             objectName: "titleLabel"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            text: "Play Together"
-            font.pixelSize: Math.round((screen.isIPad ? 40 : 28) * Theme.fontScale)
+            text: qsTr("Play Together")
+            designSize: Math.round((screen.isIPad ? 40 : 28) * Theme.fontScale)
             font.bold: true
             color: "white"
             Accessible.role: Accessible.Heading
@@ -125,7 +124,8 @@ FocusScope {
             Text {
                 objectName: "playersTitle"
                 width: parent.width
-                text: "Players"
+                wrapMode: Text.WordWrap
+                text: qsTr("Players")
                 font.pixelSize: screen.textSize
                 font.weight: Font.DemiBold
                 color: Theme.label
@@ -148,13 +148,13 @@ FocusScope {
                         leftPadding: 12; rightPadding: 12; topPadding: 8; bottomPadding: 8
                         verticalAlignment: TextInput.AlignVCenter
                         text: screen.controller.names[playerRow.index] ?? ""
-                        placeholderText: "Player " + (playerRow.index + 1)
+                        placeholderText: qsTr("Player %1").arg(playerRow.index + 1)
                         placeholderTextColor: Theme.secondaryText
                         font.pixelSize: screen.textSize
                         color: Theme.label
                         maximumLength: 40
                         activeFocusOnTab: true
-                        Accessible.name: "Player " + (playerRow.index + 1) + " name"
+                        Accessible.name: qsTr("Player %1 name").arg(playerRow.index + 1)
                         onTextEdited: screen.controller.setName(playerRow.index, text)
                         onActiveFocusChanged: if (activeFocus) scrollView.reveal(nameField)
                         background: Rectangle {
@@ -170,7 +170,7 @@ FocusScope {
                         width: 44
                         height: 44
                         radius: 22
-                        text: "Remove player " + (playerRow.index + 1)
+                        text: qsTr("Remove player %1").arg(playerRow.index + 1)
                         enabled: screen.controller.canRemovePlayer
                         opacity: enabled ? 1 : 0.4
                         focusRingColor: Theme.link
@@ -187,7 +187,7 @@ FocusScope {
             ActionButton {
                 id: addButton
                 objectName: "addPlayerButton"
-                text: "Add Player"
+                text: qsTr("Add Player")
                 enabled: screen.controller.canAddPlayer
                 onActiveFocusChanged: if (activeFocus) scrollView.reveal(addButton)
                 onClicked: screen.controller.addPlayer()
@@ -196,7 +196,8 @@ FocusScope {
             Text {
                 objectName: "questionsTitle"
                 width: parent.width
-                text: "Questions each"
+                wrapMode: Text.WordWrap
+                text: qsTr("Questions each")
                 font.pixelSize: screen.textSize
                 font.weight: Font.DemiBold
                 color: Theme.label
@@ -215,7 +216,7 @@ FocusScope {
                         width: (counts.width - 8) / 3
                         fontSize: screen.textSize
                         text: String(modelData)
-                        Accessible.description: "Questions each"
+                        Accessible.description: qsTr("Questions each")
                         selected: screen.controller.questionsEach === modelData
                         onClicked: screen.controller.chooseQuestionsEach(modelData)
                     }
@@ -225,7 +226,8 @@ FocusScope {
             Text {
                 objectName: "levelTitle"
                 width: parent.width
-                text: "Level"
+                wrapMode: Text.WordWrap
+                text: qsTr("Level")
                 font.pixelSize: screen.textSize
                 font.weight: Font.DemiBold
                 color: Theme.label
@@ -261,7 +263,7 @@ FocusScope {
                     id: timerLabel
                     objectName: "timerLabel"
                     anchors { left: parent.left; right: timerSwitch.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                    text: "30 seconds a question"
+                    text: qsTr("30 seconds a question")
                     font.pixelSize: screen.textSize
                     color: Theme.label
                     wrapMode: Text.WordWrap
@@ -270,7 +272,7 @@ FocusScope {
                     id: timerSwitch
                     objectName: "timerSwitch"
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                    text: "30 seconds a question"
+                    text: qsTr("30 seconds a question")
                     checked: screen.controller.timed
                     onToggled: screen.controller.setTimed(checked)
                 }
@@ -291,9 +293,9 @@ FocusScope {
                 id: startButton
                 objectName: "startButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Start"
+                text: qsTr("Start")
                 enabled: screen.controller.canStart
-                Accessible.description: screen.controller.canStart ? "" : screen.controller.startNote + ", not available now"
+                Accessible.description: screen.controller.canStart ? "" : qsTr("%1, not available now").arg(screen.controller.startNote)
                 onActiveFocusChanged: if (activeFocus) scrollView.reveal(startButton)
                 onClicked: screen.controller.start()
             }

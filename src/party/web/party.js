@@ -16,6 +16,43 @@
   let retryDelay = 500;
   let finished = false; // removed or closed: no reconnecting
   let pendingJoin = null;
+  // The page's texts in the language the host chose for this phone; the
+  // English ones below stand where the host sends none.
+  let texts = {};
+  let plurals = {};
+  let language = "en";
+
+  function t(key, english) {
+    return typeof texts[key] === "string" && texts[key] ? texts[key] : english;
+  }
+
+  // "%1", "%2" filled in one pass: a name holding "%2" stays as it is.
+  function fill(text, ...values) {
+    return text.replace(/%(\d)/g, (whole, digit) => {
+      const value = values[Number(digit) - 1];
+      return value === undefined ? whole : String(value);
+    });
+  }
+
+  function counted(key, n, one, other) {
+    const forms = Array.isArray(plurals[key]) && plurals[key].length === 2 ? plurals[key] : [one, other];
+    // French counts 0 as one; English, German and Spanish only 1.
+    const singular = language === "fr" ? n === 0 || n === 1 : n === 1;
+    return fill(singular ? forms[0] : forms[1], n);
+  }
+
+  function applyTexts(data) {
+    if (!data || typeof data !== "object") return;
+    if (data.texts && typeof data.texts === "object") texts = data.texts;
+    if (data.plurals && typeof data.plurals === "object") plurals = data.plurals;
+    if (typeof data.language === "string" && /^[a-z]{2}$/.test(data.language)) {
+      language = data.language;
+      document.documentElement.lang = language;
+    }
+    for (const element of document.querySelectorAll("[data-text]"))
+      element.textContent = t(element.dataset.text, element.textContent);
+    document.title = t("title", document.title);
+  }
 
   function show(id) {
     for (const view of views) $(view).hidden = view !== id;
@@ -81,13 +118,13 @@
         pendingJoin = null;
         keepToken(token);
         showError("");
-        $("who").textContent = name + " · room " + room;
+        $("who").textContent = fill(t("who", "%1 · room %2"), name, room);
         $("who").hidden = false;
         show("lobby-view");
         break;
       case "lobby":
         fillList($("lobby-list"), m.players.map((player) => player));
-        $("lobby-count").textContent = m.players.length === 1 ? "1 player" : m.players.length + " players";
+        $("lobby-count").textContent = counted("players", m.players.length, "%1 player", "%1 players");
         break;
       case "question":
         showQuestion(m);
@@ -102,10 +139,10 @@
         showFinal(m);
         break;
       case "removed":
-        end("You were removed", "The host removed you from the party.");
+        end(t("removedTitle", "You were removed"), t("removedText", "The host removed you from the party."));
         break;
       case "closed":
-        end("The party has ended", "Thanks for playing!");
+        end(t("endedTitle", "The party has ended"), t("endedText", "Thanks for playing!"));
         break;
       case "error":
         onError(m);
@@ -119,7 +156,7 @@
       token = null;
       keepToken(null);
       if (m.code === "removed") {
-        end("You were removed", "The host removed you from the party.");
+        end(t("removedTitle", "You were removed"), t("removedText", "The host removed you from the party."));
         return;
       }
       if (pendingJoin) { send(pendingJoin); return; }
@@ -131,7 +168,7 @@
       show("join-view");
       $("join").disabled = false;
     }
-    showError(m.message || "Something went wrong.");
+    showError(t("error." + m.code, m.message || t("somethingWrong", "Something went wrong.")));
   }
 
   function fillList(list, names) {
@@ -146,7 +183,7 @@
   function showQuestion(m) {
     showError("");
     question = { number: m.number, total: m.total, options: m.options, deadline: Date.now() + m.msLeft };
-    $("question-number").textContent = "Question " + m.number + " of " + m.total;
+    $("question-number").textContent = fill(t("questionOf", "Question %1 of %2"), m.number, m.total);
     $("question-text").textContent = m.text;
     const options = $("options");
     options.replaceChildren();
@@ -171,7 +208,7 @@
     tickCountdown();
     window.clearInterval(countdownTimer);
     countdownTimer = window.setInterval(tickCountdown, 250);
-    announce("Question " + m.number + " of " + m.total + ". " + m.text + " " +
+    announce(fill(t("questionOf", "Question %1 of %2"), m.number, m.total) + ". " + m.text + " " +
              m.options.map((text, i) => letters[i] + ": " + text).join(". "));
     if (m.answered) lock(-1);
   }
@@ -182,7 +219,7 @@
 
   function tickCountdown() {
     const left = secondsLeft();
-    $("countdown").textContent = left === 1 ? "1 second left" : left + " seconds left";
+    $("countdown").textContent = counted("secondsLeft", left, "%1 second left", "%1 seconds left");
     if (left === 0) window.clearInterval(countdownTimer);
   }
 
@@ -198,11 +235,11 @@
       if (Number(button.dataset.index) === option) button.setAttribute("aria-pressed", "true");
     }
     $("locked").hidden = false;
-    announce("Answer locked in");
+    announce(t("answerLocked", "Answer locked in"));
   }
 
   function place(n, of) {
-    return "Place " + n + " of " + of;
+    return fill(t("placeOf", "Place %1 of %2"), n, of);
   }
 
   function showReveal(m) {
@@ -211,31 +248,34 @@
     const correctText = question && question.number === m.number && question.options[m.correct] !== undefined
       ? letters[m.correct] + ". " + question.options[m.correct] : letters[m.correct];
     if (m.option < 0) {
-      title.textContent = "Time's up";
+      title.textContent = t("timeUp", "Time's up");
       title.className = "wrong";
     } else if (m.right) {
-      title.textContent = "Right!";
+      title.textContent = t("right", "Right!");
       title.className = "right";
     } else {
-      title.textContent = "Wrong";
+      title.textContent = t("wrong", "Wrong");
       title.className = "wrong";
     }
-    $("reveal-answer").textContent = "The answer: " + correctText;
-    $("reveal-points").textContent = "+" + m.points + " points";
-    $("reveal-place").textContent = place(m.place, m.players) + " · " + m.score + " points in all";
+    const answer = fill(t("theAnswer", "The answer: %1"), correctText);
+    $("reveal-answer").textContent = answer;
+    $("reveal-points").textContent = counted("plusPoints", m.points, "+%1 point", "+%1 points");
+    $("reveal-place").textContent = place(m.place, m.players) + " · "
+      + counted("pointsInAll", m.score, "%1 point in all", "%1 points in all");
     $("reveal-explanation").textContent = m.explanation;
     show("reveal-view");
-    announce(title.textContent + " The answer: " + correctText + ". Plus " + m.points + " points. " +
-             place(m.place, m.players) + ", " + m.score + " points.");
+    announce(title.textContent + " " + answer + ". " + counted("plusPointsSpoken", m.points, "Plus %1 point", "Plus %1 points")
+             + ". " + place(m.place, m.players) + ", " + counted("points", m.score, "%1 point", "%1 points") + ".");
   }
 
   function showFinal(m) {
     window.clearInterval(countdownTimer);
     $("final-place").textContent = place(m.place, m.players);
-    $("final-score").textContent = m.score + " points";
+    $("final-score").textContent = counted("points", m.score, "%1 point", "%1 points");
     fillList($("podium"), m.podium.map((s) => s.place + ". " + s.name + " – " + s.score));
     show("final-view");
-    announce("The party is over. " + place(m.place, m.players) + " with " + m.score + " points.");
+    announce(fill(t("finalSpoken", "The party is over. %1 with %2."), place(m.place, m.players),
+                  counted("points", m.score, "%1 point", "%1 points")));
   }
 
   function end(title, text) {
@@ -262,8 +302,8 @@
       showError("");
       room = $("room").value.trim().toUpperCase();
       const typed = $("name").value;
-      if (!/^[A-Z]{4}$/.test(room)) { showError("The room code has 4 letters."); return; }
-      if (!typed.trim()) { showError("Type a name."); return; }
+      if (!/^[A-Z]{4}$/.test(room)) { showError(t("roomCodeLetters", "The room code has 4 letters.")); return; }
+      if (!typed.trim()) { showError(t("typeAName", "Type a name.")); return; }
       token = storedToken();
       pendingJoin = { type: "join", room: room, name: typed };
       if (token) send({ type: "rejoin", room: room, token: token });
@@ -273,6 +313,13 @@
     connect();
   }
 
-  if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", start);
-  else start();
+  // The texts the host put in the page, then the page; without them it
+  // stays in English.
+  function begin() {
+    try { applyTexts(JSON.parse(document.documentElement.dataset.texts || "null")); } catch (e) { /* English */ }
+    start();
+  }
+
+  if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", begin);
+  else begin();
 })();

@@ -26,13 +26,13 @@ Rectangle {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             Text {
-                text: "Try Rapid Fire"
+                text: qsTr("Try Rapid Fire")
                 font.pixelSize: 15
                 font.bold: true
                 color: "white"
             }
             Text {
-                text: "How many can you answer in 60 seconds?"
+                text: qsTr("How many can you answer in 60 seconds?")
                 font.pixelSize: 11
                 color: "white"
             }
@@ -48,7 +48,7 @@ Rectangle {
         Text {
             id: adLabel
             anchors.centerIn: parent
-            text: "Ad"
+            text: qsTr("Ad")
             font.pixelSize: 10
             font.bold: true
             color: "white"

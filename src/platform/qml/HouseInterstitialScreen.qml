@@ -19,9 +19,9 @@ FocusScope {
     }
 
     Text {
-        x: 20
+        anchors { left: parent.left; leftMargin: 20 }
         y: 26
-        text: "Ad"
+        text: qsTr("Ad")
         font.pixelSize: Math.round((14) * Theme.fontScale)
         font.weight: Font.DemiBold
         color: Qt.rgba(1, 1, 1, 0.7)
@@ -31,11 +31,11 @@ FocusScope {
     T.AbstractButton {
         id: closeButton
         objectName: "adCloseButton"
-        x: parent.width - width - 12
+        anchors { right: parent.right; rightMargin: 12 }
         y: 12
         width: 52
         height: 52
-        text: "Close advertisement"
+        text: qsTr("Close advertisement")
         focusPolicy: Qt.TabFocus
         Accessible.onPressAction: closeButton.clicked()
         Keys.onReturnPressed: closeButton.clicked()
@@ -78,7 +78,7 @@ FocusScope {
         Text {
             objectName: "adHeadline"
             width: parent.width
-            text: "Rapid Fire"
+            text: qsTr("Rapid Fire")
             font.pixelSize: Math.round((34) * Theme.fontScale)
             font.bold: true
             color: "white"
@@ -86,7 +86,7 @@ FocusScope {
         }
         Text {
             width: parent.width
-            text: "Sixty seconds, one category. How many questions can you get right?"
+            text: qsTr("Sixty seconds, one category. How many questions can you get right?")
             font.pixelSize: Math.round((18) * Theme.fontScale)
             color: "white"
             wrapMode: Text.Wrap
@@ -96,7 +96,7 @@ FocusScope {
 
     Text {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
-        text: "A house advertisement of the demo ad service"
+        text: qsTr("A house advertisement of the demo ad service")
         font.pixelSize: Math.round((12) * Theme.fontScale)
         color: Qt.rgba(1, 1, 1, 0.6)
     }

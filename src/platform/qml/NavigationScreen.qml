@@ -17,12 +17,20 @@ FocusScope {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         // Taller where larger desktop text makes its title or button taller.
-        height: Math.max(56, barTitle.implicitHeight + 16, leftButton.implicitHeight + 4)
+        // A title too wide to sit centred beside the button goes under it.
+        readonly property real besideButton: width - 2 * (6 + leftButton.width + 8)
+        readonly property bool titleBeside: barTitle.implicitWidth <= besideButton
+        height: titleBeside ? Math.max(56, barTitle.height + 16, leftButton.implicitHeight + 4)
+                            : leftButton.implicitHeight + barTitle.height + 12
         color: Theme.secondarySystemBackground
 
         Text {
             id: barTitle
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: bar.titleBeside ? (bar.height - height) / 2 : leftButton.y + leftButton.height + 2
+            width: Math.min(implicitWidth, bar.width - 24)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             text: screen.controller.rootViewController.title
             font.pixelSize: Math.round((17) * Theme.fontScale)
             font.weight: Font.DemiBold
@@ -33,7 +41,8 @@ FocusScope {
         T.AbstractButton {
             id: leftButton
             objectName: "leftBarButton"
-            anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: 6 }
+            y: bar.titleBeside ? (bar.height - height) / 2 : 2
             // The touch area reaches 10 points around the title.
             padding: 10
             implicitWidth: implicitContentWidth + leftPadding + rightPadding
@@ -46,6 +55,8 @@ FocusScope {
                 textFormat: Text.PlainText
             }
             text: screen.controller.rootViewController.leftBarButtonTitle
+            // Named by its title for a screen reader, in the player's language.
+            Accessible.name: text
             focusPolicy: Qt.TabFocus
             Accessible.onPressAction: leftButton.clicked()
             Keys.onReturnPressed: leftButton.clicked()

@@ -4,6 +4,10 @@ import QtQuick
 Item {
     id: scene
     anchors.fill: parent
+    // A right-to-left language reads every screen mirrored: what anchors to
+    // the left edge goes to the right one, and rows run the other way.
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     function showRoot(view) {
         view.parent = scene

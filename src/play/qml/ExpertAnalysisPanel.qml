@@ -136,8 +136,9 @@ Rectangle {
             id: dismissButton
             objectName: "dismissButton"
             anchors { top: chart.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
-            width: 200
-            height: root.isIPad ? 70 : 50
+            // Wider and taller where a longer title or larger text needs it.
+            width: Math.max(200, buttonTitle.implicitWidth + 40)
+            height: Math.max(root.isIPad ? 70 : 50, buttonTitle.implicitHeight + 16)
             text: buttonTitle.text
             radius: 12
             focusRingColor: Theme.label
@@ -156,7 +157,7 @@ Rectangle {
                 id: buttonTitle
                 objectName: "dismissButtonTitle"
                 anchors.centerIn: parent
-                text: "Got it!"
+                text: qsTr("Got it!")
                 font.pixelSize: Math.round((root.isIPad ? 30 : 18) * Theme.fontScale)
                 font.weight: Font.DemiBold
                 color: "white"

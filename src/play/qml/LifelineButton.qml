@@ -88,7 +88,9 @@ GameButton {
         // The designed circle, a pill where larger text needs more room.
         height: Math.max(lifelineButton.isIPad ? 30 : 20, badgeLabel.implicitHeight)
         width: Math.max(height, badgeLabel.implicitWidth + 8)
-        x: parent.width + 8 - width
+        // At the top corner after the title's end: the right one, the left
+        // one where the screen is mirrored.
+        anchors { right: parent.right; rightMargin: -8 }
         y: -8
         radius: Math.min(10, height / 2)
         color: Theme.badgeFill

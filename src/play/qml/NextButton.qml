@@ -7,11 +7,13 @@ GameButton {
     id: nextButton
     required property bool isIPad
 
-    text: "Next Question"
+    text: qsTr("Next Question")
     // The designed 200 x 50 (300 x 80 on tablets), larger where larger
-    // text needs it.
-    width: Math.max(isIPad ? 300 : 200, content.implicitWidth + 40)
-    height: Math.max(isIPad ? 80 : 50, title.implicitHeight + 16)
+    // text needs it; never wider than its place, where a long title wraps.
+    readonly property real maximumWidth: parent ? parent.width - 40 : 10000
+    readonly property real titleWidth: Math.ceil(titleMetrics.advanceWidth)
+    width: Math.min(maximumWidth, Math.max(isIPad ? 300 : 200, titleWidth + arrow.width + content.spacing + 40))
+    height: Math.max(isIPad ? 80 : 50, title.height + 16)
     radius: 25
     // Down from touch-down until lifted, on the button or off it.
     scale: touching ? 0.95 : 1
@@ -33,6 +35,11 @@ GameButton {
         // The layout's (0.2, 0.6, 0.8), deepened for the white title.
         color: Theme.readableFill(Qt.rgba(0.2, 0.6, 0.8, 1.0))
     }
+    TextMetrics {
+        id: titleMetrics
+        font: title.font
+        text: nextButton.text
+    }
     Row {
         id: content
         anchors.centerIn: parent
@@ -41,12 +48,17 @@ GameButton {
             id: title
             objectName: "nextTitle"
             anchors.verticalCenter: parent.verticalCenter
+            // A pixel to spare, so that a title that fits never wraps on rounding.
+            width: Math.min(nextButton.titleWidth + 1, nextButton.width - 39 - arrow.width - content.spacing)
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
             text: nextButton.text
             font.pixelSize: Math.round((nextButton.isIPad ? 30 : 18) * Theme.fontScale)
             font.weight: Font.DemiBold
             color: "white"
         }
         SymbolImage {
+            id: arrow
             anchors.verticalCenter: parent.verticalCenter
             name: "arrow.right"
             pointSize: nextButton.isIPad ? 30 : 20

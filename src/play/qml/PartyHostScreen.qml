@@ -24,7 +24,8 @@ FocusScope {
     component HostButton: GameButton {
         id: hostButton
         property bool primary: true
-        implicitWidth: Math.max(160, buttonTitle.implicitWidth + 40)
+        // No wider than the page: a long title wraps instead.
+        implicitWidth: Math.min(page.width, Math.max(160, buttonTitle.implicitWidth + 40))
         implicitHeight: Math.max(48, buttonTitle.implicitHeight + 20)
         radius: 12
         focusRingColor: Theme.link
@@ -121,7 +122,7 @@ FocusScope {
 
             Label {
                 objectName: "partyTitle"
-                text: screen.stage === "podium" ? "Final Results" : "Trivora Party · " + screen.controller.categoryTitle
+                text: screen.stage === "podium" ? qsTr("Final Results") : qsTr("Trivora Party · %1").arg(screen.controller.categoryTitle)
                 size: 30
                 font.bold: true
                 Accessible.role: Accessible.Heading
@@ -142,19 +143,19 @@ FocusScope {
                         width: screen.wide ? parent.width - qr.width - 32 : parent.width
                         spacing: 12
                         Label {
-                            text: "Join on your phone's browser at"
+                            text: qsTr("Join on your phone's browser at")
                             color: Theme.secondaryText
                         }
                         Label {
                             objectName: "joinAddress"
-                            text: screen.controller.listening ? screen.controller.joinAddress : "The party cannot be opened on this network."
+                            text: screen.controller.listening ? screen.controller.joinAddress : qsTr("The party cannot be opened on this network.")
                             size: 28
                             font.bold: true
                             Accessible.role: Accessible.StaticText
-                            Accessible.name: "Join address " + text
+                            Accessible.name: qsTr("Join address %1").arg(text)
                         }
                         Label {
-                            text: "Room code"
+                            text: qsTr("Room code")
                             color: Theme.secondaryText
                         }
                         Label {
@@ -164,7 +165,7 @@ FocusScope {
                             font.bold: true
                             font.letterSpacing: 8
                             Accessible.role: Accessible.StaticText
-                            Accessible.name: "Room code " + screen.controller.roomCode.split("").join(" ")
+                            Accessible.name: qsTr("Room code %1").arg(screen.controller.roomCode.split("").join(" "))
                         }
                     }
                     // White all round: a phone's camera reads it in either appearance.
@@ -180,13 +181,13 @@ FocusScope {
                             anchors.margins: 4
                             text: screen.controller.joinLink
                             Accessible.role: Accessible.Graphic
-                            Accessible.name: "QR code of the join link"
+                            Accessible.name: qsTr("QR code of the join link")
                             Accessible.description: screen.controller.joinLink
                         }
                     }
                 }
 
-                Label { text: "Questions"; font.bold: true }
+                Label { text: qsTr("Questions"); font.bold: true }
                 Flow {
                     width: parent.width
                     spacing: 10
@@ -195,13 +196,13 @@ FocusScope {
                         delegate: Choice {
                             required property int modelData
                             objectName: "questions" + modelData
-                            text: modelData + " questions"
+                            text: qsTr("%n question(s)", "", modelData)
                             selected: screen.controller.questionCount === modelData
                             onClicked: screen.controller.setQuestionCount(modelData)
                         }
                     }
                 }
-                Label { text: "Time per question"; font.bold: true }
+                Label { text: qsTr("Time per question"); font.bold: true }
                 Flow {
                     width: parent.width
                     spacing: 10
@@ -210,7 +211,7 @@ FocusScope {
                         delegate: Choice {
                             required property int modelData
                             objectName: "seconds" + modelData
-                            text: modelData + " seconds"
+                            text: qsTr("%n second(s)", "", modelData)
                             selected: screen.controller.secondsPerQuestion === modelData
                             onClicked: screen.controller.setSecondsPerQuestion(modelData)
                         }
@@ -219,9 +220,8 @@ FocusScope {
 
                 Label {
                     objectName: "playerCount"
-                    text: screen.controller.playerCount === 0 ? "Waiting for players…"
-                          : screen.controller.playerCount === 1 ? "1 player has joined"
-                          : screen.controller.playerCount + " players have joined"
+                    text: screen.controller.playerCount === 0 ? qsTr("Waiting for players…")
+                          : qsTr("%n player(s) joined", "", screen.controller.playerCount)
                     font.bold: true
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -259,13 +259,13 @@ FocusScope {
                                     width: removeTitle.implicitWidth + 16
                                     height: Math.max(36, removeTitle.implicitHeight + 8)
                                     radius: 8
-                                    text: "Remove " + chip.modelData.name
+                                    text: qsTr("Remove %1").arg(chip.modelData.name)
                                     focusRingColor: Theme.link
                                     onClicked: screen.controller.removePlayer(chip.modelData.token)
                                     Text {
                                         id: removeTitle
                                         anchors.centerIn: parent
-                                        text: "Remove"
+                                        text: qsTr("Remove")
                                         textFormat: Text.PlainText
                                         color: Theme.link
                                         font.pixelSize: Math.round(15 * screen.textScale)
@@ -281,13 +281,13 @@ FocusScope {
                     spacing: 16
                     HostButton {
                         objectName: "startButton"
-                        text: "Start"
+                        text: qsTr("Start")
                         enabled: screen.controller.canStart
                         onClicked: screen.controller.startParty()
                     }
                     HostButton {
                         objectName: "closeButton"
-                        text: "Close"
+                        text: qsTr("Close")
                         primary: false
                         onClicked: screen.controller.endParty()
                     }
@@ -306,23 +306,23 @@ FocusScope {
                     spacing: 24
                     Label {
                         objectName: "questionNumber"
-                        width: implicitWidth
-                        text: "Question " + screen.controller.questionNumber + " of " + screen.controller.questionTotal
+                        width: Math.min(implicitWidth, parent.width)
+                        text: qsTr("Question %1 of %2").arg(screen.controller.questionNumber).arg(screen.controller.questionTotal)
                         color: Theme.secondaryText
                     }
                     Label {
                         objectName: "countdown"
-                        width: implicitWidth
+                        width: Math.min(implicitWidth, parent.width)
                         visible: screen.stage === "question"
-                        text: screen.controller.secondsLeft === 1 ? "1 second left" : screen.controller.secondsLeft + " seconds left"
+                        text: qsTr("%n second(s) left", "", screen.controller.secondsLeft)
                         font.bold: true
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
                     Label {
                         objectName: "answeredCount"
-                        width: implicitWidth
-                        text: screen.controller.answeredCount + " of " + screen.controller.playerCount + " answered"
+                        width: Math.min(implicitWidth, parent.width)
+                        text: qsTr("%1 of %2 answered").arg(screen.controller.answeredCount).arg(screen.controller.playerCount)
                         color: Theme.secondaryText
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -358,7 +358,7 @@ FocusScope {
                             border.color: screen.rightInk
                             Accessible.role: Accessible.StaticText
                             Accessible.name: screen.letters[index] + ". " + modelData
-                                             + (revealed ? (isRight ? ", right answer" : "") + ", chosen by " + count : "")
+                                             + (revealed ? (isRight ? qsTr(", right answer") : "") + qsTr(", chosen by %1").arg(count) : "")
                             Column {
                                 id: optionColumn
                                 x: 14
@@ -368,7 +368,7 @@ FocusScope {
                                 Label {
                                     objectName: "optionText"
                                     text: screen.letters[optionRow.index] + ".  " + optionRow.modelData
-                                          + (optionRow.isRight ? "   ✓ Right answer" : "")
+                                          + (optionRow.isRight ? "   ✓ " + qsTr("Right answer") : "")
                                     size: 22
                                     font.bold: optionRow.isRight
                                     color: optionRow.isRight ? screen.rightInk : Theme.label
@@ -410,18 +410,18 @@ FocusScope {
                     HostButton {
                         objectName: "skipButton"
                         visible: screen.stage === "question"
-                        text: "Skip Countdown"
+                        text: qsTr("Skip Countdown")
                         onClicked: screen.controller.skipCountdown()
                     }
                     HostButton {
                         objectName: "topFiveButton"
                         visible: screen.stage === "reveal"
-                        text: "Top Five"
+                        text: qsTr("Top Five")
                         onClicked: screen.controller.showTopFive()
                     }
                     HostButton {
                         objectName: "endPartyButton"
-                        text: "End Party"
+                        text: qsTr("End Party")
                         primary: false
                         onClicked: screen.controller.endParty()
                     }
@@ -436,7 +436,7 @@ FocusScope {
                 visible: screen.stage === "leaderboard" || screen.stage === "podium"
 
                 Label {
-                    text: screen.stage === "podium" ? "Podium" : "Top Five after question " + screen.controller.questionNumber
+                    text: screen.stage === "podium" ? qsTr("Podium") : qsTr("Top Five after question %1").arg(screen.controller.questionNumber)
                     size: 26
                     font.bold: true
                     Accessible.role: Accessible.Heading
@@ -462,7 +462,7 @@ FocusScope {
                             anchors.verticalCenter: parent.verticalCenter
                             wrapMode: Text.Wrap
                             textFormat: Text.PlainText
-                            text: standingRow.modelData.place + ".  " + standingRow.modelData.name + " — " + standingRow.modelData.score + " points"
+                            text: qsTr("%1.  %2 — %n point(s)", "", standingRow.modelData.score).arg(standingRow.modelData.place).arg(standingRow.modelData.name)
                             color: Theme.label
                             font.pixelSize: Math.round((screen.stage === "podium" ? 26 : 22) * screen.textScale)
                             font.bold: standingRow.modelData.place === 1
@@ -471,7 +471,7 @@ FocusScope {
                 }
                 Label {
                     visible: screen.stage === "podium"
-                    text: "Full ranking"
+                    text: qsTr("Full ranking")
                     font.bold: true
                 }
                 Repeater {
@@ -491,18 +491,18 @@ FocusScope {
                     HostButton {
                         objectName: "nextButton"
                         visible: screen.stage === "leaderboard"
-                        text: screen.controller.lastQuestion ? "Final Results" : "Next Question"
+                        text: screen.controller.lastQuestion ? qsTr("Final Results") : qsTr("Next Question")
                         onClicked: screen.controller.nextQuestion()
                     }
                     HostButton {
                         objectName: "playAgainButton"
                         visible: screen.stage === "podium"
-                        text: "Play Again"
+                        text: qsTr("Play Again")
                         onClicked: screen.controller.playAgain()
                     }
                     HostButton {
                         objectName: "finishButton"
-                        text: screen.stage === "podium" ? "Close" : "End Party"
+                        text: screen.stage === "podium" ? qsTr("Close") : qsTr("End Party")
                         primary: false
                         onClicked: screen.controller.endParty()
                     }

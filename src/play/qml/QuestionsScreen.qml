@@ -319,16 +319,14 @@ FocusScope {
                 anchors { top: categoryLabel.bottom; topMargin: screen.isIPad ? 80 : 40
                           left: parent.left; leftMargin: 20; right: parent.right; rightMargin: 20 }
                 spacing: 16
-                Text {
+                FittingText {
                     objectName: "handOverTitle"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
                     text: screen.controller.handOverTitle
-                    font.pixelSize: Math.round((screen.isIPad ? 44 : 30) * Theme.fontScale)
+                    designSize: Math.round((screen.isIPad ? 44 : 30) * Theme.fontScale)
                     font.bold: true
                     color: Theme.label
-                    textFormat: Text.PlainText
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
@@ -337,7 +335,7 @@ FocusScope {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: "Hand the device over. The question shows once its player is ready."
+                    text: qsTr("Hand the device over. The question shows once its player is ready.")
                     font.pixelSize: Math.round((screen.isIPad ? 24 : 17) * Theme.fontScale)
                     color: Theme.label
                     Accessible.role: Accessible.StaticText
@@ -348,7 +346,7 @@ FocusScope {
                     id: readyButton
                     objectName: "readyButton"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "I'm Ready"
+                    text: qsTr("I'm Ready")
                     isIPad: screen.isIPad
                     onClicked: screen.controller.readyTapped()
                 }
@@ -502,7 +500,7 @@ FocusScope {
     CloseButton {
         id: closeButton
         objectName: "closeButton"
-        x: 20
+        anchors { left: parent.left; leftMargin: 20 }
         y: 20
         width: screen.isIPad ? 70 : 30
         height: width

@@ -5,7 +5,7 @@ import Trivora.Views
 // The round white "close" symbol of a full-screen view; it dims while held.
 GameButton {
     id: button
-    text: "Close"
+    text: qsTr("Close")
     radius: width / 2
     opacity: touching ? 0.5 : 1
 
