@@ -50,6 +50,7 @@ RoundMessage forEnd(const RoundEnd& end)
                 QCoreApplication::translate("RoundMessages", "Copy Result"),
                 QCoreApplication::translate("RoundMessages", "Close")};
     case RoundEnd::Kind::gameOver:
+    case RoundEnd::Kind::togetherFinished: // shown as the players' ranking, not as a message
         break;
     }
     const bool noneLeft = !end.lastQuestionAnswered && !end.questionLeft;
