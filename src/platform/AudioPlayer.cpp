@@ -16,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -260,22 +261,36 @@ private:
     }
 
     // Decodes the file at `url` into `clip`, on the sound thread; players of
-    // the clip wait for it in silence meanwhile.
+    // the clip wait for it in silence meanwhile. A file over the bounds of
+    // what a sound may cost is refused before it is read (too large) or
+    // before its sound is made (too long), with one warning; it stays silent.
     void decode(const QUrl& url, const std::shared_ptr<Clip>& clip)
     {
         QFile file(url.toLocalFile());
-        std::optional<QByteArray> pcm;
-        if (m_backend && file.open(QIODevice::ReadOnly))
-            pcm = m_backend->decode(file.readAll());
+        SoundDecoder::Decoded decoded;
+        if (m_backend && file.open(QIODevice::ReadOnly)) {
+            // Read one byte past the bound, in case the file grew since its size was asked.
+            decoded.outcome = SoundDecoder::Outcome::fileTooLarge;
+            if (file.size() <= SoundDecoder::maximumFileSize) {
+                const QByteArray bytes = file.read(SoundDecoder::maximumFileSize + 1);
+                decoded = m_backend->decode(bytes, m_stop.get_token());
+            }
+        }
+        if (const char* reason = SoundDecoder::refusalReason(decoded.outcome))
+            qWarning("Trivora: the sound %s stays silent: %s", qPrintable(file.fileName()), reason);
+        const bool played = decoded.outcome == SoundDecoder::Outcome::decoded;
         const QMutexLocker lock(&m_mix.mutex);
-        if (pcm)
-            clip->pcm = std::move(*pcm);
-        clip->broken = !pcm;
+        if (played)
+            clip->pcm = std::move(decoded.pcm);
+        clip->broken = !played;
         clip->complete = true;
     }
 
     void shutDown()
     {
+        // A sound still being decoded gives up at once: quitting does not
+        // wait for it.
+        m_stop.request_stop();
         QThread* thread = this->thread();
         if (thread != QThread::currentThread() && thread->isRunning()) {
             QMetaObject::invokeMethod(this, [this] {
@@ -300,6 +315,7 @@ private:
     QTimer m_rest; // after the last sound, until the output rests
     QElapsedTimer m_clockTime;
     QByteArray m_scratch;
+    std::stop_source m_stop; // asked when the game quits
 };
 
 // A player: one voice over a shared, decoded clip.

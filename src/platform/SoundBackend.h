@@ -1,10 +1,12 @@
 #pragma once
 
+#include "SoundDecoder.h"
+
 #include <QByteArray>
 
 #include <functional>
 #include <memory>
-#include <optional>
+#include <stop_token>
 
 class QIODevice;
 
@@ -33,8 +35,9 @@ public:
     virtual void suspendOutput() = 0;
     virtual void resumeOutput() = 0;
 
-    // The PCM of a sound file's bytes, as SoundDecoder::decode reads them.
-    virtual std::optional<QByteArray> decode(const QByteArray& file) const = 0;
+    // The PCM of a sound file's bytes, as SoundDecoder::decode reads them;
+    // it gives up as soon as `stop` is asked (the game is quitting).
+    virtual SoundDecoder::Decoded decode(const QByteArray& file, std::stop_token stop) const = 0;
 
     // The module's backend, or none when the module cannot be found or
     // loaded: every effect is then silent.

@@ -1,5 +1,7 @@
 #include "AudioPlayer.h"
+#include "HostileSounds.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QThread>
@@ -121,6 +123,58 @@ private Q_SLOTS:
         QVERIFY(!silent->isPlaying());
         good->play();
         QVERIFY(good->isPlaying());
+    }
+
+    // A sound file from a bank that would cost gigabytes of memory or
+    // seconds of work is refused before it costs them: that sound stays
+    // silent, with one warning naming the file and why, and every other
+    // sound plays on.
+    void aSoundOverTheBoundsStaysSilentAndCostsLittle_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a 200 MB sparse WAV") << QStringLiteral("sparse.wav")
+                                             << QStringLiteral("the file is larger than 32 MB");
+        QTest::newRow("10 MB of 1 kHz 8-bit WAV") << QStringLiteral("long.wav")
+                                                  << QStringLiteral("it lasts longer than 30 seconds");
+        QTest::newRow("a free-format MP3") << QStringLiteral("free.mp3") << QStringLiteral("it is a free-format MP3");
+    }
+    void aSoundOverTheBoundsStaysSilentAndCostsLittle()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (name == u"sparse.wav")
+            QVERIFY(HostileSounds::writeSparseWave(path));
+        else
+            QVERIFY(HostileSounds::writeFile(path, name == u"long.wav" ? HostileSounds::longWave()
+                                                                       : HostileSounds::freeFormatMp3()));
+        WarningCounter warnings(path);
+        const long memoryBefore = HostileSounds::peakMemoryMb();
+        std::unique_ptr<AudioPlayer> hostile = AudioPlayer::create(QUrl::fromLocalFile(path));
+        QVERIFY(hostile);
+        QElapsedTimer clock;
+        clock.start();
+        hostile->play();
+        QTRY_COMPARE_WITH_TIMEOUT(warnings.count(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!hostile->isPlaying(), 10000);
+        qInfo("refused after %lld ms", static_cast<long long>(clock.elapsed()));
+        QVERIFY2(warnings.last().contains(reason), qPrintable(warnings.last()));
+        // No more than the file itself (the sparse one is not even read).
+        const long grown = HostileSounds::peakMemoryMb() - memoryBefore;
+        QVERIFY2(grown < 32, qPrintable(QStringLiteral("%1 MB more at the peak").arg(grown)));
+        hostile->play(); // refused at once, without another warning
+        QVERIFY(!hostile->isPlaying());
+        QTest::qWait(50);
+        QCOMPARE(warnings.count(), 1);
+
+        std::unique_ptr<AudioPlayer> good = AudioPlayer::create(
+            QUrl::fromLocalFile(QStringLiteral(TRIVORA_SOURCE_DIR "/resources/hint_taken.wav")));
+        QVERIFY(good);
+        good->play();
+        QVERIFY(good->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(!good->isPlaying(), 10000);
     }
 
     void testsCanPutTheirOwnPlayersInPlace()

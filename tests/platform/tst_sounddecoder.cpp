@@ -1,3 +1,4 @@
+#include "HostileSounds.h"
 #include "SoundDecoder.h"
 
 #include <QFile>
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -90,6 +92,44 @@ QByteArray fileBytes(const QString& path)
 
 const QString resources = QStringLiteral(TRIVORA_SOURCE_DIR "/resources/");
 
+// `count` frames of MPEG-1 Layer III at 44.1 kHz, 128 kbit/s, stereo, each
+// 1,152 samples of silence.
+QByteArray mp3Frames(int count)
+{
+    const QByteArray frame = QByteArray("\xff\xfb\x90\x00", 4) + QByteArray(417 - 4, '\0');
+    return frame.repeated(count);
+}
+
+// The MP3 frame that tells a stream's length (a Xing header): `frames` frames.
+QByteArray xingFrame(quint32 frames)
+{
+    QByteArray frame = mp3Frames(1);
+    const char be[] = {'X', 'i', 'n', 'g', 0, 0, 0, 1, // the frame count only
+                       char(frames >> 24), char((frames >> 16) & 0xff), char((frames >> 8) & 0xff), char(frames & 0xff)};
+    frame.replace(4 + 32, sizeof be, be, sizeof be); // after the header and the side information
+    return frame;
+}
+
+// `count` free-format frames (bitrate index 0) of MPEG-1 Layer III at 44.1 kHz.
+QByteArray freeFormatFrames(int count)
+{
+    return (QByteArray("\xff\xfb\x00\x00", 4) + QByteArray(400, '\0')).repeated(count);
+}
+
+constexpr qsizetype framesIn(double seconds)
+{
+    return static_cast<qsizetype>(seconds * 44100 / 1152) + 1;
+}
+
+// The sound of `file`, or none when it is not decoded.
+std::optional<QByteArray> decodedPcm(const QByteArray& file)
+{
+    SoundDecoder::Decoded decoded = SoundDecoder::decode(file);
+    if (decoded.outcome != SoundDecoder::Outcome::decoded)
+        return std::nullopt;
+    return std::move(decoded.pcm);
+}
+
 } // namespace
 
 class TestSoundDecoder : public QObject
@@ -130,7 +170,7 @@ private Q_SLOTS:
                 data += sample(0, sampleTag, bits);
             expected.append({v, channels > 1 ? -v : v});
         }
-        const auto pcm = SoundDecoder::decode(wave({fmt(tag, channels, 44100, bits), chunk("data", data)}));
+        const auto pcm = decodedPcm(wave({fmt(tag, channels, 44100, bits), chunk("data", data)}));
         QVERIFY(pcm);
         QCOMPARE(*pcm, stereo(expected));
     }
@@ -142,7 +182,7 @@ private Q_SLOTS:
         QByteArray data;
         for (const int v : {0, 1000, 2000, 3000})
             data += le16(v);
-        const auto pcm = SoundDecoder::decode(wave({fmt(integerTag, 1, 22050, 16), chunk("data", data)}));
+        const auto pcm = decodedPcm(wave({fmt(integerTag, 1, 22050, 16), chunk("data", data)}));
         QVERIFY(pcm);
         QCOMPARE(*pcm, stereo({{0, 0}, {500, 500}, {1000, 1000}, {1500, 1500},
                                {2000, 2000}, {2500, 2500}, {3000, 3000}, {3000, 3000}}));
@@ -162,7 +202,7 @@ private Q_SLOTS:
     void waveChunkLayout()
     {
         QFETCH(QByteArray, file);
-        const auto pcm = SoundDecoder::decode(file);
+        const auto pcm = decodedPcm(file);
         QVERIFY(pcm);
         QCOMPARE(*pcm, stereo({{1, -1}, {2, -2}}));
     }
@@ -172,7 +212,7 @@ private Q_SLOTS:
     {
         const QByteArray file = fileBytes(resources + QStringLiteral("wrong_answer.wav"));
         QVERIFY(file.size() > 44);
-        const auto pcm = SoundDecoder::decode(file);
+        const auto pcm = decodedPcm(file);
         QVERIFY(pcm);
         QCOMPARE(*pcm, file.mid(44)); // the canonical 44-byte header, then the samples
     }
@@ -191,16 +231,97 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(int, frames);
         const QByteArray mp3 = fileBytes(resources + file);
-        const auto pcm = SoundDecoder::decode(mp3);
+        const auto pcm = decodedPcm(mp3);
         QVERIFY(pcm);
         QVERIFY2(std::abs(pcm->size() / SoundDecoder::bytesPerFrame - frames) < 1152,
                  qPrintable(QString::number(pcm->size() / SoundDecoder::bytesPerFrame)));
         const auto* samples = reinterpret_cast<const qint16*>(pcm->constData());
         const qint16 loudest = *std::max_element(samples, samples + pcm->size() / 2);
         QVERIFY2(loudest > 1000, "sound, not silence");
-        const auto wrapped = SoundDecoder::decode(wave({fmt(mp3Tag, 2, 44100, 0), chunk("data", mp3)}));
+        const auto wrapped = decodedPcm(wave({fmt(mp3Tag, 2, 44100, 0), chunk("data", mp3)}));
         QVERIFY(wrapped);
         QCOMPARE(*wrapped, *pcm);
+    }
+
+    // What a sound may cost is bounded: a sound of up to 30 seconds at the
+    // output rate is played, a longer one, a file over 32 MB and a
+    // free-format MP3 are refused whole (the length told by its header
+    // before anything is allocated for it; an MP3's announced length can lie,
+    // so what it decodes to counts too).
+    void bounds_data()
+    {
+        using SoundDecoder::Outcome;
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Outcome>("outcome");
+        const auto samples = [](qsizetype frames, int bytesPerFrame) {
+            return QByteArray(frames * bytesPerFrame, '\1');
+        };
+        constexpr qsizetype maximum = SoundDecoder::maximumFrames;
+        QTest::newRow("30 s at the output rate")
+            << wave({fmt(integerTag, 2, 44100, 16), chunk("data", samples(maximum, 4))}) << Outcome::decoded;
+        QTest::newRow("a frame more") << wave({fmt(integerTag, 2, 44100, 16), chunk("data", samples(maximum + 1, 4))})
+                                      << Outcome::tooLong;
+        QTest::newRow("30 s at 22,050 Hz") << wave({fmt(integerTag, 1, 22050, 16), chunk("data", samples(maximum / 2, 2))})
+                                           << Outcome::decoded;
+        QTest::newRow("31 s at 1 kHz, 8 bits") << wave({fmt(integerTag, 1, 1000, 8), chunk("data", samples(31000, 1))})
+                                              << Outcome::tooLong;
+        QTest::newRow("10 MB at 1 kHz, 8 bits") << HostileSounds::longWave() << Outcome::tooLong;
+        QTest::newRow("a data chunk claiming 4 GB, 1 kHz")
+            << QByteArray(wave({fmt(integerTag, 1, 1000, 8)}) + "data" + le32(0xffffffff) + samples(40000, 1))
+            << Outcome::tooLong;
+        QTest::newRow("a file over 32 MB")
+            << QByteArray(wave({fmt(integerTag, 2, 44100, 16)}) + "data" + le32(0xffffffff)
+                          + samples(SoundDecoder::maximumFileSize / 4, 4))
+            << Outcome::fileTooLarge;
+        QTest::newRow("an MP3 of 29 s") << mp3Frames(framesIn(29)) << Outcome::decoded;
+        QTest::newRow("an MP3 of 31 s") << mp3Frames(framesIn(31)) << Outcome::tooLong;
+        QTest::newRow("an MP3 of 31 s that says it has 10 frames") << xingFrame(10) + mp3Frames(framesIn(31))
+                                                                  << Outcome::tooLong;
+        QTest::newRow("an MP3 of 31 s in a WAV") << wave({fmt(mp3Tag, 2, 44100, 0), chunk("data", mp3Frames(framesIn(31)))})
+                                                << Outcome::tooLong;
+        QTest::newRow("a free-format MP3") << freeFormatFrames(100) << Outcome::freeFormat;
+        QTest::newRow("a free-format MP3 of 2.7 MB") << HostileSounds::freeFormatMp3() << Outcome::freeFormat;
+        QTest::newRow("a free-format MP3 after an ID3 tag")
+            << QByteArray("ID3\x04\0\0\0\0\x01\0", 10) + QByteArray(128, '\0') + freeFormatFrames(100)
+            << Outcome::freeFormat;
+        QTest::newRow("a free-format MP3 in a WAV") << wave({fmt(mp3Tag, 2, 44100, 0), chunk("data", freeFormatFrames(100))})
+                                                   << Outcome::freeFormat;
+        QTest::newRow("free-format frames after plain ones") << mp3Frames(10) + freeFormatFrames(100)
+                                                             << Outcome::freeFormat;
+    }
+    void bounds()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(SoundDecoder::Outcome, outcome);
+        const SoundDecoder::Decoded decoded = SoundDecoder::decode(file);
+        QCOMPARE(decoded.outcome, outcome);
+        if (outcome == SoundDecoder::Outcome::decoded) {
+            QVERIFY(decoded.pcm.size() > 0);
+            QVERIFY(decoded.pcm.size() <= SoundDecoder::maximumFrames * SoundDecoder::bytesPerFrame);
+        } else {
+            QVERIFY(decoded.pcm.isEmpty());
+            QVERIFY(SoundDecoder::refusalReason(outcome));
+        }
+    }
+
+    // A decoding asked to stop (the game is quitting) gives up with nothing.
+    void aStoppedDecodingGivesUp_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("WAV") << fileBytes(resources + QStringLiteral("wrong_answer.wav"));
+        QTest::newRow("WAV at another rate") << wave({fmt(integerTag, 1, 22050, 16), chunk("data", QByteArray(4000, '\1'))});
+        QTest::newRow("MP3") << fileBytes(resources + QStringLiteral("correct_answer.mp3"));
+        QTest::newRow("MP3 in a WAV") << wave({fmt(mp3Tag, 2, 44100, 0), chunk("data", mp3Frames(20))});
+    }
+    void aStoppedDecodingGivesUp()
+    {
+        QFETCH(QByteArray, file);
+        QCOMPARE(SoundDecoder::decode(file).outcome, SoundDecoder::Outcome::decoded);
+        std::stop_source stop;
+        stop.request_stop();
+        const SoundDecoder::Decoded decoded = SoundDecoder::decode(file, stop.get_token());
+        QCOMPARE(decoded.outcome, SoundDecoder::Outcome::stopped);
+        QVERIFY(decoded.pcm.isEmpty());
     }
 
     // What holds no readable sound gives none: that effect stays silent.
@@ -225,7 +346,7 @@ private Q_SLOTS:
     void noSound()
     {
         QFETCH(QByteArray, file);
-        QVERIFY(!SoundDecoder::decode(file));
+        QCOMPARE(SoundDecoder::decode(file).outcome, SoundDecoder::Outcome::noSound);
     }
 };
 

@@ -58,9 +58,9 @@ public:
             m_sink->resume();
     }
 
-    std::optional<QByteArray> decode(const QByteArray& file) const override
+    SoundDecoder::Decoded decode(const QByteArray& file, std::stop_token stop) const override
     {
-        return SoundDecoder::decode(file);
+        return SoundDecoder::decode(file, std::move(stop));
     }
 
 private:
