@@ -66,13 +66,14 @@ test-asan: deps
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 600 -LE screenreader
 
-# libFuzzer on the question reader, the progress decoder and the store
-# reader, FUZZ_SECONDS each (make fuzz FUZZ_SECONDS=60 for a short run).
+# libFuzzer on the question reader, the progress decoder, the store reader,
+# the party's messages and the sound reader, FUZZ_SECONDS each (make fuzz
+# FUZZ_SECONDS=60 for a short run).
 fuzz: DEPS = fuzz
 fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
 		-DCMAKE_CXX_COMPILER=clang++-14 -DTRIVORA_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target trivora-fuzz-questions trivora-fuzz-progress trivora-fuzz-store trivora-fuzz-party
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target trivora-fuzz-questions trivora-fuzz-progress trivora-fuzz-store trivora-fuzz-party trivora-fuzz-sound
 	scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: DEPS = bench

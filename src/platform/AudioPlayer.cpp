@@ -269,12 +269,12 @@ private:
         QFile file(url.toLocalFile());
         SoundDecoder::Decoded decoded;
         if (m_backend && file.open(QIODevice::ReadOnly)) {
-            // Read one byte past the bound, in case the file grew since its size was asked.
+            // No more than the size it had and a byte: a file that grows
+            // meanwhile is read no further than that.
+            const qint64 size = file.size();
             decoded.outcome = SoundDecoder::Outcome::fileTooLarge;
-            if (file.size() <= SoundDecoder::maximumFileSize) {
-                const QByteArray bytes = file.read(SoundDecoder::maximumFileSize + 1);
-                decoded = m_backend->decode(bytes, m_stop.get_token());
-            }
+            if (size <= SoundDecoder::maximumFileSize)
+                decoded = m_backend->decode(file.read(size + 1), m_stop.get_token());
         }
         if (const char* reason = SoundDecoder::refusalReason(decoded.outcome))
             qWarning("Trivora: the sound %s stays silent: %s", qPrintable(file.fileName()), reason);

@@ -1,4 +1,5 @@
 #include "Device.h"
+#include "HostileSounds.h"
 #include "PlayFixture.h"
 #include "Theme.h"
 
@@ -477,6 +478,44 @@ private Q_SLOTS:
         QVERIFY(audio.take().isEmpty());
         QCOMPARE(ui.find(QStringLiteral("optionIcon"), optionButton(ui, right))->isVisible(), true);
         QCOMPARE(ui.find(QStringLiteral("optionIcon"), optionButton(ui, wrong))->isVisible(), true);
+    }
+
+    // A bank's sounds that would cost gigabytes (a 200 MB sparse WAV, a
+    // free-format MP3 of hours of sound) stay silent through the game's own
+    // sound output, each with one warning, and the round goes on.
+    void aHostileSoundOnlySilencesIt()
+    {
+        FakeAds ads;
+        const QString folder = Bundle::main().resourceDirectory();
+        const QString wrongSound = folder + QStringLiteral("/wrong_answer.wav");
+        const QString rightSound = folder + QStringLiteral("/correct_answer.mp3");
+        const auto restore = qScopeGuard([&] {
+            HostileSounds::writeFile(wrongSound, "sound");
+            HostileSounds::writeFile(rightSound, "sound");
+        });
+        QVERIFY(HostileSounds::writeSparseWave(wrongSound));
+        QVERIFY(HostileSounds::writeFile(rightSound, HostileSounds::freeFormatMp3()));
+        WarningCounter warnings(QStringLiteral("stays silent"));
+        const long memoryBefore = HostileSounds::peakMemoryMb();
+        UiHarness ui;
+        auto* play = openRound(ui, science, QuizMode::normal);
+
+        QVERIFY(answer(ui, wrong));
+        QTRY_COMPARE_WITH_TIMEOUT(warnings.count(), 1, 10000);
+        QVERIFY2(warnings.last().contains(wrongSound) && warnings.last().contains(u"larger than 32 MB"),
+                 qPrintable(warnings.last()));
+        QVERIFY(next(ui, play, QStringLiteral("2/25")));
+        QVERIFY(answer(ui, right));
+        QCOMPARE(shownText(ui, QStringLiteral("scoreLabel")), QStringLiteral("Score: 10"));
+        QTRY_COMPARE_WITH_TIMEOUT(warnings.count(), 2, 10000);
+        QVERIFY2(warnings.last().contains(rightSound) && warnings.last().contains(u"free-format MP3"),
+                 qPrintable(warnings.last()));
+        QVERIFY(next(ui, play, QStringLiteral("3/25")));
+        QVERIFY(answer(ui, wrong)); // the sound refused already: silent, and said once
+        QCOMPARE(warnings.count(), 2);
+        QVERIFY(next(ui, play, QStringLiteral("4/25")));
+        const long grown = HostileSounds::peakMemoryMb() - memoryBefore;
+        QVERIFY2(grown < 64, qPrintable(QStringLiteral("%1 MB more at the peak").arg(grown)));
     }
 
     void theKeyboardPlaysARound()
