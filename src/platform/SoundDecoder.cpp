@@ -37,9 +37,9 @@ constexpr qsizetype feedPiece = 64 * 1024;
 
 // The most MPEG frames a sound may have: 30 seconds of the shortest frames
 // there are (Layer I at 48 kHz, 384 samples, 8 ms), and a few for tags and
-// encoder padding. A sound of more frames is over the bound however short
-// its frames decode, and the decoder stops counting through frames that give
-// no sound at all.
+// encoder padding. Frames that give sound reach the bound of a clip's length
+// first; this one bounds the work on a stream whose frames give little or
+// none.
 constexpr int maximumMpegFrames = maximumSeconds * 48000 / 384 + 64;
 
 // The length of an ID3v2 tag at the start, its header and footer included,
