@@ -12,12 +12,14 @@
 // converted.
 //
 // Sound files come with banks made by other people, so what one may cost is
-// bounded, and checked before anything is allocated for it: a file of at most
-// 32 MB, at most 30 seconds of sound at the output rate, and no free-format
-// MP3 (its frames have no size of their own, and finding them is the
-// decoder's most expensive work). A sound over a bound is refused whole
-// rather than cut short; a sound that holds nothing readable gives none.
-// Either way that effect stays silent.
+// bounded: a file of at most 32 MB, at most 30 seconds of sound at the output
+// rate, and no free-format MP3 (its frames have no size of their own, and
+// finding them is the decoder's most expensive work). The length is checked
+// before the sound is allocated (a WAV's from its header, an MP3's from the
+// length it announces or its size suggests) and, since an MP3's can lie,
+// again as it decodes, which stops at the bound. A sound over a bound is
+// refused whole rather than cut short; a sound that holds nothing readable
+// gives none. Either way that effect stays silent.
 namespace SoundDecoder {
 
 constexpr int sampleRate = 44100;
