@@ -47,12 +47,24 @@ class Session:
     def run(self, *args):
         return subprocess.run([TOOL, *args], capture_output=True, text=True, timeout=120)
 
-    def start(self, command):
-        for attempt in range(2):  # a display number another session took: try once more
+    def start(self, command, fresh_store):
+        """Starts Orca, then the game. Orca greets ("Screen reader on") before
+        the game is up; a session in which it stays mute (its speech chain did
+        not come up on a loaded machine) is started again, the game with a
+        fresh store, so that only the game's own silence fails the test."""
+        for attempt in range(3):
             done = self.run("start", self.folder, "--", *command)
-            if done.returncode == 0:
+            if done.returncode != 0:  # a display number another session took
+                self.run("stop", self.folder)
+                continue
+            deadline = time.monotonic() + 60
+            while not self.utterances() and time.monotonic() < deadline:
+                time.sleep(0.2)
+            if self.utterances():
                 return
+            print("(Orca said nothing within 60 s of its start: the session starts again)", flush=True)
             self.run("stop", self.folder)
+            fresh_store()
         raise Failure("the screen-reader session did not start: " + done.stdout + done.stderr)
 
     def stop(self):
@@ -251,9 +263,17 @@ def main():
     status = 0
     try:
         # The game on the session's display, whatever platform the test runner set.
+        store = os.path.join(work, "store")
+
+        def fresh_store():
+            shutil.rmtree(store, ignore_errors=True)
+            for name in os.listdir(work):
+                if name.startswith("store") and os.path.isfile(os.path.join(work, name)):
+                    os.remove(os.path.join(work, name))
+
         s.start(["env", "-u", "QT_QUICK_BACKEND", "QT_QPA_PLATFORM=xcb", game,
-                 "--store", os.path.join(work, "store"), "--resources", os.path.join(work, "bank"),
-                 "--reduce-motion", "--quiet"])
+                 "--store", store, "--resources", os.path.join(work, "bank"),
+                 "--reduce-motion", "--quiet"], fresh_store)
         play(s, check)
     except Failure as e:
         print("FAIL: %s" % e)
