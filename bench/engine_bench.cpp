@@ -137,11 +137,11 @@ void BM_ClassicAnswerCycle(benchmark::State& state)
     QuestionManager manager(store, bundle);
 
     const QString category = QStringLiteral("history");
-    const QList<Question>& list = manager.questionsInCategory(category);
+    const QuestionList& list = manager.questionsInCategory(category);
     ProgressMap progress = manager.categoryProgress();
     CategoryProgress& record = progress[category];
     for (qsizetype i = 0; i < list.size() * 3 / 4; ++i)
-        record.attemptedQuestions.insert(list.at(i).id);
+        record.attemptedQuestions.insert(list.id(i));
     const QByteArray threeQuartersAnswered = encodeProgressMap(progress);
 
     for (auto _ : state) {
