@@ -169,11 +169,6 @@ void QuestionManager::releaseSharedLoading()
     sharedManager().releaseWorker();
 }
 
-bool QuestionManager::hasStoredProgress(const UserDefaults& store)
-{
-    return store.dataForKey(progressKey).has_value();
-}
-
 bool QuestionManager::isSharedLoading()
 {
     const SharedManager& shared = sharedManager();

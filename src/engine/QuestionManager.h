@@ -51,9 +51,6 @@ public:
     static void loadSharedInBackground(bool held = false);
     // Lets a held worker read.
     static void releaseSharedLoading();
-    // True where `store` holds progress the menu can show before the bank
-    // has joined.
-    static bool hasStoredProgress(const UserDefaults& store);
     // True while that bank is being read and shared() would wait for it.
     static bool isSharedLoading();
     // Runs `action` on the main thread once the running game's bank has
