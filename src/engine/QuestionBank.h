@@ -29,6 +29,8 @@ public:
     Question question(qsizetype position) const;
     qint64 id(qsizetype position) const { return m_entries[size_t(position)].id; }
     const QString& category(qsizetype position) const { return m_categories.at(m_entries[size_t(position)].category); }
+    // The same as a number, equal for questions of one category.
+    quint32 categoryNumber(qsizetype position) const { return m_entries[size_t(position)].category; }
     Difficulty difficulty(qsizetype position) const { return m_entries[size_t(position)].difficulty; }
     qsizetype optionCount(qsizetype position) const { return m_entries[size_t(position)].optionCount; }
     qint64 correctAnswerIndex(qsizetype position) const { return m_entries[size_t(position)].correctAnswerIndex; }
@@ -38,19 +40,22 @@ public:
     void append(qint64 id, const QString& category, std::string_view questionText,
                 const std::vector<std::string>& options, qsizetype optionCount, qint64 correctAnswerIndex,
                 std::string_view explanation, Difficulty difficulty);
-    // Every question of `other`, after these.
+    // Every question of `other`, after these; a bank moved in keeps its
+    // blocks of text as they are.
     void append(const QuestionBank& other);
+    void append(QuestionBank&& other);
     // Leaves out the questions whose `drop` flag is set (one per question);
     // the rest keep their order.
     void remove(const std::vector<bool>& drop);
 
-    // Room for `questions` more questions with `textBytes` more bytes of text.
+    // Room for `questions` more questions with `textBytes` more bytes of
+    // text in the block the next ones go to.
     void reserve(qsizetype questions, qsizetype textBytes);
     // Gives back room reserved and not used.
     void squeeze();
 
     // The bytes of all its texts.
-    qsizetype textSize() const { return m_text.size(); }
+    qsizetype textSize() const;
     // The memory the bank holds, in bytes (its blocks, not the allocator's
     // own bookkeeping).
     qsizetype memoryUse() const;
@@ -65,17 +70,28 @@ private:
         qsizetype firstText = 0;
         quint32 optionCount = 0;
         quint32 category = 0;
+        quint16 block = 0;
         Difficulty difficulty = Difficulty::untagged;
     };
 
+    // Texts one after another, as UTF-8, and where each ends: each begins
+    // where the one before ends. A bank read from one file has one block; a
+    // bank joined from several keeps theirs, so that joining copies no text.
+    struct Block
+    {
+        QByteArray text;
+        std::vector<qsizetype> ends;
+    };
+
     quint32 categoryIndex(const QString& category);
+    Block& lastBlock();
+    Entry startEntry(qint64 id, const QString& category, qsizetype optionCount, qint64 correctAnswerIndex,
+                     Difficulty difficulty);
     void appendText(std::string_view text);
-    QString text(qsizetype index) const;
+    QString text(const Entry& entry, qsizetype k) const;
 
     std::vector<Entry> m_entries;
-    QByteArray m_text;
-    // Where each text ends in m_text; each begins where the one before ends.
-    std::vector<qsizetype> m_textEnds;
+    std::vector<Block> m_blocks;
     QStringList m_categories;
     QHash<QString, quint32> m_categoryIndex;
 };

@@ -256,13 +256,11 @@ void QuestionManager::loadQuestions(BankRead bank)
     }
     // Room for every file at once: growing file by file would move the
     // questions read so far again for each file.
+    // (The texts stay in the blocks each file was read into.)
     qsizetype questions = 0;
-    qsizetype textBytes = 0;
-    for (qsizetype i = 1; i < bank.files.size(); ++i) {
+    for (qsizetype i = 1; i < bank.files.size(); ++i)
         questions += bank.files.at(i).questions.size();
-        textBytes += bank.files.at(i).questions.textSize();
-    }
-    m_bank->reserve(questions, textBytes);
+    m_bank->reserve(questions, 0);
     for (qsizetype i = 1; i < bank.files.size(); ++i)
         loadCategoryFile(std::move(bank.files[i]));
     m_bank->squeeze();
@@ -283,8 +281,7 @@ void QuestionManager::loadCategoryFile(BankFileRead file)
         debugLog(line);
     const qsizetype first = m_bank->size();
     const qsizetype count = file.questions.size();
-    m_bank->append(file.questions);
-    file.questions = QuestionBank();
+    m_bank->append(std::move(file.questions));
     m_allQuestions = QuestionList::leading(m_bank, m_bank->size());
     indexQuestions(first);
     debugLog(QStringLiteral("Successfully loaded %1 questions from ").arg(count)
@@ -298,12 +295,12 @@ void QuestionManager::loadCategoryFile(BankFileRead file)
 void QuestionManager::indexQuestions(qsizetype first)
 {
     // A file mostly holds one category: look a key up only when it changes.
-    const QString* lastKey = nullptr;
+    std::optional<quint32> lastKey;
     QuestionList* list = nullptr;
     for (qsizetype position = first; position < m_bank->size(); ++position) {
-        const QString& category = m_bank->category(position);
-        if (!lastKey || category != *lastKey) {
-            lastKey = &category;
+        if (lastKey != m_bank->categoryNumber(position)) {
+            lastKey = m_bank->categoryNumber(position);
+            const QString& category = m_bank->category(position);
             const auto found = m_questionsByCategory.find(category);
             list = found != m_questionsByCategory.end()
                        ? &found.value()

@@ -144,18 +144,34 @@ private Q_SLOTS:
         compareWhole(bank.question(bank.size() - 1), samples().first());
     }
 
+    void joinsABankAfterAnother_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("copied") << false;
+        QTest::newRow("moved, its texts kept where they are") << true;
+    }
+
     // Joining a file's bank to another: categories named in a different
-    // order in each still come out right.
+    // order in each still come out right, and more can follow.
     void joinsABankAfterAnother()
     {
+        QFETCH(bool, moved);
         QuestionBank first;
         first.append(samples().at(1)); // history
         QuestionBank second;
         second.append(samples().at(0)); // science
         second.append(samples().at(3)); // no category
         second.append(samples().at(1)); // history
-        first.append(second);
-        const QList<Question> expected = {samples().at(1), samples().at(0), samples().at(3), samples().at(1)};
+        if (moved)
+            first.append(std::move(second));
+        else
+            first.append(second);
+        QuestionBank third;
+        third.append(samples().at(2));
+        first.append(std::move(third));
+        first.append(samples().at(0));
+        const QList<Question> expected = {samples().at(1), samples().at(0), samples().at(3), samples().at(1),
+                                          samples().at(2), samples().at(0)};
         QCOMPARE(first.size(), expected.size());
         for (qsizetype i = 0; i < expected.size(); ++i)
             compareWhole(first.question(i), expected.at(i));
