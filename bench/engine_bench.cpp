@@ -134,6 +134,7 @@ void BM_JoinReadBank(benchmark::State& state)
         QFile::remove(bank.storePath());
         UserDefaults store(bank.storePath());
         BankRead copy = read;
+        copy.files.detach(); // the game's own read is not shared: nothing to copy when it joins
         state.ResumeTiming();
         auto manager = std::make_unique<QuestionManager>(store, std::move(copy));
         benchmark::DoNotOptimize(manager->allQuestions().size());

@@ -263,7 +263,6 @@ void QuestionManager::loadQuestions(BankRead bank)
     m_bank->reserve(questions, 0);
     for (qsizetype i = 1; i < bank.files.size(); ++i)
         loadCategoryFile(std::move(bank.files[i]));
-    m_bank->squeeze();
 }
 
 void QuestionManager::loadCategoryFile(BankFileRead file)
