@@ -239,8 +239,10 @@ QVariantMap CategoryMenuViewController::createCategoryCard(const QString& key, q
 QVariantMap CategoryMenuViewController::createCountingCard(const QString& key, int index)
 {
     QVariantMap card = createCategoryCard(key, 0, 0, 0, index);
-    card.insert(QStringLiteral("progressText"), QStringLiteral("0/…"));
-    card.insert(QStringLiteral("accessibleDescription"), QStringLiteral("Score 0, questions still loading"));
+    card.insert(QStringLiteral("progressText"),
+                tr("%1/…", "answered of questions still loading").arg(Language::number(0)));
+    card.insert(QStringLiteral("accessibleDescription"),
+                tr("Score %1, questions still loading").arg(Language::number(0)));
     return card;
 }
 

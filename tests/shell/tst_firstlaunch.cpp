@@ -2,6 +2,7 @@
 #include "BankFixture.h"
 #include "CategoryMenuViewController.h"
 #include "FakeServices.h"
+#include "Language.h"
 #include "QuestionManager.h"
 #include "SceneDelegate.h"
 #include "Window.h"
@@ -136,9 +137,10 @@ private Q_SLOTS:
 
         // The bank joins the same cards: the counts come, no card goes.
         QTRY_VERIFY_WITH_TIMEOUT(!QuestionManager::isSharedLoading(), 30000);
-        QStringList joined = eightCards(QStringLiteral("0/%1").arg(perCategory));
-        joined.replace(joined.indexOf(QStringLiteral("category_science: Score: 0 0/%1").arg(perCategory)),
-                       QStringLiteral("category_science: Score: 0 0/%1").arg(perCategory - 1));
+        // The counts as the game writes numbers ("12,500" in English).
+        QStringList joined = eightCards(QStringLiteral("0/") + Language::number(perCategory));
+        joined.replace(joined.indexOf(QStringLiteral("category_science: Score: 0 0/") + Language::number(perCategory)),
+                       QStringLiteral("category_science: Score: 0 0/") + Language::number(perCategory - 1));
         QTRY_COMPARE(cardTexts(window), joined);
         for (const QStringList& frame : std::as_const(frames))
             QVERIFY(frame.size() >= onScreen);
