@@ -1,4 +1,5 @@
 // Question-bank loading and the Classic answer cycle on generated banks.
+#include "BankRead.h"
 #include "Bundle.h"
 #include "CategoryProgress.h"
 #include "DebugLog.h"
@@ -103,6 +104,47 @@ void BM_ParseBankJsonOnly(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The bank reader's part of a start-up, on its own thread: reading and
+// decoding the nine files.
+void BM_ReadBank(benchmark::State& state)
+{
+    const GeneratedBank& bank = bankOfSize(static_cast<int>(state.range(0)));
+    const Bundle bundle(bank.resourceDirectory());
+    for (auto _ : state) {
+        BankRead read = readBank(bundle);
+        benchmark::DoNotOptimize(read.files.size());
+        state.PauseTiming();
+        read = BankRead(); // freeing it is not part of reading it
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The main thread's part: a bank read already joins the game (the lines,
+// the progress read and written after each file). The menu's frames wait
+// meanwhile.
+void BM_JoinReadBank(benchmark::State& state)
+{
+    const GeneratedBank& bank = bankOfSize(static_cast<int>(state.range(0)));
+    const Bundle bundle(bank.resourceDirectory());
+    const BankRead read = readBank(bundle);
+    SilentLog silent;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(bank.storePath());
+        UserDefaults store(bank.storePath());
+        BankRead copy = read;
+        copy.files.detach(); // the game's own read is not shared: nothing to copy when it joins
+        state.ResumeTiming();
+        auto manager = std::make_unique<QuestionManager>(store, std::move(copy));
+        benchmark::DoNotOptimize(manager->allQuestions().size());
+        state.PauseTiming();
+        manager.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // Building the manager: reading and decoding all nine files, and the
 // progress reads and writes that follow each category file, on a first run.
 void BM_ConstructQuestionManager(benchmark::State& state)
@@ -137,7 +179,7 @@ void BM_ClassicAnswerCycle(benchmark::State& state)
     QuestionManager manager(store, bundle);
 
     const QString category = QStringLiteral("history");
-    const QList<Question>& list = manager.questionsInCategory(category);
+    const auto& list = manager.questionsInCategory(category);
     ProgressMap progress = manager.categoryProgress();
     CategoryProgress& record = progress[category];
     for (qsizetype i = 0; i < list.size() * 3 / 4; ++i)
@@ -325,6 +367,8 @@ BENCHMARK(BM_RelaunchWithStore)->Arg(tmpfs)->Arg(disk)->Unit(benchmark::kMillise
 BENCHMARK(BM_ParseBankJsonOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConstructQuestionManager)
     ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBank)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JoinReadBank)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassicAnswerCycle)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

@@ -55,7 +55,8 @@ double now()
 // Starts `arguments` offscreen on the software renderer, with `preload` in
 // LD_PRELOAD (when given) and standard output to `outputFile`; -1 when it
 // could not start.
-pid_t spawnOffscreen(const QStringList& arguments, const QString& preload, const QString& outputFile)
+pid_t spawnOffscreen(const QStringList& arguments, const QString& preload, const QString& outputFile,
+                     const QByteArrayList& extraEnvironment = {})
 {
     std::vector<QByteArray> argBytes;
     for (const QString& a : arguments)
@@ -76,6 +77,8 @@ pid_t spawnOffscreen(const QStringList& arguments, const QString& preload, const
     envBytes.push_back("QT_QUICK_BACKEND=software");
     if (!preload.isEmpty())
         envBytes.push_back("LD_PRELOAD=" + preload.toLocal8Bit());
+    for (const QByteArray& entry : extraEnvironment)
+        envBytes.push_back(entry);
     std::vector<char*> envp;
     for (QByteArray& e : envBytes)
         envp.push_back(e.data());
@@ -93,11 +96,12 @@ pid_t spawnOffscreen(const QStringList& arguments, const QString& preload, const
 }
 
 // Runs `arguments` to its end (see spawnOffscreen).
-Run runProcess(const QStringList& arguments, const QString& preload, const QString& outputFile)
+Run runProcess(const QStringList& arguments, const QString& preload, const QString& outputFile,
+               const QByteArrayList& extraEnvironment = {})
 {
     Run run;
     const double start = now();
-    const pid_t pid = spawnOffscreen(arguments, preload, outputFile);
+    const pid_t pid = spawnOffscreen(arguments, preload, outputFile, extraEnvironment);
     if (pid < 0)
         return run;
     int status = 0;
@@ -189,7 +193,59 @@ struct Scenario
     int failures = 0;
     // A store removed before each run: every run is a first launch.
     QString freshStore;
+    // Set for the probe to wait for a frame that draws this item.
+    QByteArrayList environment;
 };
+
+// The resident memory of a running process, in kilobytes; 0 when unknown.
+double residentKilobytes(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    }
+    return 0;
+}
+
+struct Resident
+{
+    double kilobytes = 0;
+    qint64 questions = 0;
+};
+
+// Runs the game until its whole bank has joined (the last file's line is
+// out) and a moment has passed, then reads its resident memory and the
+// questions it loaded, and ends it.
+Resident residentWithBank(const QStringList& arguments, const QString& outputFile)
+{
+    Resident resident;
+    const pid_t pid = spawnOffscreen(arguments, QString(), outputFile);
+    if (pid < 0)
+        return resident;
+    QByteArray output;
+    for (int waited = 0; waited < 30000; waited += 20) {
+        timespec pause{0, 20 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+        QFile file(outputFile);
+        if (file.open(QIODevice::ReadOnly))
+            output = file.readAll();
+        if (output.contains("questions from general.json"))
+            break;
+    }
+    timespec settle{0, 500 * 1000 * 1000};
+    nanosleep(&settle, nullptr);
+    resident.kilobytes = residentKilobytes(pid);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith("Successfully loaded "))
+            resident.questions += line.mid(20).split(' ').value(0).toLongLong();
+    }
+    return resident;
+}
 
 QString option(const QStringList& arguments, const QString& name, const QString& fallback)
 {
@@ -240,14 +296,18 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
-    const auto scenario = [](QString name, QStringList arguments, QString preload, QString freshStore = {}) {
+    const auto scenario = [](QString name, QStringList arguments, QString preload, QString freshStore = {},
+                             QByteArrayList environment = {}) {
         Scenario s;
         s.name = std::move(name);
         s.arguments = std::move(arguments);
         s.preload = std::move(preload);
         s.freshStore = std::move(freshStore);
+        s.environment = std::move(environment);
         return s;
     };
+    // The first card of the menu, in the order the cards are sorted.
+    const QByteArrayList untilCards = {"FIRST_FRAME_PROBE_ITEM=category_entertainment"};
     std::vector<Scenario> scenarios = {
         scenario(QStringLiteral("empty Qt Quick window"), {empty}, probe),
         scenario(QStringLiteral("one line of text, game's typeface"), {textWindow}, probe),
@@ -257,6 +317,11 @@ int main(int argc, char* argv[])
                  work.filePath(QStringLiteral("none.store"))),
         scenario(QStringLiteral("game, 49,716 questions"), gameWith(QStringLiteral("bank49716"), QStringLiteral("b49.store")), probe),
         scenario(QStringLiteral("game, 100,000 questions"), gameWith(QStringLiteral("bank100000"), QStringLiteral("b100.store")), probe),
+        scenario(QStringLiteral("game, 100,000 questions, cards"),
+                 gameWith(QStringLiteral("bank100000"), QStringLiteral("b100.store")), probe, {}, untilCards),
+        scenario(QStringLiteral("game, 100,000, first launch, cards"),
+                 gameWith(QStringLiteral("bank100000"), QStringLiteral("b100-none.store")), probe,
+                 work.filePath(QStringLiteral("b100-none.store")), untilCards),
         scenario(QStringLiteral("first round with sound, shipped bank"),
                  {playBench, QStringLiteral("--first-round"), work.filePath(QStringLiteral("round.store"))}, QString()),
     };
@@ -267,14 +332,14 @@ int main(int argc, char* argv[])
     for (Scenario& s : scenarios) {
         if (!s.freshStore.isEmpty())
             QFile::remove(s.freshStore);
-        runProcess(s.arguments, s.preload, output);
+        runProcess(s.arguments, s.preload, output, s.environment);
     }
     for (int run = 0; run < runs; ++run) {
         for (size_t k = 0; k < scenarios.size(); ++k) {
             Scenario& s = scenarios[(k + run) % scenarios.size()];
             if (!s.freshStore.isEmpty())
                 QFile::remove(s.freshStore);
-            const Run r = runProcess(s.arguments, s.preload, output);
+            const Run r = runProcess(s.arguments, s.preload, output, s.environment);
             if (!r.ok) {
                 ++s.failures;
                 continue;
@@ -297,6 +362,41 @@ int main(int argc, char* argv[])
                     emptyMs > 0 ? ms / emptyMs : 0, mb, mb - emptyMb, s.milliseconds.size(),
                     s.failures ? " (some runs failed)" : "");
     }
+
+    // Where the probe waited for the cards: in which frame they came.
+    std::printf("\n%-40s %10s %10s\n", "frame with the cards (of runs)", "median", "worst");
+    for (const Scenario& s : scenarios) {
+        if (s.environment.isEmpty())
+            continue;
+        std::vector<double> frames;
+        for (const QByteArray& out : s.outputs) {
+            for (const QByteArray& line : out.split('\n')) {
+                if (line.startsWith("probe-frames "))
+                    frames.push_back(line.mid(13).toDouble());
+            }
+        }
+        std::printf("%-40s %10.0f %10.0f\n", qPrintable(s.name), median(frames),
+                    frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()));
+    }
+
+    // Resident memory with the whole bank joined, the shipped bank against
+    // the 100,000 questions: what each further question costs.
+    std::vector<double> perQuestion;
+    std::vector<double> shippedMb;
+    std::vector<double> bigMb;
+    for (int run = 0; run < std::max(3, runs / 3); ++run) {
+        const Resident shipped = residentWithBank(gameWith({}, QStringLiteral("shipped.store")), output);
+        const Resident big = residentWithBank(gameWith(QStringLiteral("bank100000"), QStringLiteral("b100.store")), output);
+        if (shipped.kilobytes <= 0 || big.kilobytes <= 0 || big.questions <= shipped.questions)
+            continue;
+        shippedMb.push_back(shipped.kilobytes / 1024);
+        bigMb.push_back(big.kilobytes / 1024);
+        perQuestion.push_back((big.kilobytes - shipped.kilobytes) * 1024 / double(big.questions - shipped.questions));
+    }
+    std::printf("\nresident memory, whole bank joined (median of %zu)\n", perQuestion.size());
+    std::printf("  %-44s %10.1f\n", "shipped bank, MB", median(shippedMb));
+    std::printf("  %-44s %10.1f\n", "100,000 questions, MB", median(bigMb));
+    std::printf("  %-44s %10.0f\n", "bytes per further question", median(perQuestion));
 
     // The first-round program reports its own figures, one "name value" per line.
     std::map<QByteArray, std::vector<double>> reported;

@@ -123,6 +123,15 @@
         <translation>%1 Punkte, %2 von %3 beantwortet</translation>
     </message>
     <message>
+        <source>%1/…</source>
+        <comment>answered of questions still loading</comment>
+        <translation>%1/…</translation>
+    </message>
+    <message>
+        <source>Score %1, questions still loading</source>
+        <translation>%1 Punkte, Fragen werden noch geladen</translation>
+    </message>
+    <message>
         <source>Done: %1/%2</source>
         <translation>Geschafft: %1/%2</translation>
     </message>

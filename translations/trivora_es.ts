@@ -123,6 +123,15 @@
         <translation>%1 puntos, %2 de %3 respondidas</translation>
     </message>
     <message>
+        <source>%1/…</source>
+        <comment>answered of questions still loading</comment>
+        <translation>%1/…</translation>
+    </message>
+    <message>
+        <source>Score %1, questions still loading</source>
+        <translation>%1 puntos, preguntas aún cargando</translation>
+    </message>
+    <message>
         <source>Done: %1/%2</source>
         <translation>Hecho: %1/%2</translation>
     </message>

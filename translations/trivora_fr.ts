@@ -123,6 +123,15 @@
         <translation>Score %1, %2 sur %3 répondues</translation>
     </message>
     <message>
+        <source>%1/…</source>
+        <comment>answered of questions still loading</comment>
+        <translation>%1/…</translation>
+    </message>
+    <message>
+        <source>Score %1, questions still loading</source>
+        <translation>Score %1, questions en cours de chargement</translation>
+    </message>
+    <message>
         <source>Done: %1/%2</source>
         <translation>Terminé : %1/%2</translation>
     </message>

@@ -6,7 +6,8 @@
 
 #include <QFile>
 
-#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -15,16 +16,17 @@ bool isValidPosition(qint64 position, qsizetype length)
     return position >= 0 && position < length;
 }
 
-// Why a player could not answer the question, if so: fewer than two options,
-// or a right answer that is not one of them.
-std::optional<QString> unanswerableReason(const Question& question)
+// Why a player could not answer the question at `position`, if so: fewer
+// than two options, or a right answer that is not one of them.
+std::optional<QString> unanswerableReason(const QuestionBank& bank, qsizetype position)
 {
-    const qsizetype options = question.options.size();
+    const qsizetype options = bank.optionCount(position);
     if (options < 2)
         return QStringLiteral("it has %1 option(s), a question needs at least two").arg(options);
-    if (!isValidPosition(question.correctAnswerIndex, options))
+    const qint64 correct = bank.correctAnswerIndex(position);
+    if (!isValidPosition(correct, options))
         return QStringLiteral("correctAnswerIndex %1 is outside its %2 options")
-            .arg(question.correctAnswerIndex)
+            .arg(correct)
             .arg(options);
     return std::nullopt;
 }
@@ -34,14 +36,18 @@ std::optional<QString> unanswerableReason(const Question& question)
 void dropUnanswerable(BankFileRead& file)
 {
     const QString fileName = file.name + QStringLiteral(".json");
-    const auto kept = std::remove_if(file.questions.begin(), file.questions.end(), [&](const Question& question) {
-        const auto reason = unanswerableReason(question);
-        if (reason)
-            file.skippedLines.append(QStringLiteral("Skipped question %1 in ").arg(question.id) + fileName
-                                     + QStringLiteral(": ") + *reason);
-        return reason.has_value();
-    });
-    file.questions.erase(kept, file.questions.end());
+    std::vector<bool> drop;
+    for (qsizetype position = 0; position < file.questions.size(); ++position) {
+        const auto reason = unanswerableReason(file.questions, position);
+        if (!reason)
+            continue;
+        file.skippedLines.append(QStringLiteral("Skipped question %1 in ").arg(file.questions.id(position))
+                                 + fileName + QStringLiteral(": ") + *reason);
+        drop.resize(size_t(file.questions.size()));
+        drop[size_t(position)] = true;
+    }
+    if (!drop.empty())
+        file.questions.remove(drop);
 }
 
 BankFileRead readFile(const Bundle& bundle, const QString& name)
@@ -54,7 +60,7 @@ BankFileRead readFile(const Bundle& bundle, const QString& name)
     QFile source(*path);
     if (!source.open(QIODevice::ReadOnly))
         return file;
-    DecodedQuestions decoded = decodeQuestions(source.readAll());
+    DecodedQuestionBank decoded = decodeQuestionBank(source.readAll());
     if (!decoded.ok) {
         file.outcome = BankFileRead::Outcome::undecodable;
         file.error = decoded.error.description;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Question.h"
+#include "QuestionBank.h"
 
 #include <QList>
 #include <QString>
@@ -16,7 +16,7 @@ struct BankFileRead
     QString name;                 // the resource name: "questions", "science", ...
     Outcome outcome = Outcome::missing;
     QString error;                // why it could not be decoded
-    QList<Question> questions;    // the answerable questions, in file order
+    QuestionBank questions;       // the answerable questions, in file order
     QStringList skippedLines;     // one line per question left out, in file order
 };
 

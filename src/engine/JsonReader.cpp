@@ -351,7 +351,7 @@ bool JsonReader::nextMember(std::string_view& key)
     if (!scanString(span))
         return false;
     if (span.escaped) {
-        unescapeKey(span);
+        unescapeUtf8(span, m_keyBuffer);
         key = m_keyBuffer;
     } else {
         key = std::string_view(span.begin, static_cast<size_t>(span.end - span.begin));
@@ -483,20 +483,36 @@ QString JsonReader::unescape(const StringSpan& span)
     return text;
 }
 
-void JsonReader::unescapeKey(const StringSpan& span)
+void JsonReader::unescapeUtf8(const StringSpan& span, std::string& out)
 {
-    m_keyBuffer.clear();
+    out.clear();
     const char* p = span.begin;
     while (p != span.end) {
         if (*p != '\\') {
-            m_keyBuffer += *p++;
+            // The run up to the next escape as it stands.
+            const char* run = p;
+            while (p != span.end && *p != '\\')
+                ++p;
+            out.append(run, static_cast<size_t>(p - run));
         } else if (p[1] == 'u') {
-            appendUtf8(m_keyBuffer, decodeUnicodeEscape(p, span.end));
+            appendUtf8(out, decodeUnicodeEscape(p, span.end));
         } else {
-            m_keyBuffer += simpleEscape(p[1]);
+            out += simpleEscape(p[1]);
             p += 2;
         }
     }
+}
+
+bool JsonReader::readString(std::string& out)
+{
+    StringSpan span;
+    if (!scanString(span))
+        return false;
+    if (span.escaped)
+        unescapeUtf8(span, out);
+    else // validated already
+        out.assign(span.begin, static_cast<size_t>(span.end - span.begin));
+    return true;
 }
 
 bool JsonReader::readString(QString& out)

@@ -46,6 +46,8 @@ public:
     // The key is UTF-8 and stays valid until the next call.
     bool nextMember(std::string_view& key);
     bool readString(QString& out);
+    // The same as UTF-8, into `out` (its room is reused).
+    bool readString(std::string& out);
     // For values that recur through a file, like a category: equal texts
     // share one QString instead of each allocating its own copy.
     bool readRecurringString(QString& out);
@@ -95,7 +97,7 @@ private:
     bool failAt(const char* at, const char* what);
     static QString toQString(const StringSpan& span);
     static QString unescape(const StringSpan& span);
-    void unescapeKey(const StringSpan& span);
+    static void unescapeUtf8(const StringSpan& span, std::string& out);
 
     const char* m_begin;
     const char* m_pos;

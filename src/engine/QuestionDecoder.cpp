@@ -40,9 +40,9 @@ public:
     {
     }
 
-    DecodedQuestions read()
+    DecodedQuestionBank read()
     {
-        DecodedQuestions result;
+        DecodedQuestionBank result;
         Kind kind;
         if (m_reader.peekKind(kind)) {
             if (kind == Kind::Array) {
@@ -63,12 +63,26 @@ public:
             return syntaxError();
         if (!m_fault.isEmpty())
             return failure(m_fault);
+        result.questions.squeeze();
         result.ok = true;
         return result;
     }
 
 private:
-    void readQuestions(QList<Question>& questions)
+    // The fields of the question being read, before it joins the bank.
+    struct Staged
+    {
+        qint64 id = 0;
+        QString category;
+        std::string questionText;
+        std::vector<std::string> options; // the first optionCount hold this question's
+        qsizetype optionCount = 0;
+        qint64 correctAnswerIndex = 0;
+        std::string explanation;
+        Difficulty difficulty = Difficulty::untagged;
+    };
+
+    void readQuestions(QuestionBank& questions)
     {
         m_reader.enterArray();
         for (qsizetype index = 0; m_reader.nextElement(); ++index) {
@@ -87,25 +101,38 @@ private:
                 continue;
             }
             const qsizetype start = m_reader.offset();
-            readQuestion(index, questions.emplaceBack());
-            if (index == 0 && m_fault.isEmpty())
+            m_staged.id = 0;
+            m_staged.category.clear();
+            m_staged.questionText.clear();
+            m_staged.optionCount = 0;
+            m_staged.correctAnswerIndex = 0;
+            m_staged.explanation.clear();
+            m_staged.difficulty = Difficulty::untagged;
+            if (!readQuestion(index) || !m_fault.isEmpty())
+                continue;
+            questions.append(m_staged.id, m_staged.category, m_staged.questionText, m_staged.options,
+                             m_staged.optionCount, m_staged.correctAnswerIndex, m_staged.explanation,
+                             m_staged.difficulty);
+            if (index == 0)
                 reserveLike(questions, m_reader.offset() - start);
         }
     }
 
-    // Growing a list of a hundred thousand questions step by step copies it
+    // Growing a bank of a hundred thousand questions step by step copies it
     // over and over; the size of a good first question tells roughly how many
     // follow (a broken one, "{}" say, would not, and fails the file anyway).
-    // A quarter more covers questions somewhat shorter than the first, and
-    // room that is never used is never touched either.
-    void reserveLike(QList<Question>& questions, qsizetype firstSize) const
+    // A quarter more covers questions somewhat shorter than the first; the
+    // texts take no more bytes than the file, and what is not used is given
+    // back at the end.
+    void reserveLike(QuestionBank& questions, qsizetype firstSize) const
     {
         const qsizetype remaining = m_bytes.size() - m_reader.offset();
         const qsizetype expected = remaining / std::max<qsizetype>(firstSize, 1);
-        questions.reserve(1 + expected + expected / 4);
+        questions.reserve(1 + expected + expected / 4, remaining);
     }
 
-    void readQuestion(qsizetype index, Question& question)
+    // False where the reader stopped.
+    bool readQuestion(qsizetype index)
     {
         std::array<bool, FieldCount> seen{};
         for (QString& fault : m_fieldFaults)
@@ -116,43 +143,44 @@ private:
         while (m_reader.nextMember(key)) {
             // A key given twice counts once, with its last value.
             if (key == fieldNames[Id]) {
-                readInteger(Id, question.id);
+                readInteger(Id, m_staged.id);
                 seen[Id] = true;
             } else if (key == fieldNames[Category]) {
-                readString(Category, question.category);
+                readCategory(m_staged.category);
                 seen[Category] = true;
             } else if (key == fieldNames[QuestionText]) {
-                readString(QuestionText, question.questionText);
+                readString(QuestionText, m_staged.questionText);
                 seen[QuestionText] = true;
             } else if (key == fieldNames[Options]) {
-                readOptions(question.options);
+                readOptions();
                 seen[Options] = true;
             } else if (key == fieldNames[CorrectAnswerIndex]) {
-                readInteger(CorrectAnswerIndex, question.correctAnswerIndex);
+                readInteger(CorrectAnswerIndex, m_staged.correctAnswerIndex);
                 seen[CorrectAnswerIndex] = true;
             } else if (key == fieldNames[Explanation]) {
-                readString(Explanation, question.explanation);
+                readString(Explanation, m_staged.explanation);
                 seen[Explanation] = true;
             } else if (key == "difficulty") {
-                question.difficulty = readDifficulty();
+                m_staged.difficulty = readDifficulty();
             } else {
                 m_reader.skipValue();
             }
         }
         if (m_reader.failed())
-            return;
+            return false;
         for (int field = 0; field < FieldCount; ++field) {
             if (!seen[field]) {
                 m_fault = QStringLiteral("question %1: key \"%2\" is missing")
                               .arg(index)
                               .arg(nameOf(field));
-                return;
+                return true;
             }
             if (!m_fieldFaults[field].isEmpty()) {
                 m_fault = QStringLiteral("question %1: %2").arg(index).arg(m_fieldFaults[field]);
-                return;
+                return true;
             }
         }
+        return true;
     }
 
     // The optional tag: "easy", "medium" or "hard"; anything else leaves the
@@ -198,21 +226,34 @@ private:
         m_fieldFaults[field] = wrongType(field, "a 64-bit integer", skipAndDescribe(kind));
     }
 
-    void readString(Field field, QString& out)
+    void readString(Field field, std::string& out)
     {
         Kind kind;
         if (!m_reader.peekKind(kind))
             return;
         if (kind == Kind::String) {
-            // Categories are a handful of names repeated over every question.
-            if (field == Category ? m_reader.readRecurringString(out) : m_reader.readString(out))
+            if (m_reader.readString(out))
                 m_fieldFaults[field].clear();
             return;
         }
         m_fieldFaults[field] = wrongType(field, "a string", skipAndDescribe(kind));
     }
 
-    void readOptions(QStringList& out)
+    void readCategory(QString& out)
+    {
+        Kind kind;
+        if (!m_reader.peekKind(kind))
+            return;
+        if (kind == Kind::String) {
+            // Categories are a handful of names repeated over every question.
+            if (m_reader.readRecurringString(out))
+                m_fieldFaults[Category].clear();
+            return;
+        }
+        m_fieldFaults[Category] = wrongType(Category, "a string", skipAndDescribe(kind));
+    }
+
+    void readOptions()
     {
         Kind kind;
         if (!m_reader.peekKind(kind))
@@ -223,13 +264,16 @@ private:
             return;
         }
         QString fault;
-        m_options.clear();
+        qsizetype count = 0;
         m_reader.enterArray();
         for (qsizetype i = 0; m_reader.nextElement(); ++i) {
             if (!m_reader.peekKind(kind))
                 return;
             if (kind == Kind::String && fault.isEmpty()) {
-                m_reader.readString(m_options.emplace_back());
+                // The texts of earlier questions' options keep their room.
+                if (size_t(count) == m_staged.options.size())
+                    m_staged.options.emplace_back();
+                m_reader.readString(m_staged.options[size_t(count++)]);
                 continue;
             }
             if (fault.isEmpty())
@@ -242,9 +286,8 @@ private:
         if (m_reader.failed())
             return;
         m_fieldFaults[Options] = fault;
-        if (fault.isEmpty()) // gathered first so the list is allocated once, at its size
-            out = QStringList(std::make_move_iterator(m_options.begin()),
-                              std::make_move_iterator(m_options.end()));
+        if (fault.isEmpty())
+            m_staged.optionCount = count;
     }
 
     // Consumes a value of the wrong type, saying what it was.
@@ -269,14 +312,14 @@ private:
             .arg(nameOf(field), QLatin1String(expected), found);
     }
 
-    static DecodedQuestions failure(QString description, int line = 0, int column = 0)
+    static DecodedQuestionBank failure(QString description, int line = 0, int column = 0)
     {
-        DecodedQuestions result;
+        DecodedQuestionBank result;
         result.error = {std::move(description), line, column};
         return result;
     }
 
-    DecodedQuestions syntaxError() const
+    DecodedQuestionBank syntaxError() const
     {
         const TextPosition at = textPositionOf(m_bytes, m_reader.errorOffset());
         return failure(QStringLiteral("the data is not valid JSON: %1 at line %2, column %3")
@@ -290,12 +333,24 @@ private:
     JsonReader m_reader;
     QString m_fault; // the first structural fault, which fails the file
     std::array<QString, FieldCount> m_fieldFaults; // of the question being read
-    std::vector<QString> m_options;
+    Staged m_staged;
 };
 
 } // namespace
 
-DecodedQuestions decodeQuestions(const QByteArray& bytes)
+DecodedQuestionBank decodeQuestionBank(const QByteArray& bytes)
 {
     return QuestionFileReader(bytes).read();
+}
+
+DecodedQuestions decodeQuestions(const QByteArray& bytes)
+{
+    DecodedQuestionBank decoded = decodeQuestionBank(bytes);
+    DecodedQuestions result;
+    result.ok = decoded.ok;
+    result.error = std::move(decoded.error);
+    result.questions.reserve(decoded.questions.size());
+    for (qsizetype position = 0; position < decoded.questions.size(); ++position)
+        result.questions.append(decoded.questions.question(position));
+    return result;
 }

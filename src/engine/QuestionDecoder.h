@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Question.h"
+#include "QuestionBank.h"
 
 #include <QByteArray>
 #include <QList>
@@ -22,8 +23,17 @@ struct DecodedQuestions
     DecodeError error;
 };
 
+// The same read into a compact bank, as the game keeps its questions.
+struct DecodedQuestionBank
+{
+    QuestionBank questions;
+    bool ok = false;
+    DecodeError error;
+};
+
 // Reads a question file: a JSON array of objects with exactly typed "id",
 // "category", "questionText", "options", "correctAnswerIndex" and
 // "explanation" (further keys ignored; a key given twice counts with its last
 // value). All or nothing: one bad object fails the whole file.
 DecodedQuestions decodeQuestions(const QByteArray& bytes);
+DecodedQuestionBank decodeQuestionBank(const QByteArray& bytes);

@@ -169,11 +169,6 @@ void QuestionManager::releaseSharedLoading()
     sharedManager().releaseWorker();
 }
 
-bool QuestionManager::hasStoredProgress(const UserDefaults& store)
-{
-    return store.dataForKey(progressKey).has_value();
-}
-
 bool QuestionManager::isSharedLoading()
 {
     const SharedManager& shared = sharedManager();
@@ -252,18 +247,20 @@ void QuestionManager::loadQuestions(BankRead bank)
     } else {
         for (const QString& line : std::as_const(main.skippedLines))
             debugLog(line);
-        m_allQuestions = std::move(main.questions);
+        *m_bank = std::move(main.questions);
+        m_allQuestions = QuestionList::leading(m_bank, m_bank->size());
         m_questionsByCategory.clear();
-        indexQuestions(std::span<const Question>(m_allQuestions.constData(), m_allQuestions.size()));
+        indexQuestions(0);
         debugLog(QStringLiteral("Successfully loaded %1 questions").arg(m_allQuestions.size()));
         initializeCategoryProgress();
     }
     // Room for every file at once: growing file by file would move the
     // questions read so far again for each file.
-    qsizetype total = m_allQuestions.size();
+    // (The texts stay in the blocks each file was read into.)
+    qsizetype questions = 0;
     for (qsizetype i = 1; i < bank.files.size(); ++i)
-        total += bank.files.at(i).questions.size();
-    m_allQuestions.reserve(total);
+        questions += bank.files.at(i).questions.size();
+    m_bank->reserve(questions, 0);
     for (qsizetype i = 1; i < bank.files.size(); ++i)
         loadCategoryFile(std::move(bank.files[i]));
 }
@@ -281,10 +278,11 @@ void QuestionManager::loadCategoryFile(BankFileRead file)
     }
     for (const QString& line : std::as_const(file.skippedLines))
         debugLog(line);
-    const qsizetype first = m_allQuestions.size();
+    const qsizetype first = m_bank->size();
     const qsizetype count = file.questions.size();
-    m_allQuestions.append(std::move(file.questions));
-    indexQuestions(std::span<const Question>(m_allQuestions.constData() + first, count));
+    m_bank->append(std::move(file.questions));
+    m_allQuestions = QuestionList::leading(m_bank, m_bank->size());
+    indexQuestions(first);
     debugLog(QStringLiteral("Successfully loaded %1 questions from ").arg(count)
              + name + QStringLiteral(".json"));
 
@@ -293,23 +291,27 @@ void QuestionManager::loadCategoryFile(BankFileRead file)
     saveProgress();
 }
 
-void QuestionManager::indexQuestions(std::span<const Question> questions)
+void QuestionManager::indexQuestions(qsizetype first)
 {
     // A file mostly holds one category: look a key up only when it changes.
-    const QString* lastKey = nullptr;
-    QList<Question>* list = nullptr;
-    for (const Question& question : questions) {
-        if (!lastKey || question.category != *lastKey) {
-            lastKey = &question.category;
-            list = &m_questionsByCategory[question.category];
+    std::optional<quint32> lastKey;
+    QuestionList* list = nullptr;
+    for (qsizetype position = first; position < m_bank->size(); ++position) {
+        if (lastKey != m_bank->categoryNumber(position)) {
+            lastKey = m_bank->categoryNumber(position);
+            const QString& category = m_bank->category(position);
+            const auto found = m_questionsByCategory.find(category);
+            list = found != m_questionsByCategory.end()
+                       ? &found.value()
+                       : &m_questionsByCategory.insert(category, QuestionList::ofPositions(m_bank, {})).value();
         }
-        list->append(question);
+        list->appendPosition(position);
     }
 }
 
-const QList<Question>& QuestionManager::questionsInCategory(const QString& category) const
+const QuestionList& QuestionManager::questionsInCategory(const QString& category) const
 {
-    static const QList<Question> none;
+    static const QuestionList none;
     const auto found = m_questionsByCategory.constFind(category);
     return found == m_questionsByCategory.constEnd() ? none : found.value();
 }
@@ -324,10 +326,12 @@ bool QuestionManager::isCategoryCompleted(const QString& category) const
     const auto record = m_categoryProgress.constFind(category);
     if (record == m_categoryProgress.constEnd())
         return false;
-    const QList<Question>& list = questionsInCategory(category);
-    return std::all_of(list.cbegin(), list.cend(), [&record](const Question& question) {
-        return record->attemptedQuestions.contains(question.id);
-    });
+    const QuestionList& list = questionsInCategory(category);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (!record->attemptedQuestions.contains(list.id(i)))
+            return false;
+    }
+    return true;
 }
 
 qint64 QuestionManager::answeredCount(const QString& category) const
@@ -335,12 +339,13 @@ qint64 QuestionManager::answeredCount(const QString& category) const
     const auto record = m_categoryProgress.constFind(category);
     if (record == m_categoryProgress.constEnd())
         return 0;
-    const QList<Question>& list = questionsInCategory(category);
+    const QuestionList& list = questionsInCategory(category);
     if (list.isEmpty())
         return record->attemptedQuestions.size();
-    return std::count_if(list.cbegin(), list.cend(), [&record](const Question& question) {
-        return record->attemptedQuestions.contains(question.id);
-    });
+    qint64 answered = 0;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        answered += record->attemptedQuestions.contains(list.id(i)) ? 1 : 0;
+    return answered;
 }
 
 // MARK: - Stored progress
@@ -503,10 +508,10 @@ void QuestionManager::setCategory(const QString& category, QuizMode mode)
         return;
 
     // Resume after the last answered question, even if earlier ones were skipped.
-    const QList<Question>& list = questionsInCategory(category);
+    const QuestionList& list = questionsInCategory(category);
     std::optional<qint64> lastAttempted;
     for (qsizetype position = list.size() - 1; position >= 0; --position) {
-        if (record->attemptedQuestions.contains(list.at(position).id)) {
+        if (record->attemptedQuestions.contains(list.id(position))) {
             lastAttempted = position;
             break;
         }
@@ -525,7 +530,7 @@ std::optional<Question> QuestionManager::getCurrentQuestion()
         debugLog(QStringLiteral("Debug - No category or progress found"));
         return std::nullopt;
     }
-    const QList<Question>& list = questionsInCategory(*m_currentCategory);
+    const QuestionList& list = questionsInCategory(*m_currentCategory);
     debugLog(QStringLiteral("Debug - Category: ") + *m_currentCategory);
     debugLog(QStringLiteral("Debug - Current index: %1").arg(record->currentQuestionIndex));
     debugLog(QStringLiteral("Debug - Attempted questions: ")
@@ -536,12 +541,11 @@ std::optional<Question> QuestionManager::getCurrentQuestion()
         debugLog(QStringLiteral("Debug - Current index out of bounds"));
         return std::nullopt;
     }
-    const Question& current = list.at(record->currentQuestionIndex);
-    if (!record->attemptedQuestions.contains(current.id))
-        return current;
+    if (!record->attemptedQuestions.contains(list.id(record->currentQuestionIndex)))
+        return list.at(record->currentQuestionIndex);
 
     for (qsizetype position = 0; position < list.size(); ++position) {
-        if (!record->attemptedQuestions.contains(list.at(position).id)) {
+        if (!record->attemptedQuestions.contains(list.id(position))) {
             record->currentQuestionIndex = position;
             return list.at(position);
         }
@@ -555,10 +559,10 @@ void QuestionManager::moveToNextQuestion(QuizMode mode)
     CategoryProgress* record = currentRecord();
     if (!record)
         return;
-    const QList<Question>& list = questionsInCategory(*m_currentCategory);
+    const QuestionList& list = questionsInCategory(*m_currentCategory);
     const qint64 index = record->currentQuestionIndex;
     if (mode == QuizMode::normal && isValidPosition(index, list.size())) {
-        record->attemptedQuestions.insert(list.at(index).id);
+        record->attemptedQuestions.insert(list.id(index));
         saveProgress(); // stored with the index still on the answered question
     }
     record->currentQuestionIndex = saturatingAdd(index, 1);

@@ -3,6 +3,7 @@
 #include "BankRead.h"
 #include "CategoryProgress.h"
 #include "Question.h"
+#include "QuestionBank.h"
 #include "QuizMode.h"
 
 #include <QMap>
@@ -10,7 +11,7 @@
 #include <QString>
 
 #include <functional>
-#include <span>
+#include <memory>
 #include <optional>
 
 class QObject;
@@ -50,9 +51,6 @@ public:
     static void loadSharedInBackground(bool held = false);
     // Lets a held worker read.
     static void releaseSharedLoading();
-    // True where `store` holds progress the menu can show before the bank
-    // has joined.
-    static bool hasStoredProgress(const UserDefaults& store);
     // True while that bank is being read and shared() would wait for it.
     static bool isSharedLoading();
     // Runs `action` on the main thread once the running game's bank has
@@ -66,14 +64,14 @@ public:
     // progress, kept by id, goes on in it. A bank still being read joins first.
     static void switchSharedBank(const Bundle& bundle);
 
-    const QList<Question>& allQuestions() const { return m_allQuestions; }
+    const QuestionList& allQuestions() const { return m_allQuestions; }
     const ProgressMap& categoryProgress() const { return m_categoryProgress; }
     const std::optional<QString>& currentCategory() const { return m_currentCategory; }
     QuizMode currentMode() const { return m_currentMode; }
     const ProgressMap& originalProgress() const { return m_originalProgress; }
 
     // The bank by category, in bank order; empty for a key no question carries.
-    const QList<Question>& questionsInCategory(const QString& category) const;
+    const QuestionList& questionsInCategory(const QString& category) const;
     qint64 questionCount(const QString& category) const;
     // True when every question the category has now has its id among the
     // record's attempted ids: ids left from an older bank do not count, and
@@ -110,7 +108,8 @@ private:
     static void finishLoadingShared();
     void loadQuestions(BankRead bank);
     void loadCategoryFile(BankFileRead file);
-    void indexQuestions(std::span<const Question> questions);
+    // Joins the bank's questions from `first` on to the lists.
+    void indexQuestions(qsizetype first);
     void keepUnreadableProgress(const QByteArray& bytes);
     CategoryProgress* currentRecord();
     const CategoryProgress* currentRecord() const;
@@ -128,7 +127,9 @@ private:
 
     UserDefaults& m_store;
 
-    QList<Question> m_allQuestions;
+    // The bank's questions, stored compactly; the lists below share it.
+    std::shared_ptr<QuestionBank> m_bank = std::make_shared<QuestionBank>();
+    QuestionList m_allQuestions;
     ProgressMap m_categoryProgress;
     std::optional<QString> m_currentCategory;
     QuizMode m_currentMode = QuizMode::normal;
@@ -137,5 +138,5 @@ private:
     // Each category's questions in bank order, kept in step with the bank so
     // that queries never filter the whole bank; ordered by key so that the
     // loading lines come out the same on every run.
-    QMap<QString, QList<Question>> m_questionsByCategory;
+    QMap<QString, QuestionList> m_questionsByCategory;
 };

@@ -2,6 +2,7 @@
 
 #include "SettingsViewController.h"
 
+#include "BankFiles.h"
 #include "CategoryDetails.h"
 #include "DailyChallenge.h"
 #include "DailyRecords.h"
@@ -140,14 +141,20 @@ void CategoryMenuViewController::retranslate()
 void CategoryMenuViewController::loadCategories()
 {
     // While the bank is read the cards show what the store holds, and are
-    // rebuilt once it has joined.
+    // rebuilt once it has joined. A store with nothing in it (a first
+    // launch) shows the eight categories the game knows, with nothing
+    // answered and their counts still to come.
     const bool loading = QuestionManager::isSharedLoading();
     if (loading && !m_waitsForBank) {
         m_waitsForBank = true;
         QuestionManager::whenSharedLoaded(this, [this] { bankLoaded(); });
     }
-    const ProgressMap preview = loading ? QuestionManager::storedProgress(UserDefaults::standard())
-                                        : ProgressMap();
+    ProgressMap preview = loading ? QuestionManager::storedProgress(UserDefaults::standard()) : ProgressMap();
+    const bool counting = loading && preview.isEmpty();
+    if (counting) {
+        for (const QString& key : categoryQuestionFiles())
+            preview.insert(key, CategoryProgress::fresh(0));
+    }
     // The progress map is ordered by key, comparing character codes, so
     // upper-case keys come before lower-case ones.
     const ProgressMap& progress = loading ? preview : QuestionManager::shared().categoryProgress();
@@ -158,6 +165,10 @@ void CategoryMenuViewController::loadCategories()
     QVariantList cards;
     for (int i = 0; i < m_categories.size(); ++i) {
         const auto& [key, record] = m_categories.at(i);
+        if (counting) {
+            cards.append(createCountingCard(key, i));
+            continue;
+        }
         const qint64 answered = loading ? storedAnsweredCount(record)
                                         : QuestionManager::shared().answeredCount(key);
         cards.append(createCategoryCard(key, record.score, record.totalQuestions, answered, i));
@@ -223,6 +234,16 @@ QVariantMap CategoryMenuViewController::createCategoryCard(const QString& key, q
          tr("Score %1, %2 of %3 answered")
              .arg(Language::number(score), Language::number(attempted), Language::number(total))},
     };
+}
+
+QVariantMap CategoryMenuViewController::createCountingCard(const QString& key, int index)
+{
+    QVariantMap card = createCategoryCard(key, 0, 0, 0, index);
+    card.insert(QStringLiteral("progressText"),
+                tr("%1/…", "answered of questions still loading").arg(Language::number(0)));
+    card.insert(QStringLiteral("accessibleDescription"),
+                tr("Score %1, questions still loading").arg(Language::number(0)));
+    return card;
 }
 
 void CategoryMenuViewController::categoryTapped(int tag)

@@ -11,7 +11,8 @@
 #include <optional>
 
 // The first screen: one card per category with stored progress, sorted by
-// key; a tap opens the mode picker for that category.
+// key (on a first launch, until the bank has joined, one per category the
+// game knows); a tap opens the mode picker for that category.
 class CategoryMenuViewController : public ViewController
 {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
     // What one card shows; its tag is `index`.
     static QVariantMap createCategoryCard(const QString& key, qint64 score, qint64 total,
                                           qint64 attempted, int index);
+    // A card of a first launch while the bank is read: nothing answered yet,
+    // and the category's count still to come.
+    static QVariantMap createCountingCard(const QString& key, int index);
 
     // Opens the mode picker for the card; a tap while the bank is still read
     // opens it once the bank has joined.

@@ -131,7 +131,7 @@ qsizetype QuizModeViewController::questionsOfLevel(RoundChoices::Level level) co
         return -1;
     RoundChoices choices;
     choices.level = level;
-    return choices.pick(QuestionManager::shared().questionsInCategory(m_category)).size();
+    return choices.count(QuestionManager::shared().questionsInCategory(m_category));
 }
 
 qsizetype QuizModeViewController::fewestForAnyMode()

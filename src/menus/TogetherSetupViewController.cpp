@@ -37,13 +37,13 @@ QString TogetherSetupViewController::subtitle() const
 qsizetype TogetherSetupViewController::available(RoundChoices::Level level) const
 {
     QuestionManager& manager = QuestionManager::shared();
-    const QList<Question>& pool = m_category.isEmpty() ? manager.allQuestions() : manager.questionsInCategory(m_category);
+    const QuestionList& pool = m_category.isEmpty() ? manager.allQuestions() : manager.questionsInCategory(m_category);
     RoundChoices choices;
     choices.level = level;
     QSet<qint64> ids;
-    for (const Question& question : pool)
-        if (choices.admits(question))
-            ids.insert(question.id);
+    for (qsizetype i = 0; i < pool.size(); ++i)
+        if (choices.admits(pool.difficulty(i)))
+            ids.insert(pool.id(i));
     return ids.size();
 }
 

@@ -4,24 +4,33 @@
 #include "QuestionManager.h"
 #include "RandomSource.h"
 
-PartyQuestions::PartyQuestions(QList<Question> pool, int count, RandomSource* random)
+#include <numeric>
+
+PartyQuestions::PartyQuestions(const QuestionList& pool, int count, RandomSource* random)
     : m_count(qMax(count, 0))
     , m_random(random)
 {
     // Only questions a phone can show as buttons.
-    for (Question& question : pool)
-        if (question.options.size() >= 2 && question.options.size() <= PartyLimits::options
-            && question.correctAnswerIndex >= 0 && question.correctAnswerIndex < question.options.size())
-            m_pool.append(std::move(question));
+    QList<qsizetype> shown;
+    for (qsizetype i = 0; i < pool.size(); ++i) {
+        const qsizetype options = pool.optionCount(i);
+        const qint64 correct = pool.correctAnswerIndex(i);
+        if (options >= 2 && options <= PartyLimits::options && correct >= 0 && correct < options)
+            shown.append(i);
+    }
+    m_pool = pool.pick(shown);
 }
 
 void PartyQuestions::begin()
 {
-    m_drawn = m_pool;
+    // The order drawn over positions, the questions made only for those kept.
+    QList<qsizetype> order(m_pool.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
     if (m_random)
-        m_random->shuffle(m_drawn);
-    if (m_drawn.size() > m_count)
-        m_drawn.resize(m_count);
+        m_random->shuffle(order);
+    if (order.size() > m_count)
+        order.resize(m_count);
+    m_drawn = m_pool.pick(order).toList();
     m_position = 0;
 }
 
@@ -45,7 +54,7 @@ QuestionSource::Advance PartyQuestions::advance(bool right)
 
 std::unique_ptr<QuestionSource> PartyMode::makeSource(const RoundSetup& setup) const
 {
-    const QList<Question>& pool = setup.category.isEmpty() ? setup.manager.allQuestions()
+    const QuestionList& pool = setup.category.isEmpty() ? setup.manager.allQuestions()
                                                            : setup.manager.questionsInCategory(setup.category);
     return std::make_unique<PartyQuestions>(pool, m_questionCount, &RandomSource::shared());
 }

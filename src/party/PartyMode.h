@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuestionBank.h"
 #include "QuestionSource.h"
 #include "RoundMode.h"
 
@@ -12,7 +13,7 @@ class RandomSource;
 class PartyQuestions : public QuestionSource
 {
 public:
-    PartyQuestions(QList<Question> pool, int count, RandomSource* random);
+    PartyQuestions(const QuestionList& pool, int count, RandomSource* random);
 
     void begin() override;
     std::optional<Question> current() override;
@@ -23,7 +24,7 @@ public:
     void restart() override { begin(); }
 
 private:
-    QList<Question> m_pool;
+    QuestionList m_pool;
     int m_count;
     RandomSource* m_random;
     QList<Question> m_drawn;

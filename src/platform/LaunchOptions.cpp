@@ -86,7 +86,7 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments)
         QCoreApplication::translate("LaunchOptions", "The party's port (default: 0, the system chooses)."), QStringLiteral("N"),
         QStringLiteral("0"));
     QCommandLineOption firstFrameOption(QStringLiteral("exit-after-first-frame"),
-                                        QStringLiteral("Quit once the first frame is drawn."));
+                                        QStringLiteral("Quit once the first frame is drawn and the bank has loaded."));
     firstFrameOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(storeOption);
     parser.addOption(resourcesOption);

@@ -15,7 +15,7 @@ struct LaunchOptions
     bool quiet = false;        // --quiet: no debug lines on standard output
     bool party = false;        // --party: straight into the lobby of a party of all categories
     int partyPort = 0;         // --party-port N: the party's port; 0: the system chooses
-    bool exitAfterFirstFrame = false; // --exit-after-first-frame: smoke tests and timing
+    bool exitAfterFirstFrame = false; // --exit-after-first-frame: smoke tests (once the bank has loaded too)
 };
 
 // Parses the command line (the program's arguments, program name first) and

@@ -39,7 +39,7 @@ PartyHostViewController::PartyHostViewController(const QString& category, quint1
     settings.category = category;
     m_room = std::make_unique<PartyRoom>(settings, [category](int questions) {
         QuestionManager& manager = QuestionManager::shared();
-        const QList<Question>& pool = category.isEmpty() ? manager.allQuestions() : manager.questionsInCategory(category);
+        const QuestionList& pool = category.isEmpty() ? manager.allQuestions() : manager.questionsInCategory(category);
         return std::make_unique<PartyQuestions>(pool, questions, &RandomSource::shared());
     });
     m_server = std::make_unique<PartyServer>(*m_room);

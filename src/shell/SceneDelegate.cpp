@@ -35,12 +35,12 @@ SceneDelegate::~SceneDelegate()
 
 void SceneDelegate::sceneWillConnect(QQmlEngine& engine)
 {
-    // The menu comes up at once; the bank joins it when it has been read.
-    // A returning player's menu shows the stored progress until then, and
-    // the bank is read once that menu is on screen: a reader beside it
-    // would slow its first frame. A first launch has no cards to show
-    // before the bank joins, so its bank is read at once.
-    QuestionManager::loadSharedInBackground(QuestionManager::hasStoredProgress(UserDefaults::standard()));
+    // The menu comes up at once with its cards; the bank joins it when it
+    // has been read. Until then a returning player's cards show the stored
+    // progress, a first launch's the eight categories with their counts to
+    // come. The bank is read once that menu is on screen: a reader beside
+    // it would slow its first frame.
+    QuestionManager::loadSharedInBackground(true);
     // The menu's QML and the modules it imports load on the engine's own
     // thread while the window installs its fonts here.
     auto* menu = new CategoryMenuViewController;

@@ -4,6 +4,7 @@
 #include "LaunchOptions.h"
 #include "Motion.h"
 #include "Preferences.h"
+#include "QuestionManager.h"
 #include "SceneDelegate.h"
 #include "SingleInstance.h"
 #include "TerminationSignals.h"
@@ -130,9 +131,12 @@ int main(int argc, char* argv[])
     if (!options.reduceMotion)
         QObject::connect(sceneDelegate.window()->quickWindow(), &QQuickWindow::frameSwapped,
                          Motion::instance(), &Motion::followDesktopSetting, Qt::SingleShotConnection);
+    // A smoke test reads what loading the bank said too: the game quits
+    // once its first frame is up and the bank, read after it, has joined.
     if (options.exitAfterFirstFrame)
-        QObject::connect(sceneDelegate.window()->quickWindow(), &QQuickWindow::frameSwapped,
-                         &application, &QCoreApplication::quit, Qt::QueuedConnection);
+        QObject::connect(sceneDelegate.window()->quickWindow(), &QQuickWindow::frameSwapped, &application, [] {
+            QuestionManager::whenSharedLoaded(QCoreApplication::instance(), [] { QCoreApplication::quit(); });
+        }, static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     QObject::connect(&instance, &SingleInstance::activationRequested, sceneDelegate.window(),
                      &Window::bringToFront);
     const int status = application.exec();

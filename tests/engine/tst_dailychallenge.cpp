@@ -139,7 +139,7 @@ private Q_SLOTS:
     void theSelectionIsStableForADateAndABank()
     {
         Table table;
-        const QList<Question>& bank = table.manager->allQuestions();
+        const QList<Question> bank = table.manager->allQuestions().toList();
         const QList<Question> chosen = DailyChallenge::select(bank, december17);
         QCOMPARE(chosen.size(), 10);
         QCOMPARE(table.ids(DailyChallenge::select(bank, december17)), table.ids(chosen));
@@ -168,7 +168,7 @@ private Q_SLOTS:
     void theSelectionDiffersBetweenDatesAndBanks()
     {
         Table table;
-        const QList<Question>& bank = table.manager->allQuestions();
+        const QList<Question> bank = table.manager->allQuestions().toList();
         QSet<QList<qint64>> seen;
         QDate date = december17;
         for (int day = 0; day < 30; ++day, date = date.addDays(1))

@@ -155,7 +155,7 @@ private Q_SLOTS:
         Table table;
         TogetherSetup setup = threePlayers(each);
         setup.level = static_cast<RoundChoices::Level>(level);
-        const QList<Question>& pool = category.isEmpty() ? table.manager->allQuestions()
+        const QuestionList& pool = category.isEmpty() ? table.manager->allQuestions()
                                                          : table.manager->questionsInCategory(category);
         const QList<Question> questions = PassAndPlay::deal(pool, setup, table.random);
         QCOMPARE(questions.size(), dealt);

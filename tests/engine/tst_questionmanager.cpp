@@ -8,7 +8,7 @@ namespace {
 const QString science = QStringLiteral("science");
 const QString history = QStringLiteral("history");
 
-QList<qint64> idsOf(const QList<Question>& questions)
+QList<qint64> idsOf(const QuestionList& questions)
 {
     QList<qint64> ids;
     for (const Question& q : questions)

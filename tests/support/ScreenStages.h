@@ -130,9 +130,9 @@ inline QQuickItem* alert(UiHarness& ui)
 inline void missScienceQuestions(int count)
 {
     PlayerRecords::shared().reset();
-    const QList<Question>& science = QuestionManager::shared().questionsInCategory(QStringLiteral("science"));
+    const QuestionList& science = QuestionManager::shared().questionsInCategory(QStringLiteral("science"));
     for (int i = 0; i < count && i < science.size(); ++i)
-        PlayerRecords::shared().recordAnswer(QStringLiteral("science"), QuizMode::survival, science.at(i).id, false, 1);
+        PlayerRecords::shared().recordAnswer(QStringLiteral("science"), QuizMode::survival, science.id(i), false, 1);
 }
 
 inline QQuickItem* play(UiHarness& ui, const QString& category, QuizMode mode,

@@ -20,7 +20,7 @@ private Q_SLOTS:
         UserDefaults store(dir.filePath(QStringLiteral("store.dat")));
         const Bundle bundle(QStringLiteral(TRIVORA_SHIPPED_RESOURCES));
         QuestionManager manager(store, bundle);
-        const QList<Question>& bank = manager.allQuestions();
+        const QuestionList& bank = manager.allQuestions();
         QVERIFY(bank.size() > 500);
         // 2028 has 366 days.
         QDate date(2028, 1, 1);

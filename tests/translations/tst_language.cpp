@@ -198,7 +198,7 @@ private Q_SLOTS:
         UserDefaults::standard().waitForWrites();
 
         QuestionManager::switchSharedBank(Bundle(spanish));
-        const QList<Question>& science = QuestionManager::shared().questionsInCategory(QStringLiteral("science"));
+        const QuestionList& science = QuestionManager::shared().questionsInCategory(QStringLiteral("science"));
         QCOMPARE(science.size(), 4);
         QCOMPARE(science.first().id, 1000);
         QCOMPARE(science.first().questionText, QStringLiteral("¿Pregunta 1000?"));
@@ -234,8 +234,8 @@ private Q_SLOTS:
             QVERIFY2(es.skippedLines.isEmpty(), qPrintable(es.skippedLines.join(u'\n')));
             QCOMPARE(es.questions.size(), en.questions.size());
             for (qsizetype i = 0; i < en.questions.size(); ++i) {
-                const Question& a = en.questions.at(i);
-                const Question& b = es.questions.at(i);
+                const Question a = en.questions.question(i);
+                const Question b = es.questions.question(i);
                 const QByteArray where = en.name.toUtf8() + " #" + QByteArray::number(a.id);
                 QVERIFY2(b.id == a.id, where.constData());
                 QVERIFY2(b.category == a.category, where.constData());

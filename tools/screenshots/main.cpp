@@ -113,9 +113,9 @@ void playThrough(const QString& category, qint64 open)
 void missScienceQuestions(int count)
 {
     PlayerRecords::shared().reset();
-    const QList<Question>& science = QuestionManager::shared().questionsInCategory(QStringLiteral("science"));
+    const QuestionList& science = QuestionManager::shared().questionsInCategory(QStringLiteral("science"));
     for (int i = 0; i < count && i < science.size(); ++i)
-        PlayerRecords::shared().recordAnswer(QStringLiteral("science"), QuizMode::survival, science.at(i).id, false, 1);
+        PlayerRecords::shared().recordAnswer(QStringLiteral("science"), QuizMode::survival, science.id(i), false, 1);
 }
 
 // The window sizes every screen is drawn at: the idiom, the name's suffix
@@ -305,10 +305,10 @@ void recordAWhileOfPlay()
     int c = 0;
     for (const QString& category : categories) {
         ++c;
-        const QList<Question>& questions = QuestionManager::shared().questionsInCategory(category);
+        const QuestionList& questions = QuestionManager::shared().questionsInCategory(category);
         const qsizetype answered = std::min<qsizetype>(questions.size(), 6 + 9 * c);
         for (qsizetype i = 0; i < answered; ++i)
-            records.recordAnswer(category, QuizMode::normal, questions.at(i).id, (i * 7 + c) % 10 < 7, 0);
+            records.recordAnswer(category, QuizMode::normal, questions.id(i), (i * 7 + c) % 10 < 7, 0);
         for (int r = 0; r < 2 + c; ++r)
             records.recordRound(category, QuizMode::normal, 10 * (3 + (r * 5 + c) % 9));
         for (int r = 0; r < 4 + 2 * c; ++r)

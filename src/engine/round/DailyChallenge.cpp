@@ -28,7 +28,8 @@ std::function<QDate()>& clock()
 }
 
 // The draw of one level: its questions shuffled.
-void shuffle(QList<const Question*>& list, Generator& generator)
+template <typename T>
+void shuffle(QList<T>& list, Generator& generator)
 {
     for (qsizetype i = list.size() - 1; i > 0; --i)
         std::swap(list[i], list[static_cast<qsizetype>(generator.below(static_cast<quint64>(i) + 1))]);
@@ -53,12 +54,12 @@ quint64 Generator::below(quint64 bound)
     return value % bound;
 }
 
-quint64 bankDigest(const QList<Question>& bank)
+quint64 bankDigest(const QuestionList& bank)
 {
     QList<qint64> ids;
     ids.reserve(bank.size());
-    for (const Question& question : bank)
-        ids.append(question.id);
+    for (qsizetype i = 0; i < bank.size(); ++i)
+        ids.append(bank.id(i));
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     quint64 hash = fnvOffset;
@@ -86,28 +87,45 @@ int difficultyRank(Difficulty difficulty)
     return 1;
 }
 
-QList<Question> select(const QList<Question>& bank, QDate date)
+namespace {
+
+// What the draw reads of a question, without its texts.
+struct Drawn
+{
+    qint64 id;
+    Difficulty difficulty;
+    const QString* category;
+    qsizetype position; // in the bank list
+};
+
+} // namespace
+
+QList<Question> select(const QuestionList& bank, QDate date)
 {
     // Distinct ids in id order: the draw depends on the bank's ids alone,
     // not on the order its files were read in.
-    QList<const Question*> distinct;
+    std::vector<Drawn> drawn;
+    drawn.reserve(size_t(bank.size()));
+    for (qsizetype i = 0; i < bank.size(); ++i)
+        drawn.push_back({bank.id(i), bank.difficulty(i), &bank.category(i), i});
+    QList<const Drawn*> distinct;
     distinct.reserve(bank.size());
-    for (const Question& question : bank)
+    for (const Drawn& question : drawn)
         distinct.append(&question);
     std::stable_sort(distinct.begin(), distinct.end(),
-                     [](const Question* a, const Question* b) { return a->id < b->id; });
+                     [](const Drawn* a, const Drawn* b) { return a->id < b->id; });
     distinct.erase(std::unique(distinct.begin(), distinct.end(),
-                               [](const Question* a, const Question* b) { return a->id == b->id; }),
+                               [](const Drawn* a, const Drawn* b) { return a->id == b->id; }),
                    distinct.end());
 
-    std::array<QList<const Question*>, 3> levels;
+    std::array<QList<const Drawn*>, 3> levels;
     QSet<QString> categories;
-    for (const Question* question : distinct) {
+    for (const Drawn* question : distinct) {
         levels[static_cast<size_t>(difficultyRank(question->difficulty))].append(question);
-        categories.insert(question->category);
+        categories.insert(*question->category);
     }
     Generator generator(seed(date, bankDigest(bank)));
-    for (QList<const Question*>& level : levels)
+    for (QList<const Drawn*>& level : levels)
         shuffle(level, generator);
 
     // A fair share of each category first; relaxed where the bank cannot fill ten so.
@@ -115,26 +133,26 @@ QList<Question> select(const QList<Question>& bank, QDate date)
                                 ? questionCount
                                 : (questionCount + categories.size() - 1) / categories.size();
     constexpr std::array<qsizetype, 3> wanted = {3, 4, 3};
-    QList<const Question*> chosen;
+    QList<const Drawn*> chosen;
     QSet<qint64> chosenIds;
     QHash<QString, qsizetype> perCategory;
-    const auto take = [&](const Question* question, qsizetype cap) {
+    const auto take = [&](const Drawn* question, qsizetype cap) {
         if (chosen.size() >= questionCount || chosenIds.contains(question->id)
-            || perCategory.value(question->category) >= cap)
+            || perCategory.value(*question->category) >= cap)
             return false;
         chosen.append(question);
         chosenIds.insert(question->id);
-        ++perCategory[question->category];
+        ++perCategory[*question->category];
         return true;
     };
     for (const qsizetype cap : {share, questionCount}) {
         // Each level up to its share, then any level fills what is left.
         for (size_t level = 0; level < levels.size(); ++level) {
             qsizetype taken = 0;
-            for (const qsizetype inLevel = std::count_if(chosen.cbegin(), chosen.cend(), [&](const Question* q) {
+            for (const qsizetype inLevel = std::count_if(chosen.cbegin(), chosen.cend(), [&](const Drawn* q) {
                      return difficultyRank(q->difficulty) == static_cast<int>(level);
                  });
-                 const Question* question : levels[level]) {
+                 const Drawn* question : levels[level]) {
                 if (inLevel + taken >= wanted[level])
                     break;
                 if (take(question, cap))
@@ -142,16 +160,16 @@ QList<Question> select(const QList<Question>& bank, QDate date)
             }
         }
         for (const size_t level : {size_t(1), size_t(0), size_t(2)})
-            for (const Question* question : levels[level])
+            for (const Drawn* question : levels[level])
                 take(question, cap);
     }
-    std::stable_sort(chosen.begin(), chosen.end(), [](const Question* a, const Question* b) {
+    std::stable_sort(chosen.begin(), chosen.end(), [](const Drawn* a, const Drawn* b) {
         return difficultyRank(a->difficulty) < difficultyRank(b->difficulty);
     });
     QList<Question> questions;
     questions.reserve(chosen.size());
-    for (const Question* question : chosen)
-        questions.append(*question);
+    for (const Drawn* question : chosen)
+        questions.append(bank.at(question->position));
     return questions;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Question.h"
+#include "QuestionBank.h"
 
 #include <QDate>
 #include <QList>
@@ -33,7 +34,7 @@ private:
 
 // FNV-1a over the bank's distinct ids in increasing order: the bank's files
 // may come in any order.
-quint64 bankDigest(const QList<Question>& bank);
+quint64 bankDigest(const QuestionList& bank);
 quint64 seed(QDate date, quint64 digest);
 
 // 0 easy, 1 medium (and untagged), 2 hard.
@@ -43,7 +44,7 @@ int difficultyRank(Difficulty difficulty);
 // easy first and hard last (three easy, four medium, three hard where the
 // bank has them; the others fill in where a level has too few), at most a
 // fair share of each category where the bank allows.
-QList<Question> select(const QList<Question>& bank, QDate date);
+QList<Question> select(const QuestionList& bank, QDate date);
 
 // The local date now; tests put a clock of their own in place.
 QDate today();

@@ -93,19 +93,19 @@ DailyChallengeMode::DailyChallengeMode(DailyRecords& records, std::function<QDat
 {
 }
 
-QList<Question> DailyChallengeMode::questionsFor(const QList<Question>& bank, const DailyRecords& records,
+QList<Question> DailyChallengeMode::questionsFor(const QuestionList& bank, const DailyRecords& records,
                                                  QDate date)
 {
     if (const std::optional<DailyAttempt> attempt = records.attempt(date)) {
-        QHash<qint64, const Question*> byId;
-        for (const Question& question : bank)
-            byId.insert(question.id, &question); // the last of one id, as the bank keeps it
+        QHash<qint64, qsizetype> byId;
+        for (qsizetype i = 0; i < bank.size(); ++i)
+            byId.insert(bank.id(i), i); // the last of one id, as the bank keeps it
         QList<Question> questions;
         for (const qint64 id : attempt->questionIds) {
-            const Question* question = byId.value(id);
-            if (!question)
+            const auto found = byId.constFind(id);
+            if (found == byId.constEnd())
                 break;
-            questions.append(*question);
+            questions.append(bank.at(found.value()));
         }
         if (questions.size() == attempt->questionIds.size())
             return questions;

@@ -74,7 +74,7 @@ public:
     // The questions of `date`'s attempt, in the order asked: those stored with
     // an attempt begun (while the bank still has every one), else the date's
     // selection.
-    static QList<Question> questionsFor(const QList<Question>& bank, const DailyRecords& records, QDate date);
+    static QList<Question> questionsFor(const QuestionList& bank, const DailyRecords& records, QDate date);
 
 private:
     DailyRecords& m_records;

@@ -11,59 +11,61 @@
 
 namespace PassAndPlay {
 
-QList<Question> deal(const QList<Question>& pool, const TogetherSetup& setup, RandomSource& random)
+QList<Question> deal(const QuestionList& pool, const TogetherSetup& setup, RandomSource& random)
 {
     const qsizetype players = setup.players.size();
     if (players < 1 || setup.questionsEach < 1)
         return {};
-    QList<Question> distinct;
+    // Dealt as positions in the pool; only the questions dealt are made.
+    QList<qsizetype> admitted;
     QSet<qint64> seen;
     RoundChoices choices;
     choices.level = setup.level;
-    for (const Question& question : pool)
-        if (choices.admits(question) && !seen.contains(question.id)) {
-            seen.insert(question.id);
-            distinct.append(question);
+    for (qsizetype i = 0; i < pool.size(); ++i)
+        if (choices.admits(pool.difficulty(i)) && !seen.contains(pool.id(i))) {
+            seen.insert(pool.id(i));
+            admitted.append(i);
         }
-    if (distinct.size() < setup.questionsNeeded())
+    if (admitted.size() < setup.questionsNeeded())
         return {};
-    random.shuffle(distinct);
+    random.shuffle(admitted);
     // Each round of turns from one level, the level with the most left
     // (the easier where as many): every player's question of that round is
     // as hard as the others'. Where no level has enough left, the round mixes.
-    std::array<QList<Question>, 3> levels;
-    for (const Question& question : std::as_const(distinct))
-        levels[size_t(DailyChallenge::difficultyRank(question.difficulty))].append(question);
-    QList<QList<Question>> rounds;
+    const auto rankOf = [&pool](qsizetype i) { return DailyChallenge::difficultyRank(pool.difficulty(i)); };
+    std::array<QList<qsizetype>, 3> levels;
+    for (const qsizetype i : std::as_const(admitted))
+        levels[size_t(rankOf(i))].append(i);
+    QList<QList<qsizetype>> rounds;
     for (int round = 0; round < setup.questionsEach; ++round) {
         size_t fullest = 0;
         for (size_t level = 1; level < levels.size(); ++level)
             if (levels[level].size() > levels[fullest].size())
                 fullest = level;
-        QList<Question> turn;
+        QList<qsizetype> turn;
         if (levels[fullest].size() >= players) {
             turn = levels[fullest].mid(0, players);
             levels[fullest].remove(0, players);
         } else {
-            for (QList<Question>& level : levels)
+            for (QList<qsizetype>& level : levels)
                 while (!level.isEmpty() && turn.size() < players)
                     turn.append(level.takeFirst());
         }
         rounds.append(turn);
     }
     // The rounds in rising difficulty.
-    const auto rank = [](const QList<Question>& turn) {
+    const auto rank = [&rankOf](const QList<qsizetype>& turn) {
         int sum = 0;
-        for (const Question& question : turn)
-            sum += DailyChallenge::difficultyRank(question.difficulty);
+        for (const qsizetype i : turn)
+            sum += rankOf(i);
         return sum;
     };
     std::stable_sort(rounds.begin(), rounds.end(),
-                     [&](const QList<Question>& a, const QList<Question>& b) { return rank(a) < rank(b); });
-    QList<Question> dealt;
-    for (const QList<Question>& turn : std::as_const(rounds))
+                     [&](const QList<qsizetype>& a, const QList<qsizetype>& b) { return rank(a) < rank(b); });
+    QList<qsizetype> dealt;
+    for (const QList<qsizetype>& turn : std::as_const(rounds))
         dealt += turn;
-    return dealt;
+    return pool.pick(dealt).toList();
 }
 
 QList<TogetherStanding> ranking(const QStringList& players, const QList<qint64>& right, const QList<qint64>& points)
@@ -126,7 +128,7 @@ PassAndPlayMode::PassAndPlayMode(TogetherSetup setup)
 
 std::unique_ptr<QuestionSource> PassAndPlayMode::makeSource(const RoundSetup& setup) const
 {
-    const QList<Question>& pool = setup.category.isEmpty() ? setup.manager.allQuestions()
+    const QuestionList& pool = setup.category.isEmpty() ? setup.manager.allQuestions()
                                                            : setup.manager.questionsInCategory(setup.category);
     RandomSource& random = setup.random ? *setup.random : RandomSource::shared();
     return std::make_unique<TurnSource>(PassAndPlay::deal(pool, m_setup, random), int(m_setup.players.size()));

@@ -40,7 +40,7 @@ namespace PassAndPlay {
 // order: turn t goes to player t % players. Each round of turns gives every
 // player a different question of the same level where the pool allows; none
 // repeats. Empty where the pool has too few.
-QList<Question> deal(const QList<Question>& pool, const TogetherSetup& setup, RandomSource& random);
+QList<Question> deal(const QuestionList& pool, const TogetherSetup& setup, RandomSource& random);
 // The players by points, most first; equal points share a place.
 QList<TogetherStanding> ranking(const QStringList& players, const QList<qint64>& right, const QList<qint64>& points);
 } // namespace PassAndPlay

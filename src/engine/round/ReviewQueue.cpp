@@ -16,9 +16,10 @@ QList<Question> ReviewQueue::questionsFor(const QuestionManager& manager, const 
     QList<Question> questions;
     if (missedIds.isEmpty())
         return questions;
-    for (const Question& question : manager.questionsInCategory(category)) {
-        if (std::binary_search(missedIds.cbegin(), missedIds.cend(), question.id))
-            questions.append(question);
+    const QuestionList& list = manager.questionsInCategory(category);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (std::binary_search(missedIds.cbegin(), missedIds.cend(), list.id(i)))
+            questions.append(list.at(i));
     }
     return questions;
 }

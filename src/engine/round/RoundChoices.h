@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Question.h"
+#include "QuestionBank.h"
 
 #include <QList>
 
@@ -17,7 +18,10 @@ struct RoundChoices
 
     bool isDefault() const { return level == Level::any && !shuffled; }
     // Whether `question` is of the chosen level (untagged counts as medium).
-    bool admits(const Question& question) const;
+    bool admits(const Question& question) const { return admits(question.difficulty); }
+    bool admits(Difficulty difficulty) const;
     // The category's questions of the chosen level, in bank order.
-    QList<Question> pick(const QList<Question>& category) const;
+    QList<Question> pick(const QuestionList& category) const;
+    // How many those are.
+    qsizetype count(const QuestionList& category) const;
 };

@@ -19,6 +19,11 @@ FocusScope {
     // by side, as the statistics lay out theirs.
     readonly property int columns: width >= 1400 ? 3 : width >= 900 ? 2 : 1
 
+    readonly property var goneCard: ({ identifier: "", tag: "", title: "", description: "", icon: "",
+                                       accessibleName: "", accessibleDescription: "", scoreText: "",
+                                       progressText: "", progress: 0,
+                                       gradientStart: "#000000", gradientEnd: "#000000" })
+
     component Card: CategoryCard {
         required property int index
         // Where this repeater's cards start in the list.
@@ -26,7 +31,10 @@ FocusScope {
         width: stack.cellWidth
         // Side by side, the cards share the height of the tallest.
         height: screen.columns > 1 ? Math.max(implicitHeight, stack.tallestCard) : implicitHeight
-        info: screen.controller.cards[first + index]
+        // A card the list no longer has (the bank turned out to have fewer
+        // categories than the first frame's cards) reads a blank entry until
+        // its repeater lets it go.
+        info: screen.controller.cards[first + index] ?? screen.goneCard
         isIPad: screen.isIPad
         onClicked: screen.controller.categoryTapped(info.tag)
         onActiveFocusChanged: if (activeFocus) scrollView.contentY = Math.max(0,
