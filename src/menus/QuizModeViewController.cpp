@@ -12,8 +12,12 @@
 #include "StatisticsViewController.h"
 #include "TogetherSetupViewController.h"
 
+#include "Window.h"
+
 #include <QColor>
 #include <QCoreApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 QuizModeViewController::QuizModeViewController(const QString& category, QObject* parent)
     : ViewController(parent)
@@ -21,6 +25,12 @@ QuizModeViewController::QuizModeViewController(const QString& category, QObject*
 {
     for (const ModeEntry& entry : RoundModes::all())
         m_modes.append(entry.mode);
+}
+
+QuizModeViewController::~QuizModeViewController()
+{
+    if (m_nextRound)
+        m_nextRound->discardPreparedView();
 }
 
 QString QuizModeViewController::categoryTitle() const
@@ -46,6 +56,13 @@ void QuizModeViewController::viewDidLoad()
 void QuizModeViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
+    // The play screen is made between frames while the player picks a mode,
+    // so that choosing one does not wait for it.
+    if (!m_nextRound) {
+        m_nextRound = std::make_unique<QuestionsViewController>();
+        const Window* host = window();
+        m_nextRound->prepareView(host ? host->quickWindow()->contentItem()->size() : QSizeF());
+    }
     refreshReviewRow();
 }
 
@@ -64,6 +81,15 @@ void QuizModeViewController::retranslate()
     Q_EMIT choicesChanged();
     Q_EMIT reviewRowChanged();
     Q_EMIT togetherRowChanged();
+}
+
+void QuizModeViewController::viewDidDisappear(bool animated)
+{
+    ViewController::viewDidDisappear(animated);
+    // Closed: no round will be played from here.
+    if (m_nextRound)
+        m_nextRound->discardPreparedView();
+    m_nextRound.reset();
 }
 
 qint64 QuizModeViewController::reviewCount() const
@@ -230,7 +256,7 @@ void QuizModeViewController::modeSelected(int tag)
     if (!createModeButton(mode).value(QStringLiteral("enabled")).toBool())
         return; // too few questions of the level chosen
     Q_EMIT modeChosen(mode);
-    auto* play = new QuestionsViewController;
+    QuestionsViewController* play = m_nextRound ? m_nextRound.release() : new QuestionsViewController;
     // The mode first: setting the category hands both to the question manager.
     play->setQuizMode(mode);
     if (RoundModes::create(mode)->offersChoices())

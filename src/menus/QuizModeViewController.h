@@ -7,6 +7,10 @@
 
 #include <QVariantList>
 
+#include <memory>
+
+class QuestionsViewController;
+
 // Picks how to play one category: Classic, Survival, Rapid Fire, or a review
 // of the questions last answered wrong (disabled while there are none). A
 // banner of its own, requested when the screen is made, sits at the bottom.
@@ -34,6 +38,7 @@ class QuizModeViewController : public ViewController
 
 public:
     explicit QuizModeViewController(const QString& category, QObject* parent = nullptr);
+    ~QuizModeViewController() override;
 
     QString category() const { return m_category; }
     QString categoryTitle() const;
@@ -85,6 +90,7 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void retranslate() override;
+    void viewDidDisappear(bool animated) override;
 
 private:
     // Shows the review row anew where its count has changed.
@@ -94,5 +100,8 @@ private:
     QList<QuizMode> m_modes;
     RoundChoices m_choices;
     AppConstants m_appConstant;
+    // The next round's screen, built while the player picks a mode. Not a
+    // child of this screen until it is presented.
+    std::unique_ptr<QuestionsViewController> m_nextRound;
     qint64 m_shownReviewCount = -1; // the count the review row showed last
 };
