@@ -208,20 +208,35 @@ public:
         m_window.setRootViewController(m_menu);
         m_window.makeKeyAndVisible();
         waitMilliseconds(300);
+        // The menu takes its categories once the bank has joined.
+        QElapsedTimer waited;
+        waited.start();
+        while (m_menu->categories().isEmpty() && waited.elapsed() < 10000)
+            waitMilliseconds(20);
     }
 
     // A category to its mode picker, then the picker to a Classic round,
-    // a second after the picker is up; then back to the menu.
+    // a second after the picker is up; then back to the menu. The screens
+    // are reached through their controllers (the category by its key, the
+    // mode by its name), not by where their buttons happen to lie.
     void play(Figures& toPicker, Figures& toRound)
     {
-        toPicker.add(watch(m_window.quickWindow(), [this] { m_menu->categoryTapped(0); }, slideMs + 250));
+        const int category = categoryTag();
+        toPicker.add(watch(m_window.quickWindow(), [this, category] { m_menu->categoryTapped(category); },
+                           slideMs + 250));
         auto* picker = qobject_cast<QuizModeViewController*>(m_menu->presentedViewController());
         if (!picker)
-            qFatal("no mode picker opened");
+            qFatal("no mode picker opened for category %d", category);
+        const int classic = static_cast<int>(picker->modes().indexOf(QuizMode::normal));
+        if (classic < 0)
+            qFatal("the mode picker offers no Classic round");
         waitMilliseconds(1000); // the player reads the modes
-        toRound.add(watch(m_window.quickWindow(), [picker] { picker->modeSelected(0); }, slideMs + 250));
-        if (auto* round = qobject_cast<QuestionsViewController*>(picker->presentedViewController()))
-            round->dismiss(false);
+        toRound.add(watch(m_window.quickWindow(), [picker, classic] { picker->modeSelected(classic); },
+                          slideMs + 250));
+        auto* round = qobject_cast<QuestionsViewController*>(picker->presentedViewController());
+        if (!round)
+            qFatal("no round opened from the mode picker");
+        round->dismiss(false);
         settle();
         picker->dismiss(false);
         settle();
@@ -229,6 +244,19 @@ public:
     }
 
 private:
+    // The first category with questions, by its key in the bank (the
+    // menu's rows above the cards do not count).
+    int categoryTag() const
+    {
+        const auto& categories = m_menu->categories();
+        for (int tag = 0; tag < categories.size(); ++tag) {
+            if (QuestionManager::shared().questionCount(categories.at(tag).first) > 0)
+                return tag;
+        }
+        qFatal("the menu lists no category with questions");
+        return -1;
+    }
+
     void settle()
     {
         while (m_window.isTransitioning())
@@ -268,7 +296,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (const QSize size = parseSize(argv[i]); size.isValid())
             sizes.push_back(size);
-        else
+        else if (argv[i][0] >= '0' && argv[i][0] <= '9')
             trials = std::max(1, std::atoi(argv[i]));
     }
     if (sizes.empty())
