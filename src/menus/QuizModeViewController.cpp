@@ -61,7 +61,7 @@ void QuizModeViewController::viewWillAppear(bool animated)
     if (!m_nextRound) {
         m_nextRound = std::make_unique<QuestionsViewController>();
         const Window* host = window();
-        m_nextRound->prepareViewAhead(host ? host->quickWindow()->contentItem()->size() : QSizeF());
+        m_nextRound->prepareView(host ? host->quickWindow()->contentItem()->size() : QSizeF());
     }
     refreshReviewRow();
 }

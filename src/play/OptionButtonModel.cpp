@@ -1,7 +1,5 @@
 #include "OptionButtonModel.h"
 
-#include <algorithm>
-
 QString OptionButtonModel::Button::accessibleDescription() const
 {
     // Only the player's own answer (or a Double Dip first try) is ever red.
@@ -34,38 +32,13 @@ QString OptionButtonModel::markLabel(Tint tint)
     return {};
 }
 
-bool OptionButtonModel::Button::isPlain() const
-{
-    return background == Background::Normal && tint == Tint::Plain && icon == Icon::NoIcon && enabled;
-}
-
 void OptionButtonModel::reset(const QStringList& texts)
 {
-    const bool allPlain = std::all_of(m_buttons.cbegin(), m_buttons.cend(), [](const Button& b) { return b.isPlain(); });
-    if (!allPlain) {
-        beginResetModel();
-        m_buttons.clear();
-        for (const QString& text : texts)
-            m_buttons.append(Button{text});
-        endResetModel();
-        return;
-    }
-    const qsizetype kept = std::min(m_buttons.size(), texts.size());
-    if (m_buttons.size() > kept) {
-        beginRemoveRows({}, static_cast<int>(kept), static_cast<int>(m_buttons.size() - 1));
-        m_buttons.resize(kept);
-        endRemoveRows();
-    }
-    for (qsizetype i = 0; i < kept; ++i)
-        m_buttons[i].text = texts.at(i);
-    if (kept > 0)
-        Q_EMIT dataChanged(index(0), index(static_cast<int>(kept - 1)), {TextRole});
-    if (texts.size() > kept) {
-        beginInsertRows({}, static_cast<int>(kept), static_cast<int>(texts.size() - 1));
-        for (qsizetype i = kept; i < texts.size(); ++i)
-            m_buttons.append(Button{texts.at(i)});
-        endInsertRows();
-    }
+    beginResetModel();
+    m_buttons.clear();
+    for (const QString& text : texts)
+        m_buttons.append(Button{text});
+    endResetModel();
 }
 
 int OptionButtonModel::rowCount(const QModelIndex& parent) const

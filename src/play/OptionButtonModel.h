@@ -48,19 +48,12 @@ public:
         // The same marking written on the button for every player:
         // "Correct", "Wrong, your answer", or nothing.
         QString markLabel() const;
-        // Unmarked, unpressed and enabled: as a new question shows it.
-        bool isPlain() const;
     };
     // The words of one marking; the longest is the red one.
     static QString markLabel(Tint tint);
 
     using QAbstractListModel::QAbstractListModel;
 
-    // New buttons with these texts. Where every button is still plain (none
-    // pressed or marked: the blank ones a screen made ahead keeps ready), the
-    // buttons take the new texts in place and only the difference in number
-    // is added or taken away, so that their views are kept rather than made
-    // again; nothing else about a plain button changes.
     void reset(const QStringList& texts);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -49,13 +49,6 @@ void QuestionView::configure(const Question& question)
     Q_EMIT questionChanged();
 }
 
-void QuestionView::prepareButtons(int count)
-{
-    if (m_question || count < 0)
-        return;
-    m_options.reset(QStringList(count));
-}
-
 void QuestionView::optionTapped(int tag)
 {
     if (m_hasAnswered || !m_delegateOwner || !m_delegate || !m_options.contains(tag))

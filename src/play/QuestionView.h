@@ -61,10 +61,6 @@ public:
     OptionButtonModel* options() { return &m_options; }
 
     void configure(const Question& question);
-    // Before the first question: `count` blank option buttons, so that a
-    // view built ahead makes them then and the first question only fills in
-    // their texts. Without effect once a question is shown.
-    void prepareButtons(int count);
     void showAnswer(qint64 selectedIndex, bool isCorrect);
     void highlightCorrectAnswer(qint64 index);
     // The question's time ran out: the right option and the explanation show.

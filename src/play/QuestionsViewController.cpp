@@ -213,12 +213,6 @@ void QuestionsViewController::setQuizMode(QuizMode mode)
     m_quizMode = mode;
 }
 
-void QuestionsViewController::prepareViewAhead(QSizeF size)
-{
-    m_questionView->prepareButtons(4);
-    prepareView(size);
-}
-
 const AppConstants& QuestionsViewController::appConstant() const
 {
     if (!m_appConstant) {

@@ -114,10 +114,6 @@ public:
     Round* round() const { return m_round; }
     qint64 score() const { return m_round ? m_round->score() : 0; }
     QuestionView* questionView() const { return m_questionView; }
-    // Builds the screen ahead of its round (see prepareView), with the
-    // card's option buttons for a question of four options, as nearly every
-    // question has: the first question then only fills in their texts.
-    void prepareViewAhead(QSizeF size);
     bool isDoubleDipActive() const { return m_round && m_round->isDoubleDipActive(); }
     std::optional<qint64> firstAttemptIndex() const;
     std::optional<Lifeline> activeLifeline() const;

@@ -4,7 +4,6 @@
 #include "UiHarness.h"
 #include "ViewController.h"
 
-#include <QPointer>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -205,62 +204,6 @@ private Q_SLOTS:
         QCOMPARE(host->card.options()->rowCount(), 2);
         QVERIFY(!option(ui, 2));
         QCOMPARE(host->card.options()->button(0).background, Background::Normal);
-    }
-
-    // A card made ahead keeps four blank buttons ready: the first question
-    // fills in their texts (adding or taking away the difference) and is
-    // then laid out and played as any other.
-    void blankButtonsMadeAheadServeTheFirstQuestion_data()
-    {
-        QTest::addColumn<int>("optionCount");
-        QTest::newRow("four") << 4;
-        QTest::newRow("two") << 2;
-        QTest::newRow("five") << 5;
-    }
-    void blankButtonsMadeAheadServeTheFirstQuestion()
-    {
-        QFETCH(int, optionCount);
-        UiHarness ui;
-        auto* host = new CardHost;
-        host->card.prepareButtons(4);
-        ui.show(host);
-        QList<QPointer<QQuickItem>> ahead;
-        for (int i = 0; i < 4; ++i) {
-            QTRY_VERIFY(option(ui, i));
-            ahead.append(option(ui, i));
-        }
-        const QStringList texts = QStringList{QStringLiteral("Venus"), QStringLiteral("Mercury"), QStringLiteral("Mars"),
-                                              QStringLiteral("Earth"), QStringLiteral("A planet far beyond Neptune that "
-                                                                                      "wraps onto a second line")}
-                                      .first(optionCount);
-        show(ui, host, question(texts, 1));
-        QTRY_VERIFY(!option(ui, optionCount)); // none left over
-        QCOMPARE(ui.findAll(QStringLiteral("optionBackground")).size(), optionCount);
-        qreal tallest = 0;
-        for (int i = 0; i < optionCount; ++i) {
-            QQuickItem* button = option(ui, i);
-            QCOMPARE(button->property("text").toString(), texts.at(i));
-            QCOMPARE(ui.find(QStringLiteral("optionTitle"), button)->property("text").toString(), texts.at(i));
-            if (i < 4)
-                QVERIFY(ahead.at(i) && button == ahead.at(i).data()); // kept, not made again
-            tallest = std::max(tallest, button->property("naturalHeight").toReal());
-        }
-        // Every button as tall as the tallest text needs, one under another.
-        for (int i = 0; i < optionCount; ++i) {
-            QTRY_COMPARE(option(ui, i)->height(), tallest);
-            if (i > 0)
-                QVERIFY(option(ui, i)->y() >= option(ui, i - 1)->y() + tallest);
-        }
-        QCOMPARE(backgroundOf(ui, 0), QColor(Qt::white));
-        ui.tap(option(ui, 1));
-        QCOMPARE(host->taps, QList<int>{1});
-        QTRY_COMPARE(backgroundOf(ui, 1), tinted(Theme::instance()->systemGreen()));
-        // The next question's buttons start unmarked.
-        show(ui, host, question(planets, 0));
-        for (int i = 0; i < 4; ++i) {
-            QTRY_COMPARE(backgroundOf(ui, i), QColor(Qt::white));
-            QVERIFY(!ui.find(QStringLiteral("optionIcon"), option(ui, i))->isVisible());
-        }
     }
 
     // Imported banks often have no explanations: answering then adds nothing below the options.
