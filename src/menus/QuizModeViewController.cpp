@@ -12,12 +12,8 @@
 #include "StatisticsViewController.h"
 #include "TogetherSetupViewController.h"
 
-#include "Window.h"
-
 #include <QColor>
 #include <QCoreApplication>
-#include <QQuickItem>
-#include <QQuickWindow>
 
 QuizModeViewController::QuizModeViewController(const QString& category, QObject* parent)
     : ViewController(parent)
@@ -25,12 +21,6 @@ QuizModeViewController::QuizModeViewController(const QString& category, QObject*
 {
     for (const ModeEntry& entry : RoundModes::all())
         m_modes.append(entry.mode);
-}
-
-QuizModeViewController::~QuizModeViewController()
-{
-    if (m_nextRound)
-        m_nextRound->discardPreparedView();
 }
 
 QString QuizModeViewController::categoryTitle() const
@@ -56,13 +46,6 @@ void QuizModeViewController::viewDidLoad()
 void QuizModeViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
-    // The play screen is made between frames while the player picks a mode,
-    // so that choosing one does not wait for it.
-    if (!m_nextRound) {
-        m_nextRound = std::make_unique<QuestionsViewController>();
-        const Window* host = window();
-        m_nextRound->prepareView(host ? host->quickWindow()->contentItem()->size() : QSizeF());
-    }
     refreshReviewRow();
 }
 
@@ -81,15 +64,6 @@ void QuizModeViewController::retranslate()
     Q_EMIT choicesChanged();
     Q_EMIT reviewRowChanged();
     Q_EMIT togetherRowChanged();
-}
-
-void QuizModeViewController::viewDidDisappear(bool animated)
-{
-    ViewController::viewDidDisappear(animated);
-    // Closed: no round will be played from here.
-    if (m_nextRound)
-        m_nextRound->discardPreparedView();
-    m_nextRound.reset();
 }
 
 qint64 QuizModeViewController::reviewCount() const
@@ -256,7 +230,7 @@ void QuizModeViewController::modeSelected(int tag)
     if (!createModeButton(mode).value(QStringLiteral("enabled")).toBool())
         return; // too few questions of the level chosen
     Q_EMIT modeChosen(mode);
-    QuestionsViewController* play = m_nextRound ? m_nextRound.release() : new QuestionsViewController;
+    auto* play = new QuestionsViewController;
     // The mode first: setting the category hands both to the question manager.
     play->setQuizMode(mode);
     if (RoundModes::create(mode)->offersChoices())

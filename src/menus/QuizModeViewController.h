@@ -7,10 +7,6 @@
 
 #include <QVariantList>
 
-#include <memory>
-
-class QuestionsViewController;
-
 // Picks how to play one category: Classic, Survival, Rapid Fire, or a review
 // of the questions last answered wrong (disabled while there are none). A
 // banner of its own, requested when the screen is made, sits at the bottom.
@@ -38,7 +34,6 @@ class QuizModeViewController : public ViewController
 
 public:
     explicit QuizModeViewController(const QString& category, QObject* parent = nullptr);
-    ~QuizModeViewController() override;
 
     QString category() const { return m_category; }
     QString categoryTitle() const;
@@ -90,7 +85,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void retranslate() override;
-    void viewDidDisappear(bool animated) override;
 
 private:
     // Shows the review row anew where its count has changed.
@@ -100,8 +94,5 @@ private:
     QList<QuizMode> m_modes;
     RoundChoices m_choices;
     AppConstants m_appConstant;
-    // The next round's screen, built while the player picks a mode. Not a
-    // child of this screen until it is presented.
-    std::unique_ptr<QuestionsViewController> m_nextRound;
     qint64 m_shownReviewCount = -1; // the count the review row showed last
 };

@@ -7,7 +7,6 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlIncubator>
 #include <QQuickItem>
 
 namespace {
@@ -28,16 +27,6 @@ ViewController::ViewController(QObject* parent)
 ViewController::~ViewController()
 {
     delete m_view;
-    // A finished view nobody took goes with its screen. One still being
-    // built is left to its incubator (it deletes it later): owners drop
-    // such a view with discardPreparedView() while the screen still lives.
-    if (m_preparedView && m_preparedView->isReady())
-        delete m_preparedView->object();
-}
-
-void ViewController::discardPreparedView()
-{
-    delete takePreparedView();
 }
 
 void ViewController::setQmlEngine(QQmlEngine* engine)
@@ -70,71 +59,10 @@ void ViewController::loadViewInBackground()
     m_loadingView = std::make_unique<QQmlComponent>(engine, viewSource(), QQmlComponent::Asynchronous);
 }
 
-void ViewController::prepareView(QSizeF size)
-{
-    if (m_view || m_loadingView || m_preparedComponent)
-        return;
-    QQmlEngine* engine = qmlEngine();
-    Q_ASSERT_X(engine, "ViewController::prepareView", "no QML engine");
-    m_preparedSize = size;
-    m_preparedComponent = std::make_unique<QQmlComponent>(engine, viewSource(), QQmlComponent::Asynchronous);
-    if (m_preparedComponent->isLoading()) {
-        connect(m_preparedComponent.get(), &QQmlComponent::statusChanged, this,
-                [this](QQmlComponent::Status status) {
-                    if (status != QQmlComponent::Loading)
-                        startPreparedBuild();
-                });
-    } else {
-        startPreparedBuild();
-    }
-}
-
-void ViewController::startPreparedBuild()
-{
-    if (m_view || !m_preparedComponent || m_preparedView || !m_preparedComponent->isReady())
-        return; // taken meanwhile, or broken: view() reports a broken one
-    m_preparedView = std::make_unique<QQmlIncubator>(QQmlIncubator::Asynchronous);
-    QVariantMap properties = viewProperties();
-    if (!m_preparedSize.isEmpty()) {
-        properties.insert(QStringLiteral("width"), m_preparedSize.width());
-        properties.insert(QStringLiteral("height"), m_preparedSize.height());
-    }
-    m_preparedView->setInitialProperties(properties);
-    m_preparedComponent->create(*m_preparedView);
-}
-
-QQuickItem* ViewController::takePreparedView()
-{
-    const std::unique_ptr<QQmlComponent> component = std::move(m_preparedComponent);
-    const std::unique_ptr<QQmlIncubator> incubator = std::move(m_preparedView);
-    if (!incubator)
-        return nullptr; // its QML was still being read: built at once instead
-    incubator->forceCompletion();
-    if (!incubator->isReady())
-        return nullptr;
-    auto* item = qobject_cast<QQuickItem*>(incubator->object());
-    if (!item) {
-        delete incubator->object();
-        return nullptr;
-    }
-    // Shown at another size than it was built at: laid out again, once.
-    if (!m_expectedViewSize.isEmpty() && m_expectedViewSize != item->size())
-        item->setSize(m_expectedViewSize);
-    return item;
-}
-
 QQuickItem* ViewController::view()
 {
     if (m_view)
         return m_view;
-    if (m_preparedComponent) {
-        m_view = takePreparedView();
-        if (m_view) {
-            QQmlEngine::setObjectOwnership(m_view, QQmlEngine::CppOwnership);
-            viewDidLoad();
-            return m_view;
-        }
-    }
     // A load begun in the background is finished by the one below.
     const std::unique_ptr<QQmlComponent> loading = std::move(m_loadingView);
     QQmlEngine* engine = qmlEngine();

@@ -13,7 +13,6 @@
 #include <memory>
 
 class QQmlComponent;
-class QQmlIncubator;
 class QQmlEngine;
 class QQuickItem;
 class Window;
@@ -58,14 +57,6 @@ public:
     // Starts reading the view's QML and the modules it imports on the
     // engine's loader thread; view() then waits only for what is left.
     void loadViewInBackground();
-    // Builds the view ahead of its first access, `size` large: its QML is
-    // read on the loader thread and its items are made a few milliseconds
-    // at a time between the window's frames. view() takes the finished
-    // view (or finishes what is left) and runs viewDidLoad then.
-    void prepareView(QSizeF size);
-    // Drops a prepared view that will not be shown, at once (finishing
-    // its build first: a half-built view would outlive its screen).
-    void discardPreparedView();
     bool isViewLoaded() const { return m_view != nullptr; }
     void loadViewIfNeeded() { view(); }
 
@@ -131,19 +122,12 @@ protected:
 private:
     friend class Window;
 
-    void startPreparedBuild();
-    QQuickItem* takePreparedView();
-
     bool m_isIPad;
     QString m_title;
     QString m_leftBarButtonTitle;
     std::function<void()> m_leftBarButtonAction;
     QQuickItem* m_view = nullptr;
     std::unique_ptr<QQmlComponent> m_loadingView;
-    // A view prepared ahead: its component, then the build of its items.
-    std::unique_ptr<QQmlComponent> m_preparedComponent;
-    std::unique_ptr<QQmlIncubator> m_preparedView;
-    QSizeF m_preparedSize;
     // The size the window will show the view at, where it is known before
     // the view is made.
     QSizeF m_expectedViewSize;

@@ -69,9 +69,6 @@ Window::Window(QQmlEngine& engine, QSize size)
     , m_window(windowWithBundledFonts())
 {
     ViewController::setQmlEngine(&engine);
-    // Views built ahead of time are made between this window's frames.
-    if (!engine.incubationController())
-        engine.setIncubationController(m_window->incubationController());
     m_window->setTitle(QStringLiteral("Trivora"));
     m_window->resize(size);
     m_window->setMinimumSize(QSize(320, 480));

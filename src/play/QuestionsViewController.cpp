@@ -89,7 +89,7 @@ QUrl QuestionsViewController::viewSource() const
 
 BannerView* QuestionsViewController::bannerView() const
 {
-    return m_appConstant ? m_appConstant->bannerAdManager->bannerView() : nullptr;
+    return m_appConstant.bannerAdManager->bannerView();
 }
 
 void QuestionsViewController::preloadSounds()
@@ -213,18 +213,8 @@ void QuestionsViewController::setQuizMode(QuizMode mode)
     m_quizMode = mode;
 }
 
-const AppConstants& QuestionsViewController::appConstant() const
-{
-    if (!m_appConstant) {
-        m_appConstant.emplace();
-        Q_EMIT const_cast<QuestionsViewController*>(this)->bannerViewChanged();
-    }
-    return *m_appConstant;
-}
-
 void QuestionsViewController::setSelectedCategory(const std::optional<QString>& category)
 {
-    appConstant(); // the round begins: its ads are asked for now
     m_selectedCategory = category;
     if (!category || m_round)
         return;
@@ -400,7 +390,7 @@ void QuestionsViewController::viewDidLoad()
     if (!m_round->mode().showsInterstitials())
         return;
     ChartboostManager::shared().cacheInterstitialAd();
-    appConstant().interstitialAdManager->loadAd();
+    m_appConstant.interstitialAdManager->loadAd();
 }
 
 void QuestionsViewController::setLayout(bool timerVisible, bool scoreBelowTimer, bool lifelinesHidden)
@@ -432,7 +422,7 @@ void QuestionsViewController::showQuestion(const Question& question, qint64 posi
         Q_EMIT layoutChanged();
     }
     if (m_round->mode().pacesInterstitialsByQuestion() && position % 10 == 0)
-        appConstant().presentInterstitial(this);
+        m_appConstant.presentInterstitial(this);
 
     // Where the player is, once per round: the category before its first question.
     m_questionReadsCategory = !m_firstQuestionShown;
@@ -615,7 +605,7 @@ void QuestionsViewController::viewWillDisappear(bool animated)
     ViewController::viewWillDisappear(animated);
     m_sounds.stopTicking();
     if (!m_round || m_round->mode().showsInterstitials())
-        appConstant().presentInterstitial(this);
+        m_appConstant.presentInterstitial(this);
 }
 
 // --- The countdown -----------------------------------------------------------
@@ -747,7 +737,7 @@ void QuestionsViewController::showRoundEnd(const RoundEnd& end)
     showInfoAlert(new InfoAlertView(text.title, text.message, text.primary, text.secondary, onPrimary,
                                     text.secondary.isEmpty() ? std::function<void()>() : onSecondary));
     if (end.endedByRound() && m_round->mode().showsInterstitials())
-        appConstant().presentInterstitial(this);
+        m_appConstant.presentInterstitial(this);
 }
 
 void QuestionsViewController::closeRoundEnd(const RoundEnd& end, bool primary)

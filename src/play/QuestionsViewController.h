@@ -73,7 +73,7 @@ class QuestionsViewController : public ViewController, public QuestionViewDelega
     Q_PROPERTY(LifelineButtonState* fiftyFiftyButton READ fiftyFiftyButton CONSTANT)
     Q_PROPERTY(LifelineButtonState* doubleDipButton READ doubleDipButton CONSTANT)
     Q_PROPERTY(LifelineButtonState* expertOpinionButton READ expertOpinionButton CONSTANT)
-    Q_PROPERTY(BannerView* bannerView READ bannerView NOTIFY bannerViewChanged)
+    Q_PROPERTY(BannerView* bannerView READ bannerView CONSTANT)
     // Play Together: before each turn the card is hidden behind "Pass to
     // Alice" until Alice is ready.
     Q_PROPERTY(bool handOverShown READ isHandOverShown NOTIFY handOverChanged)
@@ -117,9 +117,7 @@ public:
     bool isDoubleDipActive() const { return m_round && m_round->isDoubleDipActive(); }
     std::optional<qint64> firstAttemptIndex() const;
     std::optional<Lifeline> activeLifeline() const;
-    // The screen's ad managers, made (and the banner asked for) when the
-    // round begins; a screen made ahead of time asks no ad network meanwhile.
-    const AppConstants& appConstant() const;
+    const AppConstants& appConstant() const { return m_appConstant; }
     int remainingTime() const { return m_round ? m_round->remainingTime() : roundSeconds; }
     bool isTimerRunning() const { return m_timer && m_timer->isActive(); }
     // A wrong Survival answer is on view; Game Over opens when the player asks for the result.
@@ -205,7 +203,6 @@ Q_SIGNALS:
     // 50:50 removed, a double dip's miss, the countdown's last seconds.
     void announced(const QString& text);
     void handOverChanged();
-    void bannerViewChanged();
 
 protected:
     QUrl viewSource() const override;
@@ -251,7 +248,7 @@ private:
     int m_handOverPlayer = 0;
     QuestionView* m_questionView; // a child, so the view that shows it goes first
     LifelineBar* m_lifelineBar;
-    mutable std::optional<AppConstants> m_appConstant;
+    AppConstants m_appConstant;
     QPointer<QTimer> m_timer;
     RoundSounds m_sounds;
     std::unique_ptr<RoundRecords> m_records;
