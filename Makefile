@@ -83,6 +83,7 @@ bench: build
 	$(BUILD)/bench/trivora-startup-bench
 	$(BUILD)/bench/trivora-import-bench $(ARGS)
 	$(BUILD)/bench/trivora-party-bench
+	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" $(BUILD)/bench/trivora-transition-bench
 
 screenshots: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target trivora-screenshots trivora-sound trivora_resources

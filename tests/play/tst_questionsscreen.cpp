@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+#include <array>
+
 Q_IMPORT_QML_PLUGIN(TrivoraPlatformPlugin)
 Q_IMPORT_QML_PLUGIN(TrivoraViewsPlugin)
 Q_IMPORT_QML_PLUGIN(TrivoraPlayPlugin)
@@ -642,6 +645,56 @@ private Q_SLOTS:
         QColor dark = theme->systemGray();
         dark.setAlphaF(0.3f);
         QCOMPARE(label->property("color").value<QColor>().rgba(), dark.rgba());
+    }
+
+    // The category's gradient runs from the top left corner to the bottom
+    // right one, under the dark appearance's scrim, as the player sees it.
+    void theGradientFillsTheScreenCornerToCorner_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void theGradientFillsTheScreenCornerToCorner()
+    {
+        QFETCH(bool, dark);
+        Theme* theme = Theme::instance();
+        theme->setAppearance(dark ? Theme::Appearance::dark : Theme::Appearance::light);
+        const auto lightAgain = qScopeGuard([theme] { theme->setAppearance(Theme::Appearance::light); });
+        FakeAds ads;
+        FakeAudio audio;
+        UiHarness ui;
+        openRound(ui, science, QuizMode::normal);
+        const QImage shown = ui.quickWindow()->grabWindow().convertToFormat(QImage::Format_RGB32);
+        const qreal w = ui.quickWindow()->width();
+        const qreal h = ui.quickWindow()->height();
+        QCOMPARE(shown.size(), QSize(qRound(w), qRound(h)));
+        // The colour at a point of the window: its share of the way along
+        // the diagonal, the scrim over it.
+        const auto expected = [&](qreal x, qreal y) {
+            const qreal t = std::clamp((x * w + y * h) / (w * w + h * h), 0.0, 1.0);
+            const QColor from = theme->systemBlue();
+            const QColor to = theme->systemCyan();
+            const QColor scrim = theme->playScrim();
+            const auto mix = [&](qreal a, qreal b, qreal s) {
+                const qreal under = a + (b - a) * t;
+                return (s * scrim.alphaF() + under * (1 - scrim.alphaF())) * 255;
+            };
+            return std::array<qreal, 3>{mix(from.redF(), to.redF(), scrim.redF()),
+                                        mix(from.greenF(), to.greenF(), scrim.greenF()),
+                                        mix(from.blueF(), to.blueF(), scrim.blueF())};
+        };
+        // Beside the card and clear of the banner: the left edge down its
+        // height, and the bottom right corner.
+        for (const QPointF point : {QPointF(2, h * 0.3), QPointF(2, h * 0.6), QPointF(w - 3, h - 3)}) {
+            const QRgb pixel = shown.pixel(point.toPoint());
+            const auto want = expected(point.x() + 0.5, point.y() + 0.5);
+            const int got[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+            for (int c = 0; c < 3; ++c)
+                QVERIFY2(std::abs(got[c] - want[c]) <= 3,
+                         qPrintable(QStringLiteral("at %1,%2 channel %3: %4, not %5")
+                                        .arg(point.x()).arg(point.y()).arg(c).arg(got[c]).arg(want[c])));
+        }
     }
 
     void survivalPlacesTheScoreBelowTheHiddenCountdown()

@@ -47,13 +47,8 @@ FocusScope {
         readonly property var names: screen.controller.gradientColorNames
         startColor: names.length === 2 ? Theme[names[0]] : "transparent"
         endColor: names.length === 2 ? Theme[names[1]] : "transparent"
-    }
-
-    // Darkens the category's colours where they are too bright for white text.
-    Rectangle {
-        objectName: "playScrim"
-        anchors.fill: parent
-        color: Theme.playScrim
+        // Darkens the category's colours where they are too bright for white text.
+        overlayColor: Theme.playScrim
     }
 
     Flickable {
@@ -459,11 +454,7 @@ FocusScope {
             readonly property var names: screen.controller.gradientColorNames
             startColor: names.length === 2 ? Theme[names[0]] : "transparent"
             endColor: names.length === 2 ? Theme[names[1]] : "transparent"
-        }
-        Rectangle {
-            width: screen.width
-            height: screen.height
-            color: Theme.playScrim
+            overlayColor: Theme.playScrim
         }
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
