@@ -2,6 +2,7 @@
 #include "BankFiles.h"
 #include "BankImporter.h"
 #include "Bundle.h"
+#include "HostileSounds.h"
 #include "QuestionDecoder.h"
 #include "QuestionManager.h"
 #include "UserDefaults.h"
@@ -278,6 +279,42 @@ private Q_SLOTS:
     // --out must be a new name or an empty folder: anything in it (a sound
     // of the player's own, a link to somewhere else, a file of any kind) is
     // left as it is and nothing is written, there or through a link.
+    // A sound the game would leave silent stops the import, named with the
+    // reason, and nothing is written.
+    void aSoundTheGameWouldNotPlayIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("200 MB, sparse") << QStringLiteral("wrong_answer.wav") << QStringLiteral("larger than 32 MB");
+        QTest::newRow("hours at 1 kHz") << QStringLiteral("hint_taken.wav") << QStringLiteral("longer than 30 seconds");
+        QTest::newRow("free-format MP3") << QStringLiteral("correct_answer.mp3") << QStringLiteral("free-format MP3");
+    }
+
+    void aSoundTheGameWouldNotPlayIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir work;
+        const QString out = work.filePath(QStringLiteral("bank"));
+        const QString sounds = work.filePath(QStringLiteral("sounds"));
+        QVERIFY(QDir().mkpath(sounds));
+        const QString path = sounds + u'/' + name;
+        if (name == QLatin1String("wrong_answer.wav"))
+            QVERIFY(HostileSounds::writeSparseWave(path));
+        else
+            QVERIFY(HostileSounds::writeFile(path, name.endsWith(QLatin1String(".mp3")) ? HostileSounds::freeFormatMp3()
+                                                                                       : HostileSounds::longWave()));
+        const ImportResult result = importFiles(ImportFormat::openTriviaQA, {fixture(QStringLiteral("music.txt"))},
+                                                out, sounds, nullptr);
+        QVERIFY(!result.ok());
+        QVERIFY2(result.error.contains(QStringLiteral("the sound %1 would stay silent in the game").arg(name)),
+                 qPrintable(result.error));
+        QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+        QVERIFY(!QFileInfo::exists(out));
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{QStringLiteral("sounds")}));
+    }
+
     void aFolderHoldingAnythingIsRefused_data()
     {
         QTest::addColumn<QString>("held");

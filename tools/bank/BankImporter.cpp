@@ -2,6 +2,7 @@
 
 #include "BankFiles.h"
 #include "NumericOptions.h"
+#include "SoundDecoder.h"
 
 #include <QDir>
 #include <QFile>
@@ -625,7 +626,15 @@ QString writeBank(ImportResult& result, const QString& directory, const QString&
             QFile source(sounds.filePath(sound));
             if (!source.open(QIODevice::ReadOnly))
                 return QStringLiteral("cannot read the sound %1: %2").arg(sound, source.errorString());
-            if (const QString failure = writeNewFile(out.filePath(sound), source.readAll()); !failure.isEmpty())
+            // A sound the game would leave silent is refused here, where its
+            // author can still change it.
+            if (source.size() > SoundDecoder::maximumFileSize)
+                return QStringLiteral("the sound %1 would stay silent in the game: %2")
+                    .arg(sound, QLatin1String(SoundDecoder::refusalReason(SoundDecoder::Outcome::fileTooLarge)));
+            const QByteArray bytes = source.read(SoundDecoder::maximumFileSize + 1);
+            if (const char* reason = SoundDecoder::refusalReason(SoundDecoder::decode(bytes).outcome))
+                return QStringLiteral("the sound %1 would stay silent in the game: %2").arg(sound, QLatin1String(reason));
+            if (const QString failure = writeNewFile(out.filePath(sound), bytes); !failure.isEmpty())
                 return QStringLiteral("cannot copy the sound %1 into %2 (%3)")
                     .arg(sound, QDir::toNativeSeparators(directory), failure);
             copied.append(sound);
